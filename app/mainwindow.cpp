@@ -1,0 +1,159 @@
+#include "app/mainwindow.h"
+
+#include "lcd/lcdrequester.h"
+#include "servo/servolink.h"
+#include "ui/mainwindowform.h"
+#include "ui/styling.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QIcon>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+static void initResources()
+{
+    // The resources live in a static library; make sure the linker keeps them.
+    Q_INIT_RESOURCE(quillomar);
+}
+
+namespace {
+constexpr int MessageLogSize = 4;
+const QString ConnectText = QStringLiteral("Connect");
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
+    : QMainWindow(parent)
+    , ui(new MainWindowForm)
+    , portEnumerator(enumerator ? std::move(enumerator) : PortEnumerator(&MainWindow::systemPortNames))
+{
+    initResources();
+    ui->setupForm(this);
+    setWindowTitle(QStringLiteral("Quillomar"));
+    setFixedSize(708, 450);
+    setWindowIcon(QIcon(QStringLiteral(":/logo.ico")));
+    ui->textEdit->setDisabled(true);
+    ui->tabWidget->setCurrentIndex(0);
+    applyStyling(ui);
+    for (QComboBox *box : {ui->comboBox_s1, ui->comboBox_s2, ui->comboBox_s3, ui->comboBox_s4,
+                           ui->comboBox_s5, ui->comboBox_s6, ui->comboBox_s7})
+        box->setVisible(false);
+
+    serialPort = new QSerialPort;
+    connect(serialPort, &QSerialPort::readyRead, this, &MainWindow::receieve_bytes_update);
+    connect(serialPort, &QSerialPort::errorOccurred, this, &MainWindow::handlePortError);
+
+    fillPortList(probePorts());
+
+    comTimer = new QTimer(this);
+    comTimer->start(1000);
+    connect(comTimer, &QTimer::timeout, this, &MainWindow::com_detect_timeout);
+    systemTimer = new QTimer(this);
+    connect(systemTimer, &QTimer::timeout, this, &MainWindow::System_Ticks);
+    systemTimer->start(1);
+    lcdTimer = new QTimer(this);
+    connect(lcdTimer, &QTimer::timeout, this, &MainWindow::lcd_Ticks);
+    lcdTimer->start(10);
+
+    servoLink = new ServoLink(serialPort);
+    lcdRequester = new LcdRequester;
+
+    ui->listWidget->setVisible(false);
+    ui->pushButton_connect->setText(ConnectText);
+    ui->progressBar->setValue(0);
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+    delete lcdRequester;
+    delete servoLink;
+    delete serialPort; // closes the port; nothing is sent at shutdown
+}
+
+void MainWindow::receieve_bytes_update()
+{
+    const QByteArray chunk = serialPort->readAll();
+    qDebug() << "------" << chunk.size();
+    // Only the length decides: LCD-card frames are exactly 13 bytes.
+    if (chunk.size() == 13)
+        lcdRx.append(chunk);
+    else
+        servoRx.append(chunk);
+}
+
+QString MainWindow::appendLog(const char *message)
+{
+    if (messageLog.size() >= MessageLogSize)
+        messageLog.removeFirst();
+    messageLog.append(QString::fromUtf8(message));
+    return messageLog.join(QString());
+}
+
+void MainWindow::postLog(const char *message)
+{
+    ui->textEdit->setHtml(appendLog(message));
+}
+
+void MainWindow::showError(const QString &text)
+{
+    QMessageBox::critical(this, QStringLiteral("Error"), text);
+}
+
+bool MainWindow::servoConnected() const
+{
+    return ui->pushButton_connect->text() != ConnectText;
+}
+
+void MainWindow::startServoOp(ServoOp op, quint64 timeout)
+{
+    servoOpTimeout = timeout;
+    servoOp = op;
+    servoOpStart = servoTick;
+    servoRx.clear();
+}
+
+void MainWindow::handlePortError(QSerialPort::SerialPortError error)
+{
+    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError)
+        return;
+    if (!serialPort->isOpen() || portLossPending)
+        return;
+    // Closing inside the error signal would re-enter QSerialPort; do it next.
+    portLossPending = true;
+    QTimer::singleShot(0, this, &MainWindow::closeLostPort);
+}
+
+void MainWindow::closeLostPort()
+{
+    portLossPending = false;
+    if (!serialPort->isOpen())
+        return;
+    serialPort->close();
+    serialPort->clearError();
+
+    if (lcdState != LcdState::Idle) {
+        lcdState = LcdState::Idle;
+        ui->pushButton_connect->setEnabled(true);
+        ui->pushButton_connect->setText(ConnectText);
+        postLog("<span style=' color:#ff0000;'>Connect LCD card fail!</span><br/>");
+        return;
+    }
+    if (!servoConnected() && servoOp == ServoOp::Idle)
+        return;
+    servoOp = ServoOp::Idle;
+    servoRx.clear();
+    progressDots = 0;
+    ui->pushButton_connect->setText(ConnectText);
+    showError(QStringLiteral("Servo disconnect!"));
+}
+
+void MainWindow::items_callback(QListWidgetItem *item)
+{
+    Q_UNUSED(item);
+}

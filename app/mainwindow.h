@@ -1,0 +1,139 @@
+#pragma once
+// Where things live:
+//   app/     entry, this window: fields, construction, receive routing,
+//            message log, port discovery, port-error handling
+//   ui/      the form (MainWindowForm), styling, resources, GaugeCircle
+//   servo/   servo frames, ServoLink, the 10 ms scheduler (lcd_Ticks),
+//            connect/read/reset-default handlers, test positions
+//   params/  block layouts, decode/encode, the write handler, parameter files
+//   lcd/     LCD-card frames and CRCs, LcdRequester, the 1 ms upgrade
+//            sequence (System_Ticks) and its two button handlers
+//   tools/   device emulator (servo and LCD card on a pseudo-terminal)
+// Protocol code (servo/, params/, lcd/ without mainwindow_*.cpp) needs only
+// Qt Core and SerialPort; the mainwindow_*.cpp files are this class's slots.
+
+#include "lcd/lcdstate.h"
+#include "params/paramview.h"
+#include "servo/servoop.h"
+
+#include <QByteArray>
+#include <QMainWindow>
+#include <QSerialPort>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+class LcdRequester;
+class MainWindowForm;
+class QListWidgetItem;
+class QTimer;
+class ServoLink;
+
+// Lists the names of the candidate serial ports, in enumeration order.
+// The program uses the system's list; tests hand in their own.
+using PortEnumerator = std::function<QStringList()>;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MaxImageWords = 60000;
+
+    explicit MainWindow(QWidget *parent = nullptr, PortEnumerator portEnumerator = PortEnumerator());
+    ~MainWindow() override;
+
+    // The message log: keeps the 4 newest HTML fragments and returns them
+    // concatenated, oldest first.
+    QString appendLog(const char *message);
+
+    // Names of the system's serial ports (QSerialPortInfo::availablePorts).
+    static QStringList systemPortNames();
+
+private slots:
+    void receieve_bytes_update();
+    void com_detect_timeout();
+    void on_pushButton_open_clicked();
+    void on_pushButton_connect_clicked();
+    void on_pushButton_save_clicked();
+    void on_pushButton_lcdfirmware_clicked();
+    void on_pushButton_lcdupgrade_clicked();
+    void System_Ticks();
+    void lcd_Ticks();
+    void on_pushButton_p1_clicked();
+    void on_pushButton_p2_clicked();
+    void on_pushButton_p3_clicked();
+    void on_pushButton_p4_clicked();
+    void on_pushButton_p5_clicked();
+    void on_pushButton_p6_clicked();
+    void on_pushButton_p7_clicked();
+    void on_pushButton_p8_clicked();
+    void on_pushButton_readData_clicked();
+    void on_pushButton_writeData_clicked();
+    void on_pushButton_Default_clicked();
+    void items_callback(QListWidgetItem *item);
+    void on_tabWidget_currentChanged(int index);
+
+private:
+    friend struct MainWindowTestAccess; // tests read the protocol state
+
+    // Port discovery.
+    QStringList probePorts() const;
+    void fillPortList(const QStringList &names);
+
+    // A port that reports ResourceError or ReadError is gone: close it once
+    // and end whatever used it.
+    void handlePortError(QSerialPort::SerialPortError error);
+    void closeLostPort();
+
+    // Shared helpers of the servo and upgrade slots.
+    void postLog(const char *message);          // appendLog, then show it in textEdit
+    void showError(const QString &text);        // QMessageBox::critical "Error"
+    bool servoConnected() const;                // pushButton_connect text is not "Connect"
+    void startServoOp(ServoOp op, quint64 timeout); // record, empty servoRx; caller sends
+    void sendTestPosition(quint16 pulseWidth, bool broadBand);
+    void showParamView();
+    void showVersionText();
+    void collectParamView();
+    void runUpgradeStep();
+    bool fetchNextWord();
+    void endUpgradeRun(const char *message);    // close the port, free pushButton_connect
+
+    MainWindowForm *ui;
+    QSerialPort *serialPort = nullptr;
+    QStringList knownPorts;
+    QTimer *comTimer = nullptr;
+    QTimer *systemTimer = nullptr;
+    QTimer *lcdTimer = nullptr;
+    QByteArray firmwareImage;
+    QByteArray lcdRx;
+    LcdRequester *lcdRequester = nullptr;
+    quint64 msTick = 0;
+    LcdState lcdState = LcdState::Idle;
+    bool needNextWord = false;
+    quint8 lcdData[4] = {};
+    quint8 lcdParam[3] = {};
+    quint32 programPos = 0;
+    std::array<quint32, MaxImageWords> sentWords = {};
+    quint16 wordCount = 0;
+    ServoLink *servoLink = nullptr;
+    ServoOp servoOp = ServoOp::Idle;
+    quint64 servoTick = 0;
+    quint64 servoOpStart = 0;
+    quint64 servoOpTimeout = 100;
+    QByteArray servoRx;
+    ParamView paramView;
+    QStringList messageLog;
+    qint16 servoModelWord = 0;
+
+    // State that lives across ticks for the window's whole life.
+    quint64 lastProgressTick = 0; // scheduler: tick of the last progress step
+    quint8 progressDots = 0;      // scheduler: dots on the progress line (wraps)
+    qint32 tabChangeCount = 0;    // tab-change calls; the first comes from construction
+    quint32 lastPollTick = 0;     // upgrade: low 32 bits of msTick at the last answered poll
+    bool lastWordFetched = false; // upgrade: the word just fetched was the image's last
+
+    PortEnumerator portEnumerator;
+    bool portLossPending = false; // a close is queued for a port that went away
+};

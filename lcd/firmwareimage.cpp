@@ -1,0 +1,2 @@
+#include "lcd/firmwareimage.h"
+// TODO: implementation

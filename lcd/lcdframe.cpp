@@ -1,0 +1,2 @@
+#include "lcd/lcdframe.h"
+// TODO: implementation

@@ -1,0 +1,2 @@
+#include "lcd/lcdrequester.h"
+// TODO: implementation

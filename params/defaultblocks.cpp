@@ -1,0 +1,2 @@
+#include "params/defaultblocks.h"
+// TODO: implementation

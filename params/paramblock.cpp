@@ -1,0 +1,2 @@
+#include "params/paramblock.h"
+// TODO: implementation

@@ -1,0 +1,2 @@
+#include "params/paramfile.h"
+// TODO: implementation

@@ -1,0 +1,2 @@
+#include "servo/servoframes.h"
+// TODO: implementation

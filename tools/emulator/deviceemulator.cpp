@@ -1,0 +1,186 @@
+#include "tools/emulator/deviceemulator.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+constexpr char ServoHeader = 0x5A;
+constexpr int ServoFrameLength = 92;
+constexpr int PositionFrameLength = 8;
+constexpr char PositionCommand = 0x06;
+constexpr int CardFrameLength = 13;
+
+QString systemError(const char *what)
+{
+    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+}
+} // namespace
+
+DeviceEmulator::DeviceEmulator(QObject *parent)
+    : QObject(parent)
+{
+}
+
+DeviceEmulator::~DeviceEmulator()
+{
+    closeDevice();
+}
+
+bool DeviceEmulator::open()
+{
+    if (isOpen())
+        return true;
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0) {
+        m_error = systemError("posix_openpt");
+        return false;
+    }
+    if (::grantpt(master) != 0 || ::unlockpt(master) != 0) {
+        m_error = systemError("grantpt/unlockpt");
+        ::close(master);
+        return false;
+    }
+    const char *name = ::ptsname(master);
+    if (!name) {
+        m_error = systemError("ptsname");
+        ::close(master);
+        return false;
+    }
+    const int slave = ::open(name, O_RDWR | O_NOCTTY);
+    if (slave < 0) {
+        m_error = systemError("open slave");
+        ::close(master);
+        return false;
+    }
+    // Raw line both ways, so no byte is translated before the program sets the port up.
+    termios tio {};
+    if (::tcgetattr(slave, &tio) == 0) {
+        ::cfmakeraw(&tio);
+        ::tcsetattr(slave, TCSANOW, &tio);
+    }
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+
+    m_masterFd = master;
+    m_slaveFd = slave;
+    m_slavePath = QString::fromLocal8Bit(name);
+    m_notifier = new QSocketNotifier(m_masterFd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &DeviceEmulator::readMaster);
+    return true;
+}
+
+void DeviceEmulator::closeDevice()
+{
+    delete m_notifier;
+    m_notifier = nullptr;
+    if (m_masterFd >= 0)
+        ::close(m_masterFd);
+    if (m_slaveFd >= 0)
+        ::close(m_slaveFd);
+    m_masterFd = -1;
+    m_slaveFd = -1;
+}
+
+void DeviceEmulator::send(const QByteArray &bytes, int delayMs)
+{
+    QTimer::singleShot(delayMs, Qt::PreciseTimer, this, [this, bytes] { writeNow(bytes); });
+}
+
+void DeviceEmulator::sendReply(const EmulatorReply &reply)
+{
+    for (const EmulatorChunk &chunk : reply)
+        send(chunk.bytes, chunk.delayMs);
+}
+
+void DeviceEmulator::writeNow(const QByteArray &bytes)
+{
+    if (m_masterFd < 0 || bytes.isEmpty())
+        return;
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(m_masterFd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN) {
+            ::usleep(100); // the line's buffer is full; the program drains it shortly
+            continue;
+        }
+        return;
+    }
+}
+
+void DeviceEmulator::readMaster()
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(m_masterFd, buffer, sizeof buffer);
+        if (n > 0) {
+            m_input.append(buffer, int(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        break; // EAGAIN, or EIO with no slave open
+    }
+    parseInput();
+}
+
+void DeviceEmulator::parseInput()
+{
+    int pos = 0;
+    while (pos < m_input.size()) {
+        const char first = m_input.at(pos);
+        int length = 0;
+        if (first == ServoHeader) {
+            if (m_input.size() - pos < 3)
+                break;
+            length = m_input.at(pos + 2) == PositionCommand ? PositionFrameLength : ServoFrameLength;
+        } else if (first == 'A') {
+            if (m_input.size() - pos < 3)
+                break;
+            if (m_input.at(pos + 1) == 'B' && m_input.at(pos + 2) == 'C')
+                length = CardFrameLength;
+        }
+        if (length == 0) {
+            ++m_strayBytes;
+            ++pos;
+            continue;
+        }
+        if (m_input.size() - pos < length)
+            break;
+        const QByteArray frame = m_input.mid(pos, length);
+        pos += length;
+        m_frames.append(frame);
+        emit frameReceived(frame);
+        sendReply(first == ServoHeader ? m_servo.handleFrame(frame) : m_card.handleFrame(frame));
+    }
+    m_input.remove(0, pos);
+}
+
+QVector<QByteArray> DeviceEmulator::servoFrames() const
+{
+    QVector<QByteArray> result;
+    for (const QByteArray &frame : m_frames)
+        if (frame.at(0) == ServoHeader)
+            result.append(frame);
+    return result;
+}
+
+QVector<QByteArray> DeviceEmulator::cardFrames() const
+{
+    QVector<QByteArray> result;
+    for (const QByteArray &frame : m_frames)
+        if (frame.at(0) == 'A')
+            result.append(frame);
+    return result;
+}

@@ -1,0 +1,2 @@
+#include "tools/emulator/lcdcardpersona.h"
+EmulatorReply LcdCardPersona::handleFrame(const QByteArray &) { return {}; }

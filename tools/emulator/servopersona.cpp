@@ -1,0 +1,2 @@
+#include "tools/emulator/servopersona.h"
+EmulatorReply ServoPersona::handleFrame(const QByteArray &) { return {}; }

@@ -1,0 +1,2 @@
+#include "ui/styling.h"
+void applyStyling(MainWindowForm *) {}
