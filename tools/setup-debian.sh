@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what building and testing Quillomar needs on Debian 12 (run as root).
+set -euo pipefail
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y --no-install-recommends \
+    ca-certificates cmake make g++ pkg-config \
+    qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev \
+    qt5-gtk-platformtheme libqt5svg5 fonts-dejavu-core
