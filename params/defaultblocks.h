@@ -1,12 +1,22 @@
 #pragma once
 #include <QByteArray>
+#include <QtGlobal>
 
-// Built-in default parameter blocks, per model-table row.
+// Built-in default parameter blocks, per model-table row (ServoLink::modelRows).
 // Standard rows 0..2; vor rows 3..4 live at position row - 3.
 constexpr int DefaultStdBlockCount = 3;
 constexpr int DefaultVorBlockCount = 2;
+constexpr int DefaultStdBlockWords = 43; // 86 bytes
+constexpr int DefaultVorBlockWords = 11; // 22 bytes
 
-// The 86-byte default block of standard row `row` (0..2).
+// The tables themselves, as the block's 16-bit words in order. Word 12 of a
+// standard block and word 8 of a vor block are the model word.
+extern const quint16 defaultStdBlocks[DefaultStdBlockCount][DefaultStdBlockWords];
+extern const quint16 defaultVorBlocks[DefaultVorBlockCount][DefaultVorBlockWords];
+
+// The 86-byte default block of standard row `row` (0..2), in wire order.
+// Any other row gives an empty array.
 QByteArray defaultStdBlock(int row);
-// The 22-byte default block at vor position `position` (0..1, i.e. row - 3).
+// The 22-byte default block at vor position `position` (0..1, i.e. row - 3),
+// in wire order. Any other position gives an empty array.
 QByteArray defaultVorBlock(int position);

@@ -14,48 +14,77 @@ class QIODevice;
 class ServoLink
 {
 public:
-    // `port` is the window's serial port (any QIODevice in tests); not owned.
+    // `port` is the window's serial port (any QIODevice in tests); not owned,
+    // may be null (then nothing is sent). Both blocks start zero-filled,
+    // versionText empty, isVorServo false; the model maps are filled with
+    //   42 "H4512V1" row 0, 43 "H4512V2" row 1, 44 "H4512P1" row 2,
+    //   20 "N7730V1" row 3, 21 "N7730P1" row 4
+    // and never change.
     explicit ServoLink(QIODevice *port);
 
-    // Each sender builds one frame and hands it to one QIODevice::write.
+    // Each sender builds one frame (servo/servoframes.h) and hands it to one
+    // QIODevice::write; the write's result is not looked at. Connect,
+    // disconnect and read carry family 0xA5 and a zero payload.
     void sendConnect();
     void sendDisconnect();
     void sendRead();
-    void sendWrite(const QByteArray &block);    // 86-byte standard block, family 0xA5
-    void sendWriteVor(const QByteArray &block); // 22-byte vor block, family 0xA6; dumps the payload
+    // Write frame, family 0xA5, the first 86 bytes of `block` at 4..89
+    // (callers pass stdBlock; a shorter block is zero-filled behind).
+    void sendWrite(const QByteArray &block);
+    // Write frame, family 0xA6, the first 22 bytes of `block` at 4..25 and
+    // zeros at 26..89 (callers pass vorBlock); then each of the 22 payload
+    // bytes as a debug line (debugDump).
+    void sendWriteVor(const QByteArray &block);
 
-    // Tests a 92-byte answer by its type (byte 2). Types 0x01 and 0xFD store
-    // the block of the family named by byte 1 (0xA5 standard, anything else
-    // vor), set isVorServo and rebuild versionText; 0x03 and 0xFB are
-    // accepted without storing; any other type is refused. The other
-    // family's block is never touched. A frame shorter than 92 bytes is refused.
+    // Tests an answer by its type (byte 2) and writes the type in decimal as
+    // a debug line. Types 0x01 (read) and 0xFD (connect) store the block of
+    // the family named by byte 1 (0xA5 standard: bytes 4..89 into stdBlock;
+    // anything else vor: bytes 4..25 into vorBlock), rebuild versionText with
+    // that family's builder, set isVorServo, write "is_vor_servo_" <flag> and
+    // "READ_CMD -1" / "CONNECT_CMD -1", and return true. 0x03 (write) and
+    // 0xFB (disconnect) return true and store nothing; any other type returns
+    // false and stores nothing. The other family's block is never touched,
+    // and header byte and checksum are not tested. A frame shorter than 92
+    // bytes is refused without reading it. `frame` itself is left unchanged.
     bool checkResponse(const QByteArray &frame);
 
-    // Row of the default tables for a model word, or 1000 when its model code
-    // is unknown (negative words included).
+    // Row of the default tables (params/defaultblocks.h) for a model word,
+    // from its thousands and hundreds digits: 4221 -> 0, 2199 -> 4. Unknown
+    // codes and negative words give UnsupportedModelRow (1000).
     quint16 modelRow(qint16 modelWord) const;
 
-    // Block of the current family (isVorServo) into the record. Vor step-table
-    // misses leave the field as it was.
+    // Block of the current family (isVorServo) into the record, levels as
+    // the form shows them (not clamped to the controls' ranges). Standard:
+    // all nine fields. Vor: all but Max Torque above 220, Response Level
+    // above 270 and Turn Boost below 400, which leave the field as it was.
+    // Writes the "soft_start" debug line(s).
     void decodeBlock(ParamView &view) const;
-    // The record into the block of the current family; words the program does
-    // not interpret stay as they were.
+    // The record into the block of the current family (the inverse of
+    // decodeBlock for levels in the controls' ranges). Words the program does
+    // not interpret stay as they were; in the vor family the model word is
+    // not written, and a level outside a step table leaves its word alone.
     void encodeBlock(const ParamView &view);
 
-    // Version texts ("v1.%1 %2-%3" or "XX-XX-XX") into versionText.
+    // Version text into versionText: "v1.<line> <model name>-<tail>" where
+    // line is the ten-thousands digit + 1 and tail the last two digits
+    // ("05", "20", or "00" above 20), or "XX-XX-XX" for a model code not in
+    // modelNames. The text is also written as a debug line.
     void buildVersionText(const QByteArray &block);    // standard: model word at 24, signed
-    void buildVorVersionText(const QByteArray &block); // vor: model word at 16, unsigned
+    // As above with the model word at 16, unsigned; a miss first writes
+    // "not find version" <code>.
+    void buildVorVersionText(const QByteArray &block);
 
-    // Each byte as one debug line.
+    // Each byte, unsigned decimal, as one debug line.
     static void debugDump(const char *bytes, int length);
 
     QIODevice *port;
     QMap<quint16, QString> modelNames; // model code -> name
     QMap<quint16, quint16> modelRows;  // model code -> default-table row
-    QByteArray stdBlock;               // 86 bytes, wire order
+    QByteArray stdBlock;               // 86 bytes, wire order (params/paramblock.h)
     QByteArray vorBlock;               // 22 bytes, wire order
     QString versionText;
-    bool isVorServo = false;
+    bool isVorServo = false;           // family of the last accepted read or connect answer
 };
 
+// modelRow's answer for a model the program does not support.
 constexpr quint16 UnsupportedModelRow = 1000;
