@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QPainter;
+
 class GaugeCircle : public QWidget
 {
     Q_OBJECT
@@ -45,6 +47,8 @@ protected:
 
 private:
     void invalidateFace();
+    void drawFace(QPainter &painter) const;  // dial, free band, ticks, labels: cached
+    void drawValue(QPainter &painter) const; // used band, needle, value text: every paint
 
     double m_minValue = 0.0;
     double m_maxValue = 100.0;
