@@ -1,0 +1,38 @@
+# The Debian package: cpack -G DEB in the build directory gives
+# quillomar_<version>_<arch>.deb, installable with apt install ./quillomar_*.deb.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quillomar)
+set(CPACK_PACKAGE_VENDOR "The Quillomar developers")
+set(CPACK_PACKAGE_CONTACT "The Quillomar developers <maintainers@quillomar.invalid>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration tool for hobby servos over a USB-serial adapter")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/quillomar/quillomar")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The summary above is the control file's first Description line; this is the rest.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Quillomar reads a servo's eight parameters, lets you edit them and writes
+them back, restores the defaults of the servo's model, sends test pulse
+widths while a gauge shows the commanded angle, and saves and loads
+parameter files. It also upgrades the firmware of the LCD programming card.")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS hicolor-icon-theme)
+
+# Runtime dependencies come from the linked libraries (dpkg-shlibdeps, in
+# dpkg-dev). Without it, name the Qt 5 libraries the program links.
+find_program(QUILLOMAR_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(QUILLOMAR_DPKG_SHLIBDEPS)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+    message(STATUS "dpkg-shlibdeps not found: the package lists its Qt 5 dependencies by hand")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS
+        "libqt5core5a (>= 5.15.1), libqt5gui5 (>= 5.15.1) | libqt5gui5-gles (>= 5.15.1), libqt5widgets5 (>= 5.15.1), libqt5serialport5 (>= 5.15.1), libc6, libstdc++6, libgcc-s1")
+endif()
+
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "\\\\.user$")
+
+include(CPack)
