@@ -5,13 +5,15 @@
 // Largest image the upgrade can carry: 60000 words.
 constexpr qint64 MaxFirmwareBytes = 240000;
 constexpr char FirmwareFileName[] = "Quillomar.bin";
+constexpr char FirmwareEmptyText[] = "The firmware file is empty!";
+constexpr char FirmwareTooLargeText[] = "The firmware file is too large!";
 
 enum class FirmwareLoad {
     Loaded,
-    WrongName,    // last path component is not exactly FirmwareFileName
+    WrongName, // last path component is not exactly FirmwareFileName
     CannotOpen,
     Empty,
-    TooLarge,     // checked before reading, so a huge file is never read
+    TooLarge, // checked before reading, so a huge file is never read
 };
 
 // Loads the image at `path` into `image`, padded with 0xFF to a multiple
