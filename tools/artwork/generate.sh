@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Redraws ui/img/back2.png, ui/logo.ico and packaging/icons/ from tools/artwork/main.cpp.
+# The results are committed; run this only after changing the artwork.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${ARTWORK_BUILD_DIR:-$root/build-artwork}"
+cmake -S "$root/tools/artwork" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j"$(nproc)" >/dev/null
+QT_QPA_PLATFORM=offscreen "$build/quillomar_artwork" "$root"
