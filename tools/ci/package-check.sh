@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Builds the program, installs it into a scratch root, validates the desktop
+# entry and the AppStream metainfo, builds the Debian package and inspects it.
+# Needs the build dependencies (tools/setup-debian.sh); installs its own tools.
+#
+# Usage: tools/ci/package-check.sh [--install]
+#   --install  also installs the .deb with apt, checks the desktop entry's
+#              command, and removes the package again (changes this machine).
+# Environment: BUILD_DIR (default build-package), BUILD_TYPE (default Release).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source_dir=$PWD
+
+real_install=false
+if [[ ${1:-} == --install ]]; then
+    real_install=true
+fi
+
+build_dir=${BUILD_DIR:-build-package}
+build_type=${BUILD_TYPE:-Release}
+app_id=io.github.quillomar.Quillomar
+
+step() { printf '\n== %s\n' "$*"; }
+fail() {
+    echo "package-check: FAIL: $*" >&2
+    exit 1
+}
+
+step "tools"
+needed=()
+command -v desktop-file-validate >/dev/null || needed+=(desktop-file-utils)
+command -v appstreamcli >/dev/null || needed+=(appstream)
+command -v dpkg-shlibdeps >/dev/null || needed+=(dpkg-dev)
+if ((${#needed[@]} > 0)); then
+    if ((EUID != 0)); then
+        fail "missing ${needed[*]}; run as root or apt-get install them"
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update
+    apt-get install -y --no-install-recommends "${needed[@]}"
+fi
+echo "desktop-file-utils, appstream and dpkg-dev present"
+
+step "configure and build ($build_dir, $build_type)"
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" -DQUILLOMAR_TESTS=OFF
+cmake --build "$build_dir" -j"$(nproc)"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+step "install into a scratch root"
+root=$scratch/root
+DESTDIR=$root cmake --install "$build_dir" --prefix /usr
+desktop_file=$root/usr/share/applications/$app_id.desktop
+metainfo_file=$root/usr/share/metainfo/$app_id.metainfo.xml
+for f in "$root/usr/bin/quillomar" "$desktop_file" "$metainfo_file"; do
+    [[ -f $f ]] || fail "not installed: ${f#"$root"}"
+done
+[[ -x $root/usr/bin/quillomar ]] || fail "usr/bin/quillomar is not executable"
+
+icon_name=$(sed -n 's/^Icon=//p' "$desktop_file")
+mapfile -t icons < <(cd "$root" && find usr/share/icons/hicolor -path "*/apps/$icon_name.png" 2>/dev/null | sort)
+((${#icons[@]} > 0)) || fail "no hicolor icon named $icon_name.png installed"
+printf 'icon: %s\n' "${icons[@]}"
+
+exec_command=$(sed -n 's/^Exec=//p' "$desktop_file" | awk '{print $1}')
+[[ -x $root/usr/bin/$exec_command ]] || fail "the desktop entry runs '$exec_command', which is not installed in usr/bin"
+
+step "validate desktop entry and metainfo"
+desktop-file-validate "$desktop_file"
+appstreamcli validate --no-net "$metainfo_file"
+
+step "build the Debian package"
+rm -f "$build_dir"/quillomar_*.deb
+(cd "$build_dir" && cpack -G DEB)
+mapfile -t debs < <(ls "$build_dir"/quillomar_*.deb 2>/dev/null)
+((${#debs[@]} == 1)) || fail "expected one quillomar_*.deb in $build_dir, found ${#debs[@]}"
+deb=$(realpath "${debs[0]}")
+
+step "inspect $(basename "$deb")"
+dpkg-deb -I "$deb"
+[[ $(dpkg-deb -f "$deb" Package) == quillomar ]] || fail "package name is not quillomar"
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libqt5core5a libqt5gui5 libqt5widgets5 libqt5serialport5; do
+    grep -qw -- "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
+done
+contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+for path in ./usr/bin/quillomar "./usr/share/applications/$app_id.desktop" \
+    "./usr/share/metainfo/$app_id.metainfo.xml"; do
+    grep -qxF -- "$path" <<<"$contents" || fail "package lacks $path"
+done
+grep -q "^./usr/share/icons/hicolor/.*/apps/$icon_name.png$" <<<"$contents" || fail "package lacks its icons"
+if grep -v '^./usr/' <<<"$contents" | grep -q .; then
+    fail "package installs outside /usr"
+fi
+
+# Every library the program needs must come from a package the .deb depends on.
+dpkg-deb -x "$deb" "$scratch/deb"
+missing=$(ldd "$scratch/deb/usr/bin/quillomar" | grep 'not found' || true)
+[[ -z $missing ]] || fail "unresolved libraries: $missing"
+
+if $real_install; then
+    step "install with apt, start check, remove"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get install -y "$deb"
+    command -v "$exec_command" >/dev/null || fail "'$exec_command' is not on PATH after install"
+    if command -v xvfb-run >/dev/null; then
+        # The window must come up and stay up; it is then ended from here.
+        xvfb-run -a bash -c '"$1" >/dev/null 2>&1 & pid=$!; sleep 3; kill -0 "$pid" || exit 1; kill "$pid"' \
+            _ "$exec_command" || fail "'$exec_command' did not keep running under Xvfb"
+        echo "'$exec_command' starts"
+    fi
+    apt-get remove -y quillomar
+    ! dpkg -s quillomar >/dev/null 2>&1 || fail "quillomar is still installed"
+    for path in /usr/bin/quillomar "/usr/share/applications/$app_id.desktop" \
+        "/usr/share/metainfo/$app_id.metainfo.xml" /usr/share/icons/hicolor/*/apps/"$icon_name".png; do
+        [[ ! -e $path ]] || fail "$path is left behind after apt remove"
+    done
+else
+    step "apt install, simulated"
+    apt-get install -s "$deb" | grep -E '^(Inst|Conf) quillomar' || fail "apt cannot install $deb"
+fi
+
+echo
+echo "package-check: OK ($(basename "$deb"))"
