@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Runs clang-tidy (checks in .clang-tidy) over our .cpp files and fails on any
+# finding. Uses the compile commands of a configured build directory.
+# Usage: tools/ci/tidy-check.sh [file...]
+# Environment: BUILD_DIR (default build; configured here if it has no
+# compile_commands.json).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source_dir=$PWD
+build_dir=${BUILD_DIR:-build}
+
+tidy=$(command -v clang-tidy-14 || command -v clang-tidy || true)
+if [[ -z $tidy ]]; then
+    echo "clang-tidy not found (apt-get install clang-tidy-14)" >&2
+    exit 2
+fi
+
+if [[ ! -f $build_dir/compile_commands.json ]]; then
+    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug
+fi
+# Generated headers (moc, autogen includes) must exist for the sources to parse.
+cmake --build "$build_dir" -j"$(nproc)" >/dev/null ||
+    echo "tidy-check: the build failed; findings may include its errors" >&2
+
+if (($# > 0)); then
+    files=("$@")
+else
+    # Our own sources only: no build trees, no generated moc/rcc/autogen files.
+    mapfile -t files < <(
+        python3 - "$build_dir/compile_commands.json" "$source_dir" <<'PY'
+import json, os, re, sys
+entries = json.load(open(sys.argv[1]))
+root = os.path.realpath(sys.argv[2]) + os.sep
+ours = re.compile(r'^(app|ui|servo|params|lcd|tests|tools|bench|fuzz)/')
+generated = re.compile(r'(_autogen/|(^|/)(moc|qrc)_[^/]*\.cpp$|mocs_compilation)')
+seen = set()
+for entry in entries:
+    path = os.path.realpath(os.path.join(entry['directory'], entry['file']))
+    if not path.startswith(root):
+        continue
+    rel = path[len(root):]
+    if ours.match(rel) and not generated.search(rel) and rel.endswith('.cpp') and rel not in seen:
+        seen.add(rel)
+        print(rel)
+PY
+    )
+fi
+if ((${#files[@]} == 0)); then
+    echo "tidy-check: no sources found in $build_dir/compile_commands.json" >&2
+    exit 2
+fi
+
+report=$(mktemp)
+trap 'rm -f "$report"' EXIT
+printf '%s\n' "${files[@]}" |
+    xargs -P "$(nproc)" -n 1 "$tidy" -p "$build_dir" --quiet \
+        --extra-arg=-Wno-unknown-warning-option >"$report" 2>/dev/null || true
+
+# A finding in a header shows once per file that includes it: count it once.
+findings=$(grep -E '^[^ ].*: (warning|error): ' "$report" | sort -u | wc -l)
+cat "$report"
+if ((findings > 0)); then
+    echo "tidy-check: $findings findings in ${#files[@]} files" >&2
+    exit 1
+fi
+echo "tidy-check: ${#files[@]} files clean"
