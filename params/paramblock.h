@@ -38,7 +38,8 @@ constexpr int ModelWord = 16;
 } // namespace Vor
 } // namespace ParamBlock
 
-// Little-endian word at byte `offset`; the caller keeps offset + 1 inside the block.
+// Little-endian word at byte `offset`. A word that does not lie wholly inside
+// the block reads as 0 and is not written.
 quint16 blockWord(const QByteArray &block, int offset);
 void setBlockWord(QByteArray &block, int offset, quint16 value);
 
