@@ -12,6 +12,7 @@ root=$PWD
 
 seconds=${FUZZ_SECONDS:-60}
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
+[[ $build_dir == /* ]] || build_dir="$root/$build_dir"
 targets=${FUZZ_TARGETS:-"lcdframereader servoanswer paramfile firmwareimage"}
 
 if ! command -v clang++-14 >/dev/null || [[ -z $(find /usr/lib/llvm-14/lib/clang -name "libclang_rt.fuzzer-x86_64.a" 2>/dev/null) ]]; then
@@ -32,7 +33,7 @@ for target in $targets; do
     mkdir -p "$run_dir/$target/corpus" "$run_dir/$target/artifacts"
     (
         cd "$run_dir/$target"
-        "$root/$build_dir/fuzz_$target" \
+        "$build_dir/fuzz_$target" \
             -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -max_len=4096 \
             -print_final_stats=1 -artifact_prefix="$run_dir/$target/artifacts/" \
             corpus "$root/fuzz/corpus/$target" >"$run_dir/$target/log" 2>&1
@@ -49,8 +50,8 @@ for target in $targets; do
     if ((status != 0 || findings != 0)); then
         echo "fuzz: $target FAILED (exit $status, $findings finding(s))"
         tail -n 60 "$run_dir/$target/log"
-        mkdir -p "$root/$build_dir/findings/$target"
-        cp -r "$run_dir/$target/artifacts/." "$root/$build_dir/findings/$target/" 2>/dev/null || true
+        mkdir -p "$build_dir/findings/$target"
+        cp -r "$run_dir/$target/artifacts/." "$build_dir/findings/$target/" 2>/dev/null || true
         failed=1
     else
         echo "fuzz: $target ok (${runs:-?} inputs in ${seconds}s)"

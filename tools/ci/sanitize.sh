@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the program and the whole test suite with AddressSanitizer and
+# UndefinedBehaviorSanitizer in a build folder of its own, runs every test
+# with leak checking on, and fails on any report.
+#
+#   SANITIZE_BUILD_DIR   build folder (default build-asan)
+#   SANITIZE_JOBS        parallel tests (default: number of cores)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+
+build_dir=${SANITIZE_BUILD_DIR:-build-asan}
+[[ $build_dir == /* ]] || build_dir="$root/$build_dir"
+jobs=${SANITIZE_JOBS:-$(nproc)}
+
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DQUILLOMAR_SANITIZE=ON -DQUILLOMAR_TESTS=ON
+cmake --build "$build_dir" -j"$(nproc)"
+
+report_dir="$build_dir/sanitizer-reports"
+rm -rf "$report_dir"
+mkdir -p "$report_dir"
+
+# Leaks inside the system's own libraries (font and GL set-up of the
+# platform plugin, the dynamic loader) are not ours and are not fixable here;
+# anything that leaks through our code still has our frames on its stack.
+suppressions="$build_dir/lsan.supp"
+cat >"$suppressions" <<'SUPP'
+leak:libfontconfig.so
+leak:libfreetype.so
+leak:libdbus-1.so
+leak:libglib-2.0.so
+leak:libEGL
+leak:libGLX
+leak:ld-linux-x86-64.so
+SUPP
+
+# Reports go to files as well as to the test's output, so one that a test
+# runner swallowed (for instance in a child process) is still seen below.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:log_path=$report_dir/asan"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:report_error_type=1:log_path=$report_dir/ubsan"
+export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
+
+status=0
+ctest --test-dir "$build_dir" --output-on-failure -j"$jobs" --timeout 900 || status=$?
+
+shopt -s nullglob
+reports=("$report_dir"/*)
+if ((${#reports[@]} > 0)); then
+    echo "sanitize: ${#reports[@]} sanitizer report(s):"
+    for report in "${reports[@]}"; do
+        echo "==== $report"
+        head -n 80 "$report"
+    done
+    status=1
+fi
+
+if ((status != 0)); then
+    echo "sanitize: FAILED"
+    exit "$status"
+fi
+echo "sanitize: the whole suite ran clean under ASan, UBSan and LeakSanitizer"
