@@ -17,11 +17,7 @@ struct ModelEntry {
 };
 
 constexpr ModelEntry modelTable[] = {
-    {42, "H4512V1", 0},
-    {43, "H4512V2", 1},
-    {44, "H4512P1", 2},
-    {20, "N7730V1", 3},
-    {21, "N7730P1", 4},
+    {42, "H4512V1", 0}, {43, "H4512V2", 1}, {44, "H4512P1", 2}, {20, "N7730V1", 3}, {21, "N7730P1", 4},
 };
 
 // Vor step tables, indexed by level - 1.
@@ -29,7 +25,7 @@ constexpr quint16 vorTurnBoostSteps[] = {1300, 1200, 1100, 1000, 900, 800, 700, 
 constexpr quint16 vorMaxTorqueSteps[] = {90, 100, 110, 120, 130, 155, 165, 175, 185, 220};
 constexpr quint16 vorResponseSteps[] = {130, 200, 270};
 
-template<std::size_t N>
+template <std::size_t N>
 bool stepForLevel(const quint16 (&steps)[N], qint16 level, quint16 &word)
 {
     if (level < 1 || level > qint16(N))
@@ -94,7 +90,8 @@ void ServoLink::sendWrite(const QByteArray &block)
 
 void ServoLink::sendWriteVor(const QByteArray &block)
 {
-    const QByteArray frame = buildServoRequest(ServoFrame::VorFamily, WRITE_CMD, block.left(ParamBlock::VorLength));
+    const QByteArray frame =
+        buildServoRequest(ServoFrame::VorFamily, WRITE_CMD, block.left(ParamBlock::VorLength));
     writeFrame(port, frame);
     debugDump(frame.constData() + ServoFrame::PayloadOffset, ParamBlock::VorLength);
 }
@@ -256,7 +253,7 @@ static QString versionTextFor(const QMap<quint16, QString> &modelNames, int word
     else
         tailText = QStringLiteral("00");
     const int line = ((word / 10000) % 10) + 1;
-    const QString text = QStringLiteral("v1.%1 %2-%3").arg(line).arg(name.value()).arg(tailText);
+    QString text = QStringLiteral("v1.%1 %2-%3").arg(line).arg(name.value()).arg(tailText);
     qDebug().noquote() << text;
     return text;
 }

@@ -69,7 +69,7 @@ public:
     // line is the ten-thousands digit + 1 and tail the last two digits
     // ("05", "20", or "00" above 20), or "XX-XX-XX" for a model code not in
     // modelNames. The text is also written as a debug line.
-    void buildVersionText(const QByteArray &block);    // standard: model word at 24, signed
+    void buildVersionText(const QByteArray &block); // standard: model word at 24, signed
     // As above with the model word at 16, unsigned; a miss first writes
     // "not find version" <code>.
     void buildVorVersionText(const QByteArray &block);
@@ -83,7 +83,7 @@ public:
     QByteArray stdBlock;               // 86 bytes, wire order (params/paramblock.h)
     QByteArray vorBlock;               // 22 bytes, wire order
     QString versionText;
-    bool isVorServo = false;           // family of the last accepted read or connect answer
+    bool isVorServo = false; // family of the last accepted read or connect answer
 };
 
 // modelRow's answer for a model the program does not support.

@@ -30,7 +30,11 @@ protected:
 class DebugLines
 {
 public:
-    DebugLines() { previous = qInstallMessageHandler(&DebugLines::handle); active() = this; }
+    DebugLines()
+    {
+        previous = qInstallMessageHandler(&DebugLines::handle);
+        active() = this;
+    }
     ~DebugLines()
     {
         active() = nullptr;

@@ -17,20 +17,39 @@
 
 namespace {
 
-enum class Field { ModelWord, MaxPower, TurnBoost, DeadBand, ResponseLevel, MaxTorque, TurnBrake, SoftStart, CenterAdjust };
+enum class Field {
+    ModelWord,
+    MaxPower,
+    TurnBoost,
+    DeadBand,
+    ResponseLevel,
+    MaxTorque,
+    TurnBrake,
+    SoftStart,
+    CenterAdjust
+};
 
 qint16 &fieldOf(ParamView &view, Field field)
 {
     switch (field) {
-    case Field::ModelWord: return view.modelWord;
-    case Field::MaxPower: return view.maxPower;
-    case Field::TurnBoost: return view.turnBoost;
-    case Field::DeadBand: return view.deadBand;
-    case Field::ResponseLevel: return view.responseLevel;
-    case Field::MaxTorque: return view.maxTorque;
-    case Field::TurnBrake: return view.turnBrake;
-    case Field::SoftStart: return view.softStart;
-    case Field::CenterAdjust: return view.centerAdjust;
+    case Field::ModelWord:
+        return view.modelWord;
+    case Field::MaxPower:
+        return view.maxPower;
+    case Field::TurnBoost:
+        return view.turnBoost;
+    case Field::DeadBand:
+        return view.deadBand;
+    case Field::ResponseLevel:
+        return view.responseLevel;
+    case Field::MaxTorque:
+        return view.maxTorque;
+    case Field::TurnBrake:
+        return view.turnBrake;
+    case Field::SoftStart:
+        return view.softStart;
+    case Field::CenterAdjust:
+        return view.centerAdjust;
     }
     Q_UNREACHABLE();
 }
@@ -43,24 +62,33 @@ struct FieldRange {
 
 // The controls' ranges (softStart: the two items of comboBox_s8).
 constexpr FieldRange formRanges[] = {
-    {Field::MaxPower, 1, 10},      {Field::TurnBoost, 1, 10}, {Field::DeadBand, 1, 10},
-    {Field::ResponseLevel, 1, 3},  {Field::MaxTorque, 1, 10}, {Field::TurnBrake, 1, 10},
-    {Field::SoftStart, 0, 1},      {Field::CenterAdjust, -10, 10},
+    {Field::MaxPower, 1, 10},     {Field::TurnBoost, 1, 10},      {Field::DeadBand, 1, 10},
+    {Field::ResponseLevel, 1, 3}, {Field::MaxTorque, 1, 10},      {Field::TurnBrake, 1, 10},
+    {Field::SoftStart, 0, 1},     {Field::CenterAdjust, -10, 10},
 };
 
 int stdOffsetOf(Field field)
 {
     using namespace ParamBlock::Std;
     switch (field) {
-    case Field::ModelWord: return ModelWord;
-    case Field::MaxPower: return MaxPower;
-    case Field::TurnBoost: return TurnBoost;
-    case Field::DeadBand: return DeadBand;
-    case Field::ResponseLevel: return ResponseLevel;
-    case Field::MaxTorque: return MaxTorque;
-    case Field::TurnBrake: return TurnBrake;
-    case Field::SoftStart: return SoftStart;
-    case Field::CenterAdjust: return CenterUpper;
+    case Field::ModelWord:
+        return ModelWord;
+    case Field::MaxPower:
+        return MaxPower;
+    case Field::TurnBoost:
+        return TurnBoost;
+    case Field::DeadBand:
+        return DeadBand;
+    case Field::ResponseLevel:
+        return ResponseLevel;
+    case Field::MaxTorque:
+        return MaxTorque;
+    case Field::TurnBrake:
+        return TurnBrake;
+    case Field::SoftStart:
+        return SoftStart;
+    case Field::CenterAdjust:
+        return CenterUpper;
     }
     Q_UNREACHABLE();
 }
@@ -69,15 +97,24 @@ int vorOffsetOf(Field field)
 {
     using namespace ParamBlock::Vor;
     switch (field) {
-    case Field::ModelWord: return ModelWord;
-    case Field::MaxPower: return MaxPower;
-    case Field::TurnBoost: return TurnBoost;
-    case Field::DeadBand: return DeadBand;
-    case Field::ResponseLevel: return ResponseLevel;
-    case Field::MaxTorque: return MaxTorque;
-    case Field::TurnBrake: return TurnBrake;
-    case Field::SoftStart: return SoftStart;
-    case Field::CenterAdjust: return CenterAdjust;
+    case Field::ModelWord:
+        return ModelWord;
+    case Field::MaxPower:
+        return MaxPower;
+    case Field::TurnBoost:
+        return TurnBoost;
+    case Field::DeadBand:
+        return DeadBand;
+    case Field::ResponseLevel:
+        return ResponseLevel;
+    case Field::MaxTorque:
+        return MaxTorque;
+    case Field::TurnBrake:
+        return TurnBrake;
+    case Field::SoftStart:
+        return SoftStart;
+    case Field::CenterAdjust:
+        return CenterAdjust;
     }
     Q_UNREACHABLE();
 }
@@ -102,23 +139,32 @@ ParamView asCollected(ParamView view)
 
 bool sameView(const ParamView &a, const ParamView &b)
 {
-    return a.modelWord == b.modelWord && a.maxPower == b.maxPower && a.turnBoost == b.turnBoost
-        && a.deadBand == b.deadBand && a.responseLevel == b.responseLevel && a.maxTorque == b.maxTorque
-        && a.turnBrake == b.turnBrake && a.softStart == b.softStart && a.centerAdjust == b.centerAdjust;
+    return a.modelWord == b.modelWord && a.maxPower == b.maxPower && a.turnBoost == b.turnBoost &&
+           a.deadBand == b.deadBand && a.responseLevel == b.responseLevel && a.maxTorque == b.maxTorque &&
+           a.turnBrake == b.turnBrake && a.softStart == b.softStart && a.centerAdjust == b.centerAdjust;
 }
 
 QString describe(const ParamView &v)
 {
-    return QString("{model %1, power %2, boost %3, dead %4, response %5, torque %6, brake %7, soft %8, center %9}")
-        .arg(v.modelWord).arg(v.maxPower).arg(v.turnBoost).arg(v.deadBand).arg(v.responseLevel)
-        .arg(v.maxTorque).arg(v.turnBrake).arg(v.softStart).arg(v.centerAdjust);
+    return QString("{model %1, power %2, boost %3, dead %4, response %5, torque %6, brake %7, soft %8, "
+                   "center %9}")
+        .arg(v.modelWord)
+        .arg(v.maxPower)
+        .arg(v.turnBoost)
+        .arg(v.deadBand)
+        .arg(v.responseLevel)
+        .arg(v.maxTorque)
+        .arg(v.turnBrake)
+        .arg(v.softStart)
+        .arg(v.centerAdjust);
 }
 
 ParamView allFields(int value)
 {
     ParamView view;
-    for (Field f : {Field::ModelWord, Field::MaxPower, Field::TurnBoost, Field::DeadBand, Field::ResponseLevel,
-                    Field::MaxTorque, Field::TurnBrake, Field::SoftStart, Field::CenterAdjust})
+    for (Field f :
+         {Field::ModelWord, Field::MaxPower, Field::TurnBoost, Field::DeadBand, Field::ResponseLevel,
+          Field::MaxTorque, Field::TurnBrake, Field::SoftStart, Field::CenterAdjust})
         fieldOf(view, f) = qint16(value);
     return view;
 }
@@ -196,11 +242,11 @@ void ParamCodecTest::decodeRanges_data()
                                   {36, 40}, {41, 46}, {47, 51}, {52, 57}, {58, 63}};
     const Range stdTurnBrake[] = {{-1, 3},  {4, 7},   {8, 11},  {12, 16}, {17, 20},
                                   {21, 24}, {25, 29}, {30, 33}, {34, 37}, {38, 41}};
-    auto addStd = [](const char *name, Field field, const Range (&ranges)[10]) {
+    auto addStd = [](const char *name, Field field, const Range(&ranges)[10]) {
         for (int level = 1; level <= 10; ++level) {
             const Range &r = ranges[level - 1];
-            QTest::addRow("std %s %d", name, level) << false << field << r.first << r.last << level << level - 1
-                                                    << level + 1;
+            QTest::addRow("std %s %d", name, level)
+                << false << field << r.first << r.last << level << level - 1 << level + 1;
         }
     };
     addStd("maxPower", Field::MaxPower, stdMaxPower);
@@ -209,37 +255,40 @@ void ParamCodecTest::decodeRanges_data()
     for (int level : {-10, -7, -1, 0, 1, 7, 10}) {
         const int first = level > 0 ? 3100 + 28 * level : 3073 + 28 * level;
         const int last = level < 0 ? 3100 + 28 * level : 3127 + 28 * level;
-        QTest::addRow("std centerAdjust %d", level) << false << Field::CenterAdjust << first << last << level
-                                                    << level - 1 << level + 1;
+        QTest::addRow("std centerAdjust %d", level)
+            << false << Field::CenterAdjust << first << last << level << level - 1 << level + 1;
     }
-    QTest::newRow("std centerAdjust 2900 is -7") << false << Field::CenterAdjust << 2900 << 2900 << -7 << -7 << -7;
+    QTest::newRow("std centerAdjust 2900 is -7")
+        << false << Field::CenterAdjust << 2900 << 2900 << -7 << -7 << -7;
 
     const int torqueBounds[] = {90, 100, 110, 120, 130, 155, 165, 175, 185, 220};
     for (int level = 1; level <= 10; ++level) {
         const int first = level == 1 ? 0 : torqueBounds[level - 2] + 1;
-        QTest::addRow("vor maxTorque %d", level) << true << Field::MaxTorque << first << torqueBounds[level - 1]
-                                                 << level << (level == 1 ? NoWord : level - 1)
-                                                 << (level == 10 ? Unchanged : level + 1);
+        QTest::addRow("vor maxTorque %d", level)
+            << true << Field::MaxTorque << first << torqueBounds[level - 1] << level
+            << (level == 1 ? NoWord : level - 1) << (level == 10 ? Unchanged : level + 1);
     }
-    QTest::newRow("vor maxTorque top of the word") << true << Field::MaxTorque << 221 << 65535 << Unchanged
-                                                   << 10 << NoWord;
+    QTest::newRow("vor maxTorque top of the word")
+        << true << Field::MaxTorque << 221 << 65535 << Unchanged << 10 << NoWord;
     QTest::newRow("vor responseLevel 1") << true << Field::ResponseLevel << 0 << 130 << 1 << NoWord << 2;
     QTest::newRow("vor responseLevel 2") << true << Field::ResponseLevel << 131 << 200 << 2 << 1 << 3;
     QTest::newRow("vor responseLevel 3") << true << Field::ResponseLevel << 201 << 270 << 3 << 2 << Unchanged;
-    QTest::newRow("vor responseLevel above 270") << true << Field::ResponseLevel << 271 << 65535 << Unchanged << 3
-                                                 << NoWord;
+    QTest::newRow("vor responseLevel above 270")
+        << true << Field::ResponseLevel << 271 << 65535 << Unchanged << 3 << NoWord;
     for (int level = 1; level <= 10; ++level) {
         const int first = 1400 - 100 * level;
         const int last = level == 1 ? 65535 : first + 99;
-        QTest::addRow("vor turnBoost %d", level) << true << Field::TurnBoost << first << last << level
-                                                 << (level == 10 ? Unchanged : level + 1)
-                                                 << (level == 1 ? NoWord : level - 1);
+        QTest::addRow("vor turnBoost %d", level)
+            << true << Field::TurnBoost << first << last << level << (level == 10 ? Unchanged : level + 1)
+            << (level == 1 ? NoWord : level - 1);
     }
-    QTest::newRow("vor turnBoost below 400") << true << Field::TurnBoost << 0 << 399 << Unchanged << NoWord << 10;
+    QTest::newRow("vor turnBoost below 400")
+        << true << Field::TurnBoost << 0 << 399 << Unchanged << NoWord << 10;
     QTest::newRow("vor maxPower 0 (47 truncates)") << true << Field::MaxPower << 46 << 54 << 0 << -1 << 1;
     QTest::newRow("vor maxPower 1") << true << Field::MaxPower << 55 << 59 << 1 << 0 << 2;
     QTest::newRow("vor maxPower 10") << true << Field::MaxPower << 100 << 104 << 10 << 9 << 11;
-    QTest::newRow("vor maxPower top") << true << Field::MaxPower << 65535 << 65535 << 13097 << 13096 << NoWord;
+    QTest::newRow("vor maxPower top")
+        << true << Field::MaxPower << 65535 << 65535 << 13097 << 13096 << NoWord;
     QTest::newRow("vor turnBrake 1") << true << Field::TurnBrake << 30 << 39 << 1 << 0 << 2;
     QTest::newRow("vor turnBrake 10") << true << Field::TurnBrake << 120 << 129 << 10 << 9 << 11;
     QTest::newRow("vor centerAdjust -10") << true << Field::CenterAdjust << 1741 << 1768 << -10 << -11 << -9;
@@ -309,7 +358,7 @@ void ParamCodecTest::standardDecodeReadsWordsSigned()
     ParamView view;
     DebugLines debug;
     link.decodeBlock(view);
-    QCOMPARE(debug.lines, QStringList{"soft_start 1"});
+    QCOMPARE(debug.lines, QStringList {"soft_start 1"});
     QCOMPARE(int(view.modelWord), -23531);
     QCOMPARE(int(view.deadBand), -1);
     QCOMPARE(int(view.responseLevel), 3);
@@ -348,7 +397,8 @@ void ParamCodecTest::vorSoftStart()
     DebugLines debug;
     link.decodeBlock(view);
     QCOMPARE(int(view.softStart), softStart);
-    QCOMPARE(debug.lines, (QStringList{QString("soft_start %1").arg(word), QString("soft_start %1").arg(softStart)}));
+    QCOMPARE(debug.lines,
+             (QStringList {QString("soft_start %1").arg(word), QString("soft_start %1").arg(softStart)}));
 }
 
 void ParamCodecTest::encodeStandardLevels_data()
@@ -452,10 +502,10 @@ void ParamCodecTest::encodeCenterAdjustAndSoftStart_data()
     QTest::addColumn<QList<int>>("stdWords"); // upper, middle, lower, soft start
     QTest::addColumn<QList<int>>("vorWords"); // center, soft start
 
-    QTest::newRow("-10, off") << -10 << 0 << QList<int>{2820, 1768, 716, 0} << QList<int>{1768, 0};
-    QTest::newRow("10, on") << 10 << 1 << QList<int>{3380, 2328, 1276, 1} << QList<int>{2328, 1};
-    QTest::newRow("-7, no item") << -7 << -1 << QList<int>{2904, 1852, 800, 65535} << QList<int>{1852, 1};
-    QTest::newRow("0, index 2") << 0 << 2 << QList<int>{3100, 2048, 996, 2} << QList<int>{2048, 1};
+    QTest::newRow("-10, off") << -10 << 0 << QList<int> {2820, 1768, 716, 0} << QList<int> {1768, 0};
+    QTest::newRow("10, on") << 10 << 1 << QList<int> {3380, 2328, 1276, 1} << QList<int> {2328, 1};
+    QTest::newRow("-7, no item") << -7 << -1 << QList<int> {2904, 1852, 800, 65535} << QList<int> {1852, 1};
+    QTest::newRow("0, index 2") << 0 << 2 << QList<int> {3100, 2048, 996, 2} << QList<int> {2048, 1};
 }
 
 void ParamCodecTest::encodeCenterAdjustAndSoftStart()
@@ -473,15 +523,17 @@ void ParamCodecTest::encodeCenterAdjustAndSoftStart()
     link.stdBlock = QByteArray(86, char(0x77));
     link.encodeBlock(view);
     using namespace ParamBlock;
-    QCOMPARE((QList<int>{blockWord(link.stdBlock, Std::CenterUpper), blockWord(link.stdBlock, Std::CenterMiddle),
-                         blockWord(link.stdBlock, Std::CenterLower), blockWord(link.stdBlock, Std::SoftStart)}),
-             stdWords);
+    QCOMPARE(
+        (QList<int> {blockWord(link.stdBlock, Std::CenterUpper), blockWord(link.stdBlock, Std::CenterMiddle),
+                     blockWord(link.stdBlock, Std::CenterLower), blockWord(link.stdBlock, Std::SoftStart)}),
+        stdWords);
 
     link.isVorServo = true;
     link.vorBlock = QByteArray(22, char(0x77));
     link.encodeBlock(view);
-    QCOMPARE((QList<int>{blockWord(link.vorBlock, Vor::CenterAdjust), blockWord(link.vorBlock, Vor::SoftStart)}),
-             vorWords);
+    QCOMPARE(
+        (QList<int> {blockWord(link.vorBlock, Vor::CenterAdjust), blockWord(link.vorBlock, Vor::SoftStart)}),
+        vorWords);
 }
 
 void ParamCodecTest::encodeLeavesUninterpretedWordsAlone_data()
@@ -490,13 +542,13 @@ void ParamCodecTest::encodeLeavesUninterpretedWordsAlone_data()
     QTest::addColumn<QList<int>>("written"); // offsets of the words the family encodes
 
     using namespace ParamBlock;
-    QTest::newRow("standard") << false
-                              << QList<int>{Std::CenterUpper, Std::CenterMiddle, Std::CenterLower, Std::DeadBand,
-                                            Std::ModelWord, Std::SoftStart, Std::MaxPower, Std::TurnBoost,
-                                            Std::MaxTorque, Std::TurnBrake, Std::ResponseLevel};
+    QTest::newRow("standard") << false << QList<int> {Std::CenterUpper, Std::CenterMiddle, Std::CenterLower,
+                                                      Std::DeadBand,    Std::ModelWord,    Std::SoftStart,
+                                                      Std::MaxPower,    Std::TurnBoost,    Std::MaxTorque,
+                                                      Std::TurnBrake,   Std::ResponseLevel};
     QTest::newRow("vor") << true
-                         << QList<int>{Vor::MaxPower, Vor::TurnBoost, Vor::DeadBand, Vor::ResponseLevel,
-                                       Vor::MaxTorque, Vor::TurnBrake, Vor::CenterAdjust, Vor::SoftStart};
+                         << QList<int> {Vor::MaxPower,  Vor::TurnBoost, Vor::DeadBand,     Vor::ResponseLevel,
+                                        Vor::MaxTorque, Vor::TurnBrake, Vor::CenterAdjust, Vor::SoftStart};
 }
 
 void ParamCodecTest::encodeLeavesUninterpretedWordsAlone()
@@ -516,7 +568,8 @@ void ParamCodecTest::encodeLeavesUninterpretedWordsAlone()
     QCOMPARE(after.size(), before.size());
     for (int offset = 0; offset < before.size(); offset += 2) {
         if (written.contains(offset)) {
-            QVERIFY2(blockWord(after, offset) != blockWord(before, offset), qPrintable(QString::number(offset)));
+            QVERIFY2(blockWord(after, offset) != blockWord(before, offset),
+                     qPrintable(QString::number(offset)));
             continue;
         }
         QVERIFY2(blockWord(after, offset) == blockWord(before, offset), qPrintable(QString::number(offset)));

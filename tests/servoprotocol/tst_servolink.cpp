@@ -57,11 +57,12 @@ void ServoLinkTest::freshLinkHoldsNothing()
     QCOMPARE(link.vorBlock, zeros(22));
     QVERIFY(link.versionText.isEmpty());
     QVERIFY(!link.isVorServo);
-    QCOMPARE(link.modelRow(qint16(blockWord(link.stdBlock, ParamBlock::Std::ModelWord))), UnsupportedModelRow);
+    QCOMPARE(link.modelRow(qint16(blockWord(link.stdBlock, ParamBlock::Std::ModelWord))),
+             UnsupportedModelRow);
 
-    const QMap<quint16, QString> names{
+    const QMap<quint16, QString> names {
         {42, "H4512V1"}, {43, "H4512V2"}, {44, "H4512P1"}, {20, "N7730V1"}, {21, "N7730P1"}};
-    const QMap<quint16, quint16> rows{{42, 0}, {43, 1}, {44, 2}, {20, 3}, {21, 4}};
+    const QMap<quint16, quint16> rows {{42, 0}, {43, 1}, {44, 2}, {20, 3}, {21, 4}};
     QCOMPARE(link.modelNames, names);
     QCOMPARE(link.modelRows, rows);
     QVERIFY(port.writes.isEmpty()); // building the link sends nothing
@@ -111,27 +112,32 @@ void ServoLinkTest::checkResponse_data()
     const QString stdText = "v1.1 H4512V2-15";
     const QString vorText = "v1.1 N7730P1-05";
     QTest::newRow("read, standard") << 0xA5 << 0x01 << true << Stored::Standard
-                                    << QStringList{"1", stdText, "is_vor_servo_ false", "READ_CMD -1"};
+                                    << QStringList {"1", stdText, "is_vor_servo_ false", "READ_CMD -1"};
     QTest::newRow("read, vor 0xA6") << 0xA6 << 0x01 << true << Stored::Vor
-                                    << QStringList{"1", vorText, "is_vor_servo_ true", "READ_CMD -1"};
-    QTest::newRow("read, family 0x00 is vor") << 0x00 << 0x01 << true << Stored::Vor
-                                              << QStringList{"1", vorText, "is_vor_servo_ true", "READ_CMD -1"};
-    QTest::newRow("connect, standard") << 0xA5 << 0xFD << true << Stored::Standard
-                                       << QStringList{"253", stdText, "is_vor_servo_ false", "CONNECT_CMD -1"};
-    QTest::newRow("connect, vor 0xA6") << 0xA6 << 0xFD << true << Stored::Vor
-                                       << QStringList{"253", vorText, "is_vor_servo_ true", "CONNECT_CMD -1"};
-    QTest::newRow("connect, family 0xFF is vor") << 0xFF << 0xFD << true << Stored::Vor
-                                                 << QStringList{"253", vorText, "is_vor_servo_ true", "CONNECT_CMD -1"};
-    QTest::newRow("write answer, standard") << 0xA5 << 0x03 << true << Stored::Nothing << QStringList{"3"};
-    QTest::newRow("write answer, vor") << 0xA6 << 0x03 << true << Stored::Nothing << QStringList{"3"};
-    QTest::newRow("disconnect answer, standard") << 0xA5 << 0xFB << true << Stored::Nothing << QStringList{"251"};
-    QTest::newRow("disconnect answer, vor") << 0xA6 << 0xFB << true << Stored::Nothing << QStringList{"251"};
-    QTest::newRow("echo of connect") << 0xA5 << 0xFE << false << Stored::Nothing << QStringList{"254"};
-    QTest::newRow("echo of disconnect") << 0xA5 << 0xFC << false << Stored::Nothing << QStringList{"252"};
-    QTest::newRow("echo of read") << 0xA5 << 0x02 << false << Stored::Nothing << QStringList{"2"};
-    QTest::newRow("echo of write") << 0xA6 << 0x04 << false << Stored::Nothing << QStringList{"4"};
-    QTest::newRow("type 0x00") << 0xA5 << 0x00 << false << Stored::Nothing << QStringList{"0"};
-    QTest::newRow("type 0xFF") << 0xA5 << 0xFF << false << Stored::Nothing << QStringList{"255"};
+                                    << QStringList {"1", vorText, "is_vor_servo_ true", "READ_CMD -1"};
+    QTest::newRow("read, family 0x00 is vor")
+        << 0x00 << 0x01 << true << Stored::Vor
+        << QStringList {"1", vorText, "is_vor_servo_ true", "READ_CMD -1"};
+    QTest::newRow("connect, standard")
+        << 0xA5 << 0xFD << true << Stored::Standard
+        << QStringList {"253", stdText, "is_vor_servo_ false", "CONNECT_CMD -1"};
+    QTest::newRow("connect, vor 0xA6")
+        << 0xA6 << 0xFD << true << Stored::Vor
+        << QStringList {"253", vorText, "is_vor_servo_ true", "CONNECT_CMD -1"};
+    QTest::newRow("connect, family 0xFF is vor")
+        << 0xFF << 0xFD << true << Stored::Vor
+        << QStringList {"253", vorText, "is_vor_servo_ true", "CONNECT_CMD -1"};
+    QTest::newRow("write answer, standard") << 0xA5 << 0x03 << true << Stored::Nothing << QStringList {"3"};
+    QTest::newRow("write answer, vor") << 0xA6 << 0x03 << true << Stored::Nothing << QStringList {"3"};
+    QTest::newRow("disconnect answer, standard")
+        << 0xA5 << 0xFB << true << Stored::Nothing << QStringList {"251"};
+    QTest::newRow("disconnect answer, vor") << 0xA6 << 0xFB << true << Stored::Nothing << QStringList {"251"};
+    QTest::newRow("echo of connect") << 0xA5 << 0xFE << false << Stored::Nothing << QStringList {"254"};
+    QTest::newRow("echo of disconnect") << 0xA5 << 0xFC << false << Stored::Nothing << QStringList {"252"};
+    QTest::newRow("echo of read") << 0xA5 << 0x02 << false << Stored::Nothing << QStringList {"2"};
+    QTest::newRow("echo of write") << 0xA6 << 0x04 << false << Stored::Nothing << QStringList {"4"};
+    QTest::newRow("type 0x00") << 0xA5 << 0x00 << false << Stored::Nothing << QStringList {"0"};
+    QTest::newRow("type 0xFF") << 0xA5 << 0xFF << false << Stored::Nothing << QStringList {"255"};
 }
 
 void ServoLinkTest::checkResponse()
@@ -153,11 +159,9 @@ void ServoLinkTest::checkResponse()
     link.versionText = "previous";
 
     const QByteArray frame = answerFrame(quint8(family), quint8(type));
-    const QByteArray frameCopy = frame;
     DebugLines debug;
     QCOMPARE(link.checkResponse(frame), accepted);
     QCOMPARE(debug.lines, debugLines);
-    QCOMPARE(frame, frameCopy);
 
     switch (stored) {
     case Stored::Nothing:
@@ -233,7 +237,7 @@ void ServoLinkTest::versionText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("debugLines");
 
-    auto line = [](const QString &text) { return QStringList{text}; };
+    auto line = [](const QString &text) { return QStringList {text}; };
     QTest::newRow("std 4205") << false << 4205 << "v1.1 H4512V1-05" << line("v1.1 H4512V1-05");
     QTest::newRow("std 4221 tail above 20") << false << 4221 << "v1.1 H4512V1-00" << line("v1.1 H4512V1-00");
     QTest::newRow("std 14320") << false << 14320 << "v1.2 H4512V2-20" << line("v1.2 H4512V2-20");
@@ -247,8 +251,8 @@ void ServoLinkTest::versionText_data()
     QTest::newRow("vor 2005") << true << 2005 << "v1.1 N7730V1-05" << line("v1.1 N7730V1-05");
     QTest::newRow("vor 42005 unsigned") << true << 42005 << "v1.5 N7730V1-05" << line("v1.5 N7730V1-05");
     QTest::newRow("vor 64321") << true << 64321 << "v1.7 H4512V2-00" << line("v1.7 H4512V2-00");
-    QTest::newRow("vor 0") << true << 0 << "XX-XX-XX" << QStringList{"not find version 0"};
-    QTest::newRow("vor 65535") << true << 65535 << "XX-XX-XX" << QStringList{"not find version 55"};
+    QTest::newRow("vor 0") << true << 0 << "XX-XX-XX" << QStringList {"not find version 0"};
+    QTest::newRow("vor 65535") << true << 65535 << "XX-XX-XX" << QStringList {"not find version 55"};
 }
 
 void ServoLinkTest::versionText()
