@@ -2,9 +2,123 @@
 // handler, and parameter files.
 #include "app/mainwindow.h"
 
-void MainWindow::showParamView() {}
-void MainWindow::showVersionText() {}
-void MainWindow::collectParamView() {}
-void MainWindow::on_pushButton_writeData_clicked() {}
-void MainWindow::on_pushButton_save_clicked() {}
-void MainWindow::on_pushButton_open_clicked() {}
+#include "params/paramblock.h"
+#include "params/paramfile.h"
+#include "servo/servolink.h"
+#include "ui/mainwindowform.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace {
+constexpr quint64 WriteTimeout = 1000;
+const char *const OpenFailLine = "<span style=' color:#ff0000;'>Open file fail!</span> <br/>";
+} // namespace
+
+void MainWindow::showParamView()
+{
+    servoLink->decodeBlock(paramView);
+    // setValue clamps into each control's range; paramView keeps the raw level.
+    ui->spinBox_1->setValue(paramView.maxPower);
+    ui->spinBox_2->setValue(paramView.turnBoost);
+    ui->spinBox_3->setValue(paramView.deadBand);
+    ui->spinBox_4->setValue(paramView.responseLevel);
+    ui->spinBox_5->setValue(paramView.maxTorque);
+    ui->spinBox_6->setValue(paramView.turnBrake);
+    ui->spinBox_7->setValue(paramView.centerAdjust);
+    ui->comboBox_s8->setCurrentIndex(paramView.softStart);
+}
+
+void MainWindow::showVersionText()
+{
+    if (servoLink->isVorServo)
+        servoLink->buildVorVersionText(servoLink->vorBlock);
+    else
+        servoLink->buildVersionText(servoLink->stdBlock);
+    ui->lineEdit->setText(servoLink->versionText);
+}
+
+void MainWindow::collectParamView()
+{
+    paramView.maxPower = qint16(ui->spinBox_1->value());
+    paramView.turnBoost = qint16(ui->spinBox_2->value());
+    paramView.deadBand = qint16(ui->spinBox_3->value());
+    paramView.responseLevel = qint16(ui->spinBox_4->value());
+    paramView.maxTorque = qint16(ui->spinBox_5->value());
+    paramView.turnBrake = qint16(ui->spinBox_6->value());
+    paramView.centerAdjust = qint16(ui->spinBox_7->value());
+    paramView.softStart = qint16(ui->comboBox_s8->currentIndex());
+}
+
+void MainWindow::on_pushButton_writeData_clicked()
+{
+    if (!servoConnected()) {
+        showError(QStringLiteral("Please connect!"));
+        return;
+    }
+    // The form may hold another servo's parameters (a loaded file, a
+    // reset-default of another model word): never send those.
+    if (servoModelWord != paramView.modelWord) {
+        postLog("<span style=' color:#ff0000;'>Different kinds of servo!</span><br/>");
+        return;
+    }
+    collectParamView();
+    servoLink->encodeBlock(paramView);
+    startServoOp(ServoOp::Write, WriteTimeout);
+    if (servoLink->isVorServo)
+        servoLink->sendWriteVor(servoLink->vorBlock);
+    else
+        servoLink->sendWrite(servoLink->stdBlock);
+}
+
+void MainWindow::on_pushButton_save_clicked()
+{
+    QString fileName = QFileDialog::getSaveFileName(this, tr("Save File"), QString(), tr("bat File(*.bat)"));
+    if (fileName.isEmpty())
+        return;
+    if (!fileName.contains(QLatin1String(".bat")))
+        fileName.append(QLatin1String(".bat"));
+
+    collectParamView();
+    servoLink->encodeBlock(paramView);
+    const QByteArray &block = servoLink->isVorServo ? servoLink->vorBlock : servoLink->stdBlock;
+    if (!writeParamFile(fileName, block, block.size())) {
+        qDebug() << "Can't open file for writing";
+        postLog("<span style=' color:#ff0000;'>Save file fail!</span><br/>");
+        return;
+    }
+    postLog("<span style=' color:#0080ff;'>Save file success!</span><br/>");
+}
+
+void MainWindow::on_pushButton_open_clicked()
+{
+    const QString fileName = QFileDialog::getOpenFileName(nullptr, QString(), QString(), QString());
+    if (fileName.isEmpty())
+        return;
+
+    const qint64 fileLength = QFileInfo(fileName).size();
+    qDebug() << "t size " << fileLength << " vor size " << ParamBlock::VorLength;
+    const bool vorFile = fileLength == ParamBlock::VorLength;
+    if (vorFile)
+        qDebug() << "vor servo";
+
+    // The form and the version text follow isVorServo, so a block of the
+    // other family would be stored where nothing shows it: refuse it.
+    qint64 length = vorFile ? ParamBlock::VorLength : ParamBlock::StdLength;
+    QByteArray block;
+    if (vorFile != servoLink->isVorServo || !readParamFile(fileName, block, length)) {
+        postLog(OpenFailLine);
+        return;
+    }
+    if (vorFile)
+        servoLink->vorBlock = block;
+    else
+        servoLink->stdBlock = block;
+    showParamView();
+    showVersionText();
+    postLog("<span style=' color:#0080ff;'>Open file success!</span> <br/>");
+}

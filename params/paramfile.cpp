@@ -1,2 +1,41 @@
 #include "params/paramfile.h"
-// TODO: implementation
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+bool readParamFile(const QString &fileName, QByteArray &buffer, qint64 &length)
+{
+    // Only a regular file can be a parameter file: a FIFO would block the
+    // window in open(), a device could be read forever.
+    if (length < 0 || !QFileInfo(fileName).isFile())
+        return false;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // One byte more than expected is enough to tell a longer file.
+    const QByteArray content = file.read(length + 1);
+    if (content.size() != length)
+        return false;
+    length = content.size();
+    buffer = content;
+    return true;
+}
+
+bool writeParamFile(const QString &fileName, const QByteArray &buffer, qint64 length)
+{
+    if (length < 0 || length > buffer.size())
+        return false;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // commit() does not notice a flush that failed half-way (a full disk),
+    // and would put the short file in place: flush first, and give up on
+    // the temporary file when that fails. Until commit() an earlier file is
+    // untouched.
+    if (file.write(buffer.constData(), length) != length || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

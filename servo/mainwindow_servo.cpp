@@ -2,17 +2,327 @@
 // and the test positions.
 #include "app/mainwindow.h"
 
-void MainWindow::lcd_Ticks() {}
-void MainWindow::on_pushButton_connect_clicked() {}
-void MainWindow::on_pushButton_readData_clicked() {}
-void MainWindow::on_pushButton_Default_clicked() {}
-void MainWindow::sendTestPosition(quint16, bool) {}
-void MainWindow::on_pushButton_p1_clicked() {}
-void MainWindow::on_pushButton_p2_clicked() {}
-void MainWindow::on_pushButton_p3_clicked() {}
-void MainWindow::on_pushButton_p4_clicked() {}
-void MainWindow::on_pushButton_p5_clicked() {}
-void MainWindow::on_pushButton_p6_clicked() {}
-void MainWindow::on_pushButton_p7_clicked() {}
-void MainWindow::on_pushButton_p8_clicked() {}
-void MainWindow::on_tabWidget_currentChanged(int) {}
+#include "params/defaultblocks.h"
+#include "servo/servoframes.h"
+#include "servo/servolink.h"
+#include "ui/gaugecircle.h"
+#include "ui/mainwindowform.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QPushButton>
+
+namespace {
+constexpr quint64 ProgressInterval = 100; // ticks between two progress lines
+constexpr quint64 ConnectTimeout = 300;
+constexpr quint64 DisconnectTimeout = 100;
+constexpr quint64 ReadTimeout = 300;
+constexpr quint64 DefaultTimeout = 1000;
+constexpr quint16 FirstVorRow = 3;
+
+const QString ConnectText = QStringLiteral("Connect");
+const QString DisconnectText = QStringLiteral("Disconnect");
+
+const char *progressLine(ServoOp op)
+{
+    switch (op) {
+    case ServoOp::Read:
+        return "Please wait! It needs seconds to read.";
+    case ServoOp::Write:
+    case ServoOp::Default:
+        return "Please wait! It needs seconds to write.";
+    case ServoOp::Connect:
+        return "Please wait! It needs seconds to connect.";
+    case ServoOp::Idle:
+    case ServoOp::Disconnect:
+        break;
+    }
+    return nullptr;
+}
+
+QString failureText(ServoOp op)
+{
+    switch (op) {
+    case ServoOp::Read:
+        return QStringLiteral("Read data fail!");
+    case ServoOp::Write:
+        return QStringLiteral("Write data fail!");
+    case ServoOp::Default:
+        return QStringLiteral("Default data fail!");
+    case ServoOp::Connect:
+        return QStringLiteral("Connect servo fail!");
+    case ServoOp::Disconnect:
+        return QStringLiteral("Disconnect servo fail!");
+    case ServoOp::Idle:
+        break;
+    }
+    return QString();
+}
+} // namespace
+
+// Error boxes run a nested event loop in which this slot runs again, so
+// every path finishes its state changes before it opens a box and touches
+// nothing after it.
+void MainWindow::lcd_Ticks()
+{
+    ++servoTick;
+
+    if (servoOp == ServoOp::Idle) {
+        if (servoRx.size() == ServoFrame::Length) {
+            // Nothing was asked: a servo only speaks unasked when it goes away.
+            servoRx.clear();
+            ui->pushButton_connect->setText(ConnectText);
+            serialPort->close();
+            progressDots = 0;
+            showError(QStringLiteral("Servo disconnect!"));
+            return;
+        }
+        progressDots = 0;
+        servoRx.clear();
+        return;
+    }
+
+    if (servoTick - servoOpStart > servoOpTimeout) {
+        qDebug() << "Recv data time out!";
+        const ServoOp failed = servoOp;
+        servoOp = ServoOp::Idle;
+        if (failed == ServoOp::Connect)
+            serialPort->close();
+        showError(failureText(failed));
+        return;
+    }
+
+    if (servoTick - lastProgressTick > ProgressInterval) {
+        ++progressDots;
+        lastProgressTick = servoTick;
+        if (const char *line = progressLine(servoOp)) {
+            QByteArray message(line);
+            message.append(QByteArray(progressDots, '.'));
+            message.append("<br/>");
+            postLog(message.constData());
+        }
+    }
+
+    if (servoRx.size() == ServoFrame::Length) {
+        qDebug() << servoRx.at(20);
+        qDebug() << servoRx.at(21);
+        if (servoLink->checkResponse(servoRx)) {
+            switch (servoOp) {
+            case ServoOp::Read:
+                qDebug() << "READ_SERVO_DATA";
+                showParamView();
+                showVersionText();
+                postLog("<span style=' color:#0080ff;'>Read servo success!</span> <br/>");
+                servoModelWord = paramView.modelWord;
+                qDebug() << servoModelWord;
+                break;
+            case ServoOp::Write:
+                postLog("<span style=' color:#0080ff;'>Write servo success!</span> <br/>");
+                break;
+            case ServoOp::Default:
+                postLog("<span style=' color:#0080ff;'>Default servo  success!</span> <br/>");
+                break;
+            case ServoOp::Connect:
+                qDebug() << "CONNECT_SERVO_DATA";
+                postLog("<span style='color:#0080ff'>Connect servo success!</span> <br/>");
+                showParamView();
+                showVersionText();
+                ui->pushButton_connect->setText(DisconnectText);
+                servoModelWord = paramView.modelWord;
+                qDebug() << servoModelWord;
+                break;
+            case ServoOp::Disconnect:
+                ui->pushButton_connect->setText(ConnectText);
+                postLog("<span style='color:#0080ff'>Disconnect servo success!</span> <br/>");
+                serialPort->close();
+                break;
+            case ServoOp::Idle:
+                break;
+            }
+            servoOp = ServoOp::Idle;
+            servoRx.clear();
+        } else {
+            qDebug() << "erro process data";
+            servoRx.clear();
+        }
+    }
+
+    // Whatever did not make exactly one answer within this tick is lost.
+    servoRx.clear();
+}
+
+void MainWindow::on_pushButton_connect_clicked()
+{
+    if (servoConnected()) {
+        // The port stays open until the servo answers; the scheduler closes it.
+        startServoOp(ServoOp::Disconnect, DisconnectTimeout);
+        servoLink->sendDisconnect();
+        return;
+    }
+
+    serialPort->setPortName(ui->comboBox_com->currentText());
+    serialPort->setBaudRate(QSerialPort::Baud115200);
+    serialPort->setDataBits(QSerialPort::Data8);
+    serialPort->setParity(QSerialPort::NoParity);
+    serialPort->setStopBits(QSerialPort::OneStop);
+    serialPort->setFlowControl(QSerialPort::NoFlowControl);
+    if (!serialPort->open(QIODevice::ReadWrite)) {
+        showError(serialPort->errorString());
+        return;
+    }
+    startServoOp(ServoOp::Connect, ConnectTimeout);
+    servoLink->sendConnect();
+    qDebug() << "cmd_ticks_" << servoOpStart;
+}
+
+void MainWindow::on_pushButton_readData_clicked()
+{
+    if (!servoConnected()) {
+        showError(QStringLiteral("Please connect!"));
+        return;
+    }
+    startServoOp(ServoOp::Read, ReadTimeout);
+    servoLink->sendRead();
+}
+
+void MainWindow::on_pushButton_Default_clicked()
+{
+    if (!servoConnected()) {
+        showError(QStringLiteral("Please connect!"));
+        return;
+    }
+    if (servoModelWord != paramView.modelWord) {
+        postLog("<span style=' color:#ff0000;'>Different kinds of servo!</span><br/>");
+        return;
+    }
+
+    // A model whose row lies in the other family's table has no default
+    // block for this servo; it is refused like an unknown model.
+    const quint16 row = servoLink->modelRow(servoModelWord);
+    const bool vor = servoLink->isVorServo;
+    const bool rowInFamily =
+        vor ? row >= FirstVorRow && row < FirstVorRow + DefaultVorBlockCount : row < DefaultStdBlockCount;
+    if (row == UnsupportedModelRow || !rowInFamily) {
+        showError(QStringLiteral("The servo not support!"));
+        return;
+    }
+
+    if (vor) {
+        qDebug() << "----index" << row - FirstVorRow;
+        servoLink->vorBlock = defaultVorBlock(row - FirstVorRow);
+    } else {
+        servoLink->stdBlock = defaultStdBlock(row);
+    }
+    showParamView();
+
+    startServoOp(ServoOp::Default, DefaultTimeout);
+    if (vor)
+        servoLink->sendWriteVor(servoLink->vorBlock);
+    else
+        servoLink->sendWrite(servoLink->stdBlock);
+}
+
+void MainWindow::sendTestPosition(quint16 pulseWidth, bool broadBand)
+{
+    if (!servoConnected()) {
+        showError(QStringLiteral("Please connect!"));
+        return;
+    }
+
+    int gauge = 0;
+    bool known = true;
+    if (broadBand) {
+        switch (pulseWidth) {
+        case 500:
+            gauge = -90;
+            break;
+        case 900:
+            gauge = -60;
+            break;
+        case 1500:
+            gauge = 0;
+            break;
+        case 2100:
+            gauge = 60;
+            break;
+        case 2500:
+            gauge = 90;
+            break;
+        default:
+            known = false;
+            break;
+        }
+    } else {
+        switch (pulseWidth) {
+        case 500:
+            gauge = -60;
+            break;
+        case 750:
+            gauge = 0;
+            break;
+        case 1000:
+            gauge = 60;
+            break;
+        default:
+            known = false;
+            break;
+        }
+    }
+    if (known)
+        ui->gaugeCircle->setValue(gauge);
+
+    servoLink->port->write(buildTestPositionFrame(pulseWidth));
+}
+
+// The vor family does not take the two outermost broad-band widths.
+void MainWindow::on_pushButton_p1_clicked()
+{
+    if (servoLink->isVorServo)
+        return;
+    sendTestPosition(500, true);
+}
+
+void MainWindow::on_pushButton_p2_clicked()
+{
+    sendTestPosition(900, true);
+}
+void MainWindow::on_pushButton_p3_clicked()
+{
+    sendTestPosition(1500, true);
+}
+void MainWindow::on_pushButton_p4_clicked()
+{
+    sendTestPosition(2100, true);
+}
+
+void MainWindow::on_pushButton_p5_clicked()
+{
+    if (servoLink->isVorServo)
+        return;
+    sendTestPosition(2500, true);
+}
+
+void MainWindow::on_pushButton_p6_clicked()
+{
+    sendTestPosition(500, false);
+}
+void MainWindow::on_pushButton_p7_clicked()
+{
+    sendTestPosition(750, false);
+}
+void MainWindow::on_pushButton_p8_clicked()
+{
+    sendTestPosition(1000, false);
+}
+
+void MainWindow::on_tabWidget_currentChanged(int index)
+{
+    ++tabChangeCount;
+    // The first call is the constructor selecting the Settings tab.
+    if (tabChangeCount < 2)
+        return;
+    // Leaving the test tab lets the servo go.
+    if (index != 1)
+        sendTestPosition(0, false);
+    qDebug() << index;
+}

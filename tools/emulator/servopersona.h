@@ -1,10 +1,75 @@
 #pragma once
 #include "tools/emulator/emulatorreply.h"
 
-// A servo of either family on the emulated line.
+#include <QByteArray>
+#include <QVector>
+#include <QtGlobal>
+
+// Which kind of servo the persona plays: the family byte of its answers and
+// the length of its parameter block.
+enum class ServoFamily {
+    Standard, // family byte 0xA5, 86-byte block
+    Vor,      // family byte 0xA6, 22-byte block
+};
+
+// Ways to misbehave, applied to every answer until changed. A default-built
+// value is a well-behaved servo.
+struct ServoFaults {
+    bool silent = false;    // answer nothing at all
+    QByteArray replacement; // when not empty: send these bytes instead of the answer
+    int typeByte = -1;      // 0..255: answer with this type byte instead
+    int familyByte = -1;    // 0..255: answer with this family byte instead
+    int delayMs = 0;        // answer this late
+    int splitAt = 0;        // 1..91: send the first splitAt bytes, the rest splitGapMs later
+    int splitGapMs = 25;
+    int copies = 1;     // how many times each answer goes out (2: answers twice)
+    int copyGapMs = 30; // between two copies
+};
+
+// A servo of either family on the emulated line. It answers connect, read,
+// write and disconnect with one 92-byte frame each, stores the block of a
+// write, takes test positions without answering and ignores everything else.
 class ServoPersona
 {
 public:
+    static constexpr int FrameLength = 92;
+    static constexpr int StdBlockLength = 86;
+    static constexpr int VorBlockLength = 22;
+
+    ServoPersona();
+
+    // Becomes a servo of `family` holding `block` (86 or 22 bytes; shorter is
+    // zero-filled, longer cut).
+    void play(ServoFamily family, const QByteArray &block);
+    ServoFamily family() const { return m_family; }
+    QByteArray block() const { return m_block; }
+
+    void setFaults(const ServoFaults &faults) { m_faults = faults; }
+    const ServoFaults &faults() const { return m_faults; }
+    void clearFaults() { m_faults = ServoFaults(); }
+
     // Answer to one complete request (92 bytes, or the 8-byte test position).
     EmulatorReply handleFrame(const QByteArray &frame);
+
+    // The answer frame a servo of this persona gives for `type` right now,
+    // without faults: handy for sending it unasked.
+    QByteArray answer(quint8 type) const;
+
+    // Pulse widths of the test-position frames received, oldest first.
+    const QVector<quint16> &pulseWidths() const { return m_pulseWidths; }
+    // Number of write requests whose block was stored.
+    int writesStored() const { return m_writesStored; }
+
+    // A 92-byte frame, request or answer: 5A, family, type, 00, payload
+    // (zero-filled behind it), byte sum of bytes 0..89.
+    static QByteArray buildFrame(quint8 familyByte, quint8 type, const QByteArray &payload);
+
+private:
+    EmulatorReply withFaults(QByteArray frame) const;
+
+    ServoFamily m_family = ServoFamily::Standard;
+    QByteArray m_block;
+    ServoFaults m_faults;
+    QVector<quint16> m_pulseWidths;
+    int m_writesStored = 0;
 };
