@@ -21,7 +21,7 @@ if (($# > 0)); then
 else
     mapfile -t files < <(
         find app ui servo params lcd tests tools bench fuzz \
-            -path '*/build*' -prune -o \
+            -type d -name 'build*' -prune -o \
             -type f \( -name '*.cpp' -o -name '*.h' \) -print 2>/dev/null | sort
     )
 fi
