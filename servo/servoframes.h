@@ -32,12 +32,15 @@ constexpr int PayloadLength = 86;
 constexpr int ChecksumOffset = 90;
 } // namespace ServoFrame
 
-// Unsigned 16-bit sum of `length` bytes, each taken as 0..255.
+// Unsigned 16-bit sum of `length` bytes, each taken as 0..255 (0 for null).
 quint16 servoChecksum(const char *bytes, int length);
 
 // A 92-byte request: header, family, command, 0, payload (at most 86 bytes,
-// zero-filled behind it) and the checksum of bytes 0..89, low byte first.
+// zero-filled behind it; a longer payload is cut) and the checksum of bytes
+// 0..89, low byte first. Connect: buildServoRequest(StdFamily, CONNECT_CMD)
+// gives 5A A5 FE 00, 86 x 00, FD 01.
 QByteArray buildServoRequest(quint8 family, quint8 command, const QByteArray &payload = QByteArray());
 
-// The 8-byte test-position frame for a pulse width in microseconds.
+// The 8-byte test-position frame for a pulse width in microseconds, family
+// 0xA5 for both families: 1500 us gives 5A A5 06 00 DC 05 E6 01.
 QByteArray buildTestPositionFrame(quint16 pulseWidth);

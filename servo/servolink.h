@@ -45,7 +45,7 @@ public:
     // 0xFB (disconnect) return true and store nothing; any other type returns
     // false and stores nothing. The other family's block is never touched,
     // and header byte and checksum are not tested. A frame shorter than 92
-    // bytes is refused without reading it. `frame` itself is left unchanged.
+    // bytes is refused without reading it; bytes past 92 are ignored.
     bool checkResponse(const QByteArray &frame);
 
     // Row of the default tables (params/defaultblocks.h) for a model word,
