@@ -124,33 +124,43 @@ void MainWindow::handlePortError(QSerialPort::SerialPortError error)
         return;
     if (!serialPort->isOpen() || portLossPending)
         return;
-    // Closing inside the error signal would re-enter QSerialPort; do it next.
+    // A pty whose far end closed keeps reporting ReadError tens of thousands
+    // of times a second; one deferred close ends all of them. Closing inside
+    // the error signal would re-enter QSerialPort.
     portLossPending = true;
     QTimer::singleShot(0, this, &MainWindow::closeLostPort);
 }
 
 void MainWindow::closeLostPort()
 {
-    portLossPending = false;
-    if (!serialPort->isOpen())
-        return;
-    serialPort->close();
-    serialPort->clearError();
-
-    if (lcdState != LcdState::Idle) {
-        lcdState = LcdState::Idle;
-        ui->pushButton_connect->setEnabled(true);
-        ui->pushButton_connect->setText(ConnectText);
-        postLog("<span style=' color:#ff0000;'>Connect LCD card fail!</span><br/>");
+    if (!serialPort->isOpen()) {
+        portLossPending = false;
         return;
     }
-    if (!servoConnected() && servoOp == ServoOp::Idle)
-        return;
+    // Errors raised while closing belong to this loss, so the flag stays up
+    // until the port is shut.
+    serialPort->close();
+    serialPort->clearError();
+    portLossPending = false;
+
+    // Whatever was pending on the servo side went with the port.
+    const bool servoSideInUse = servoConnected() || servoOp != ServoOp::Idle;
     servoOp = ServoOp::Idle;
     servoRx.clear();
     progressDots = 0;
     ui->pushButton_connect->setText(ConnectText);
-    showError(QStringLiteral("Servo disconnect!"));
+
+    if (lcdState != LcdState::Idle) {
+        // The next run must start from an idle engine and an empty buffer.
+        lcdState = LcdState::Idle;
+        lcdRequester->reset();
+        lcdRx.clear();
+        ui->pushButton_connect->setEnabled(true);
+        postLog("<span style=' color:#ff0000;'>Connect LCD card fail!</span><br/>");
+        return;
+    }
+    if (servoSideInUse)
+        showError(QStringLiteral("Servo disconnect!"));
 }
 
 void MainWindow::items_callback(QListWidgetItem *item)
