@@ -230,18 +230,20 @@ void GaugeCircle::drawFace(QPainter &painter) const
         painter.drawText(QRectF(anchor.x() - 20.0, anchor.y() - 8.0, 40.0, 16.0), Qt::AlignCenter, scaleText(value));
     }
 
-    // A faint glass reflection over the upper half of the dial.
+    // A faint glass reflection over the upper half of the dial. It stays
+    // inside the band, so used and free parts keep their true colours.
+    constexpr qreal GlossRadius = BandRadius - BandWidth / 2.0 - 1.0;
     QColor glossTop = m_overlayColor;
     glossTop.setAlpha(34);
     QColor glossEnd = m_overlayColor;
     glossEnd.setAlpha(0);
-    QLinearGradient gloss(0.0, Centre.y() - PanelRadius, 0.0, Centre.y() - PanelRadius * 0.35);
+    QLinearGradient gloss(0.0, Centre.y() - GlossRadius, 0.0, Centre.y() - PanelRadius * 0.35);
     gloss.setColorAt(0.0, glossTop);
     gloss.setColorAt(1.0, glossEnd);
     QPainterPath glossPath;
-    glossPath.moveTo(polar(PanelRadius - 3.0, 165.0));
-    glossPath.arcTo(circleRect(PanelRadius - 3.0), 165.0, -150.0);
-    glossPath.quadTo(QPointF(Centre.x(), Centre.y() - PanelRadius * 0.45), polar(PanelRadius - 3.0, 165.0));
+    glossPath.moveTo(polar(GlossRadius, 165.0));
+    glossPath.arcTo(circleRect(GlossRadius), 165.0, -150.0);
+    glossPath.quadTo(QPointF(Centre.x(), Centre.y() - PanelRadius * 0.45), polar(GlossRadius, 165.0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(gloss);
     painter.drawPath(glossPath);

@@ -1,0 +1,232 @@
+// Port discovery against real pseudo-terminals: the list holds the ports
+// that open right now, follows changes once a second, and is left alone
+// while the window's own port is open.
+
+#include "mainwindowtestaccess.h"
+#include "modalcatcher.h"
+#include "quillomartest.h"
+
+#include "tools/emulator/deviceemulator.h"
+
+#include <QComboBox>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QString MissingPort = QStringLiteral("/dev/quillomar-no-such-port");
+
+QStringList comboItems(QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->itemText(i));
+    return items;
+}
+
+} // namespace
+
+class PortsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void initialFill_data();
+    void initialFill();
+    void equalListLeavesTheBoxAlone();
+    void changedListRebuilds_data();
+    void changedListRebuilds();
+    void busyPortIsListedOnceReleased();
+    void noProbeWhileThePortIsOpen();
+
+private:
+    void createWindow();
+    QString port(int index) const { return emulators[index]->slavePath(); }
+    QComboBox *portBox() const { return MainWindowTestAccess::form(*window)->comboBox_com; }
+    // Waits for the next real tick of comTimer.
+    bool waitForComTick();
+
+    std::vector<std::unique_ptr<DeviceEmulator>> emulators;
+    QStringList candidates;
+    int probes = 0;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ModalCatcher> catcher;
+};
+
+void PortsTest::initTestCase()
+{
+    QuillomarTest::initApplication();
+}
+
+void PortsTest::init()
+{
+    emulators.clear();
+    for (int i = 0; i < 3; ++i) {
+        auto emulator = std::make_unique<DeviceEmulator>();
+        QVERIFY2(emulator->open(), qPrintable(emulator->errorString()));
+        emulators.push_back(std::move(emulator));
+    }
+    candidates.clear();
+    probes = 0;
+    catcher = std::make_unique<ModalCatcher>();
+}
+
+void PortsTest::cleanup()
+{
+    window.reset();
+    emulators.clear();
+    QVERIFY(QuillomarTest::noStrayWindows());
+    QCOMPARE(catcher->boxTexts(), QStringList());
+    catcher.reset();
+}
+
+void PortsTest::createWindow()
+{
+    window = std::make_unique<MainWindow>(nullptr, [this] {
+        ++probes;
+        return candidates;
+    });
+}
+
+bool PortsTest::waitForComTick()
+{
+    QSignalSpy tick(MainWindowTestAccess::comTimer(*window), &QTimer::timeout);
+    return tick.wait(3000);
+}
+
+void PortsTest::initialFill_data()
+{
+    QTest::addColumn<QList<int>>("listed"); // emulator indexes; -1: a path that does not exist
+    QTest::addColumn<QList<int>>("expected");
+
+    QTest::newRow("no port at all") << QList<int>{} << QList<int>{};
+    QTest::newRow("one port") << QList<int>{0} << QList<int>{0};
+    QTest::newRow("enumeration order kept") << QList<int>{2, 0, 1} << QList<int>{2, 0, 1};
+    QTest::newRow("vanished port left out") << QList<int>{0, -1, 1} << QList<int>{0, 1};
+    QTest::newRow("only vanished ports") << QList<int>{-1} << QList<int>{};
+}
+
+void PortsTest::initialFill()
+{
+    QFETCH(QList<int>, listed);
+    QFETCH(QList<int>, expected);
+    for (int index : listed)
+        candidates.append(index < 0 ? MissingPort : port(index));
+    QStringList expectedNames;
+    for (int index : expected)
+        expectedNames.append(port(index));
+
+    createWindow();
+    QCOMPARE(MainWindowTestAccess::knownPorts(*window), expectedNames);
+    QCOMPARE(comboItems(portBox()), expectedNames);
+    QCOMPARE(portBox()->currentIndex(), expectedNames.isEmpty() ? -1 : 0);
+    for (int i = 0; i < portBox()->count(); ++i) {
+        QVERIFY(portBox()->itemIcon(i).isNull());
+        QVERIFY(!portBox()->itemData(i).isValid());
+    }
+    // The probe released every port it opened.
+    for (int index : expected) {
+        QSerialPort again;
+        again.setPortName(port(index));
+        QVERIFY2(again.open(QIODevice::ReadWrite), qPrintable(again.errorString()));
+    }
+}
+
+void PortsTest::equalListLeavesTheBoxAlone()
+{
+    candidates = QStringList{port(0), port(1)};
+    createWindow();
+    portBox()->setCurrentIndex(1); // the user's choice
+    QSignalSpy removed(portBox()->model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(portBox()->model(), &QAbstractItemModel::rowsInserted);
+    const int probesBefore = probes;
+
+    QVERIFY(waitForComTick());
+    QVERIFY(waitForComTick());
+    QVERIFY(probes >= probesBefore + 2);
+    QCOMPARE(removed.count(), 0);
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(portBox()->currentIndex(), 1);
+    QCOMPARE(MainWindowTestAccess::knownPorts(*window), (QStringList{port(0), port(1)}));
+}
+
+void PortsTest::changedListRebuilds_data()
+{
+    QTest::addColumn<QList<int>>("after"); // emulator indexes; -1: a path that does not exist
+    QTest::addColumn<QList<int>>("expected");
+
+    QTest::newRow("port plugged in") << QList<int>{0, 1, 2} << QList<int>{0, 1, 2};
+    QTest::newRow("port plugged in first") << QList<int>{2, 0, 1} << QList<int>{2, 0, 1};
+    QTest::newRow("port unplugged") << QList<int>{1} << QList<int>{1};
+    QTest::newRow("same ports reordered") << QList<int>{1, 0} << QList<int>{1, 0};
+    QTest::newRow("port vanished before opening") << QList<int>{0, -1} << QList<int>{0};
+    QTest::newRow("all gone") << QList<int>{} << QList<int>{};
+}
+
+void PortsTest::changedListRebuilds()
+{
+    QFETCH(QList<int>, after);
+    QFETCH(QList<int>, expected);
+    candidates = QStringList{port(0), port(1)};
+    createWindow();
+    portBox()->setCurrentIndex(1);
+
+    candidates.clear();
+    for (int index : after)
+        candidates.append(index < 0 ? MissingPort : port(index));
+    QStringList expectedNames;
+    for (int index : expected)
+        expectedNames.append(port(index));
+
+    QTRY_COMPARE_WITH_TIMEOUT(MainWindowTestAccess::knownPorts(*window), expectedNames, 3000);
+    QCOMPARE(comboItems(portBox()), expectedNames);
+    // The earlier choice is not carried over: the first port is current.
+    QCOMPARE(portBox()->currentIndex(), expectedNames.isEmpty() ? -1 : 0);
+}
+
+void PortsTest::busyPortIsListedOnceReleased()
+{
+    candidates = QStringList{port(0), port(1)};
+    QSerialPort otherProgram;
+    otherProgram.setPortName(port(0));
+    QVERIFY2(otherProgram.open(QIODevice::ReadWrite), qPrintable(otherProgram.errorString()));
+
+    createWindow();
+    QCOMPARE(MainWindowTestAccess::knownPorts(*window), QStringList{port(1)});
+    QVERIFY(waitForComTick());
+    QCOMPARE(MainWindowTestAccess::knownPorts(*window), QStringList{port(1)});
+
+    otherProgram.close();
+    QTRY_COMPARE_WITH_TIMEOUT(MainWindowTestAccess::knownPorts(*window), (QStringList{port(0), port(1)}), 3000);
+    QCOMPARE(comboItems(portBox()), (QStringList{port(0), port(1)}));
+}
+
+void PortsTest::noProbeWhileThePortIsOpen()
+{
+    candidates = QStringList{port(0), port(1)};
+    createWindow();
+    QSerialPort *own = MainWindowTestAccess::port(*window);
+    own->setPortName(port(0));
+    QVERIFY2(own->open(QIODevice::ReadWrite), qPrintable(own->errorString()));
+
+    candidates = QStringList{port(1), port(2)};
+    const int probesBefore = probes;
+    QVERIFY(waitForComTick());
+    QVERIFY(waitForComTick());
+    QCOMPARE(probes, probesBefore);
+    QCOMPARE(MainWindowTestAccess::knownPorts(*window), (QStringList{port(0), port(1)}));
+    QCOMPARE(comboItems(portBox()), (QStringList{port(0), port(1)}));
+
+    // The first tick after the port closes catches up.
+    own->close();
+    QTRY_COMPARE_WITH_TIMEOUT(MainWindowTestAccess::knownPorts(*window), (QStringList{port(1), port(2)}), 3000);
+    QVERIFY(probes > probesBefore);
+}
+
+QTEST_MAIN(PortsTest)
+#include "tst_ports.moc"
