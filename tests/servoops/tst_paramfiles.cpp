@@ -1,0 +1,277 @@
+// Saving and opening parameter files through the real file dialogs.
+#include "servosession.h"
+
+#include "servo/servolink.h"
+
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace ServoTest;
+
+Q_DECLARE_METATYPE(ServoFamily)
+
+namespace {
+const QString SaveLine = QStringLiteral("<span style=' color:#0080ff;'>Save file success!</span><br/>");
+const QString SaveFailLine = QStringLiteral("<span style=' color:#ff0000;'>Save file fail!</span><br/>");
+const QString OpenLine = QStringLiteral("<span style=' color:#0080ff;'>Open file success!</span> <br/>");
+const QString OpenFailLine = QStringLiteral("<span style=' color:#ff0000;'>Open file fail!</span> <br/>");
+const QString DifferentLine =
+    QStringLiteral("<span style=' color:#ff0000;'>Different kinds of servo!</span><br/>");
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool putFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QVector<int> formValues(MainWindowForm *form)
+{
+    return {form->spinBox_1->value(), form->spinBox_2->value(),         form->spinBox_3->value(),
+            form->spinBox_4->value(), form->spinBox_5->value(),         form->spinBox_6->value(),
+            form->spinBox_7->value(), form->comboBox_s8->currentIndex()};
+}
+} // namespace
+
+class TestParamFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QuillomarTest::initApplication(); }
+    void init();
+    void cleanup();
+
+    void saveAndOpenRoundTrip_data();
+    void saveAndOpenRoundTrip();
+    void saveNamesGetTheSuffix_data();
+    void saveNamesGetTheSuffix();
+    void openRefusesWhatDoesNotFit_data();
+    void openRefusesWhatDoesNotFit();
+    void openWithoutServoThenConnectAnotherModel();
+    void saveFailureIsReported();
+    void cancelledDialogsChangeNothing();
+
+private:
+    void save(const QString &path);
+    void open(const QString &path);
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestParamFiles::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_session = std::make_unique<Session>();
+    QVERIFY2(m_session->ready(), qPrintable(m_session->emulator.errorString()));
+}
+
+void TestParamFiles::cleanup()
+{
+    const QStringList leftover = m_session->catcher.boxTexts();
+    const int unexpected = m_session->catcher.unexpectedDialogs();
+    m_session.reset();
+    QVERIFY2(leftover.isEmpty(), qPrintable(leftover.join(QStringLiteral(" | "))));
+    QCOMPARE(unexpected, 0);
+    QVERIFY(QuillomarTest::noStrayWindows());
+}
+
+void TestParamFiles::save(const QString &path)
+{
+    m_session->catcher.queueFileAnswer(path);
+    m_session->form()->pushButton_save->click();
+    QCOMPARE(m_session->catcher.takeFileDialogs(), QStringList {QStringLiteral("Save File")});
+}
+
+void TestParamFiles::open(const QString &path)
+{
+    m_session->catcher.queueFileAnswer(path);
+    m_session->form()->pushButton_open->click();
+    QCOMPARE(m_session->catcher.takeFileDialogs().size(), 1);
+}
+
+void TestParamFiles::saveAndOpenRoundTrip_data()
+{
+    QTest::addColumn<ServoFamily>("family");
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QByteArray>("saved");
+
+    QByteArray stdSaved = stdFixtureBlock();
+    putWord(stdSaved, 6, 2904);
+    putWord(stdSaved, 8, 1852);
+    putWord(stdSaved, 10, 800);
+    putWord(stdSaved, 54, 1377);
+    putWord(stdSaved, 68, 27);
+    QTest::newRow("standard") << ServoFamily::Standard << stdFixtureBlock() << stdSaved;
+    QTest::newRow("vor") << ServoFamily::Vor << vorFixtureBlock()
+                         << wordsToBlock({100, 1300, 3, 200, 165, 30, 2104, 1, 2005, 0x1234, 0xBEEF});
+}
+
+void TestParamFiles::saveAndOpenRoundTrip()
+{
+    QFETCH(ServoFamily, family);
+    QFETCH(QByteArray, block);
+    QFETCH(QByteArray, saved);
+    Session &s = *m_session;
+    s.servo().play(family, block);
+    QVERIFY(s.connectServo());
+    const QVector<int> shown = formValues(s.form());
+    const QString version = s.form()->lineEdit->text();
+
+    const QString path = m_dir->filePath(QStringLiteral("servo.bat"));
+    save(path);
+    QCOMPARE(s.lastLog(), SaveLine);
+    QCOMPARE(fileBytes(path).toHex(), saved.toHex());
+
+    // Scribble over the form and the version, then load the file back.
+    s.form()->spinBox_1->setValue(2);
+    s.form()->spinBox_7->setValue(9);
+    s.form()->lineEdit->clear();
+    open(path);
+    QCOMPARE(s.lastLog(), OpenLine);
+    QCOMPARE(formValues(s.form()), shown);
+    QCOMPARE(s.form()->lineEdit->text(), version);
+    QCOMPARE(family == ServoFamily::Vor ? s.link()->vorBlock : s.link()->stdBlock, saved);
+
+    // Saving again writes the very same bytes.
+    const QString again = m_dir->filePath(QStringLiteral("again.bat"));
+    save(again);
+    QCOMPARE(fileBytes(again).toHex(), saved.toHex());
+    QVERIFY(s.catcher.boxes().isEmpty());
+}
+
+void TestParamFiles::saveNamesGetTheSuffix_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << QStringLiteral("set") << QStringLiteral("set.bat");
+    QTest::newRow(".bat") << QStringLiteral("set.bat") << QStringLiteral("set.bat");
+    QTest::newRow(".bat inside") << QStringLiteral("set.bat.old") << QStringLiteral("set.bat.old");
+    QTest::newRow("upper case") << QStringLiteral("SET.BAT") << QStringLiteral("SET.BAT.bat");
+}
+
+void TestParamFiles::saveNamesGetTheSuffix()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    // No servo since start-up: the standard block as built, with the form encoded.
+    save(m_dir->filePath(chosen));
+    QCOMPARE(m_session->lastLog(), SaveLine);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList {written});
+    const QByteArray bytes = fileBytes(m_dir->filePath(written));
+    QCOMPARE(bytes.size(), 86);
+    QCOMPARE(wordAt(bytes, 24), quint16(0));
+    QCOMPARE(wordAt(bytes, 0), quint16(0)); // words nobody encodes stay as built
+}
+
+void TestParamFiles::openRefusesWhatDoesNotFit_data()
+{
+    QTest::addColumn<int>("servo");      // -1 none, else a ServoFamily
+    QTest::addColumn<int>("fileLength"); // -1: a FIFO
+    QTest::newRow("0 bytes") << int(ServoFamily::Standard) << 0;
+    QTest::newRow("21 bytes") << int(ServoFamily::Vor) << 21;
+    QTest::newRow("23 bytes") << int(ServoFamily::Vor) << 23;
+    QTest::newRow("87 bytes") << int(ServoFamily::Standard) << 87;
+    QTest::newRow("a FIFO") << int(ServoFamily::Standard) << -1;
+    QTest::newRow("vor file, standard servo") << int(ServoFamily::Standard) << 22;
+    QTest::newRow("standard file, vor servo") << int(ServoFamily::Vor) << 86;
+    QTest::newRow("vor file, no servo yet") << -1 << 22;
+}
+
+void TestParamFiles::openRefusesWhatDoesNotFit()
+{
+    QFETCH(int, servo);
+    QFETCH(int, fileLength);
+    Session &s = *m_session;
+    if (servo >= 0) {
+        const auto family = ServoFamily(servo);
+        s.servo().play(family, family == ServoFamily::Vor ? vorFixtureBlock() : stdFixtureBlock());
+        QVERIFY(s.connectServo());
+    }
+    const QString path = m_dir->filePath(QStringLiteral("some.bat"));
+    if (fileLength < 0)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(putFile(path, QByteArray(fileLength, '\x55')));
+    const QByteArray stdBlock = s.link()->stdBlock;
+    const QByteArray vorBlock = s.link()->vorBlock;
+    const QVector<int> shown = formValues(s.form());
+    const QString version = s.form()->lineEdit->text();
+
+    open(path);
+    QCOMPARE(s.lastLog(), OpenFailLine);
+    QCOMPARE(s.link()->stdBlock, stdBlock);
+    QCOMPARE(s.link()->vorBlock, vorBlock);
+    QCOMPARE(formValues(s.form()), shown);
+    QCOMPARE(s.form()->lineEdit->text(), version);
+}
+
+void TestParamFiles::openWithoutServoThenConnectAnotherModel()
+{
+    Session &s = *m_session;
+    const QString path = m_dir->filePath(QStringLiteral("4205.bat"));
+    QVERIFY(putFile(path, stdFixtureBlock()));
+    open(path);
+    QCOMPARE(s.lastLog(), OpenLine);
+    QCOMPARE(formValues(s.form()), (QVector<int> {9, 1, 2, 1, 7, 7, -7, 0}));
+    QCOMPARE(s.form()->lineEdit->text(), QStringLiteral("v1.1 H4512V1-05"));
+
+    // Servo 4206 connected, file of 4205 opened: the sub-version counts too.
+    QByteArray other = stdFixtureBlock();
+    putWord(other, 24, 4206);
+    s.servo().play(ServoFamily::Standard, other);
+    QVERIFY(s.connectServo());
+    open(path);
+    QCOMPARE(s.lastLog(), OpenLine);
+    QCOMPARE(s.form()->lineEdit->text(), QStringLiteral("v1.1 H4512V1-05"));
+    s.form()->pushButton_writeData->click();
+    QCOMPARE(s.lastLog(), DifferentLine);
+    QTest::qWait(50);
+    QCOMPARE(s.servoFrames().size(), 1); // the connect only
+    QCOMPARE(s.servo().writesStored(), 0);
+}
+
+void TestParamFiles::saveFailureIsReported()
+{
+    Session &s = *m_session;
+    save(m_dir->filePath(QStringLiteral("gone/set.bat")));
+    QCOMPARE(s.lastLog(), SaveFailLine);
+
+    // A full disk: the write comes up short, nothing is left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit capped = saved;
+    capped.rlim_cur = 40;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &capped), 0);
+    s.catcher.queueFileAnswer(m_dir->filePath(QStringLiteral("full.bat")));
+    s.form()->pushButton_save->click();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    QCOMPARE(s.catcher.takeFileDialogs().size(), 1);
+    QCOMPARE(s.lastLog(), SaveFailLine);
+    QVERIFY(!s.log().contains(SaveLine));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+}
+
+void TestParamFiles::cancelledDialogsChangeNothing()
+{
+    Session &s = *m_session;
+    s.catcher.queueFileAnswer(QString());
+    s.form()->pushButton_save->click();
+    s.catcher.queueFileAnswer(QString());
+    s.form()->pushButton_open->click();
+    QCOMPARE(s.catcher.takeFileDialogs().size(), 2);
+    QVERIFY(s.log().isEmpty());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+}
+
+QTEST_MAIN(TestParamFiles)
+#include "tst_paramfiles.moc"
