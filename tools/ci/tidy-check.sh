@@ -15,8 +15,11 @@ if [[ -z $tidy ]]; then
     exit 2
 fi
 
-if [[ ! -f $build_dir/compile_commands.json ]]; then
-    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug
+# Configure again even when it exists: new test folders join only then.
+if [[ -f $build_dir/CMakeCache.txt ]]; then
+    cmake -S . -B "$build_dir" >/dev/null
+else
+    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug >/dev/null
 fi
 # Generated headers (moc, autogen includes) must exist for the sources to parse.
 cmake --build "$build_dir" -j"$(nproc)" >/dev/null ||
@@ -57,7 +60,7 @@ printf '%s\n' "${files[@]}" |
         --extra-arg=-Wno-unknown-warning-option >"$report" 2>/dev/null || true
 
 # A finding in a header shows once per file that includes it: count it once.
-findings=$(grep -E '^[^ ].*: (warning|error): ' "$report" | sort -u | wc -l)
+findings=$({ grep -E '^[^ ].*: (warning|error): ' "$report" || true; } | sort -u | wc -l)
 cat "$report"
 if ((findings > 0)); then
     echo "tidy-check: $findings findings in ${#files[@]} files" >&2
