@@ -1,9 +1,254 @@
 // The LCD-card upgrade in the window: the 1 ms sequence and its two buttons.
 #include "app/mainwindow.h"
 
-void MainWindow::System_Ticks() {}
-void MainWindow::runUpgradeStep() {}
-bool MainWindow::fetchNextWord() { return true; }
-void MainWindow::endUpgradeRun(const char *) {}
-void MainWindow::on_pushButton_lcdfirmware_clicked() {}
-void MainWindow::on_pushButton_lcdupgrade_clicked() {}
+#include "lcd/firmwareimage.h"
+#include "lcd/lcdrequester.h"
+#include "ui/mainwindowform.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+constexpr quint64 PollPauseTicks = 500;
+constexpr quint64 ConnectDotTicks = 1000;
+
+const char ConnectFailText[] = "<span style=' color:#ff0000;'>Connect LCD card fail!</span><br/>";
+const char ConnectSuccessText[] = "<span style=' color:#0080ff;'>Connect LCD card success!</span><br/>";
+const char BeginUpdateText[] = "<span style=' color:#0080ff;'>Begin update LCD card success!</span><br/>";
+const char UpgradeSuccessText[] = "<span style=' color:#0080ff;'>Upgrade LCD card success!</span><br/>";
+const char UpgradeFailText[] = "<span style=' color:#ff0000;'>Upgrade LCD card fail!</span><br/>";
+const char ConnectWaitText[] = "Connect.<pre>\r\n</pre>";
+} // namespace
+
+void MainWindow::System_Ticks()
+{
+    ++msTick;
+    // Between runs nothing reads lcdRx; a line that keeps sending must not fill it.
+    if (lcdState == LcdState::Idle)
+        lcdRx.clear();
+
+    runUpgradeStep();
+
+    if (lcdState != LcdState::Poll || msTick - quint64(lastPollTick) <= PollPauseTicks)
+        return;
+    switch (lcdRequester->request(serialPort, lcdRx, msTick, LCD_POLL_CMD, lcdParam, lcdData)) {
+    case LcdResult::Answered:
+        lastPollTick = quint32(msTick);
+        qDebug() << "[]--poll!";
+        lcdState = LcdState::Ready;
+        break;
+    case LcdResult::Timeout:
+        qDebug() << "time_out";
+        break;
+    case LcdResult::Pending:
+        break;
+    }
+}
+
+void MainWindow::runUpgradeStep()
+{
+    const auto exchange = [this](quint8 command) {
+        return lcdRequester->request(serialPort, lcdRx, msTick, command, lcdParam, lcdData);
+    };
+    // Unlock, erase, programming and finish all end a run the same way on a timeout.
+    const auto failOnTimeout = [this](LcdResult result) {
+        if (result != LcdResult::Timeout)
+            return false;
+        lcdState = LcdState::Idle;
+        qDebug() << "Request_timeout!";
+        endUpgradeRun(UpgradeFailText);
+        return true;
+    };
+
+    switch (lcdState) {
+    case LcdState::Connect:
+        switch (exchange(LCD_REQUEST_CMD)) {
+        case LcdResult::Answered:
+            qDebug() << "[]--request!";
+            postLog(ConnectSuccessText);
+            lcdState = LcdState::Poll;
+            postLog(BeginUpdateText);
+            break;
+        case LcdResult::Timeout:
+            lcdState = LcdState::Idle;
+            qDebug() << "Request_timeout!";
+            endUpgradeRun(ConnectFailText);
+            break;
+        case LcdResult::Pending:
+            if (msTick % ConnectDotTicks == 0)
+                postLog(ConnectWaitText);
+            break;
+        }
+        break;
+    case LcdState::Ready:
+        lcdState = LcdState::OpenLock;
+        break;
+    case LcdState::OpenLock: {
+        const LcdResult result = exchange(LCD_OPENLOCK_CMD);
+        if (result == LcdResult::Answered) {
+            qDebug() << "[]--openlock!";
+            lcdState = LcdState::Erase;
+        }
+        failOnTimeout(result);
+        break;
+    }
+    case LcdState::Erase: {
+        const LcdResult result = exchange(LCD_ERASE_CMD);
+        if (result == LcdResult::Answered) {
+            qDebug() << "[]--erase!";
+            lcdState = LcdState::Update;
+        }
+        failOnTimeout(result);
+        break;
+    }
+    case LcdState::Update: {
+        if (needNextWord) {
+            needNextWord = false;
+            if (fetchNextWord())
+                lastWordFetched = true;
+        }
+        const LcdResult result = exchange(LCD_UPDATE_CMD);
+        if (result == LcdResult::Answered) {
+            qDebug() << "[]--update!";
+            if (lastWordFetched) {
+                lcdState = LcdState::Finish;
+                lastWordFetched = false;
+            }
+            needNextWord = true;
+        }
+        failOnTimeout(result);
+        break;
+    }
+    case LcdState::Finish: {
+        const quint32 crc = imageCrc32(sentWords.data(), wordCount);
+        lcdParam[0] = quint8(wordCount & 0xFF);
+        lcdParam[1] = quint8(wordCount >> 8);
+        lcdParam[2] = 0x00;
+        for (int i = 0; i < 4; ++i)
+            lcdData[i] = quint8(crc >> (8 * i));
+        const LcdResult result = exchange(LCD_FINISH_CMD);
+        if (result == LcdResult::Answered) {
+            qDebug() << "[]--finish!";
+            lcdState = LcdState::Done;
+        }
+        failOnTimeout(result);
+        break;
+    }
+    case LcdState::Done:
+        lcdState = LcdState::Idle;
+        endUpgradeRun(UpgradeSuccessText);
+        break;
+    case LcdState::Idle:
+    case LcdState::Poll:
+        break;
+    }
+}
+
+bool MainWindow::fetchNextWord()
+{
+    const quint32 len = quint32(firmwareImage.size());
+    quint8 word[4] = {};
+    for (quint32 i = 0; i < 4; ++i) {
+        const quint32 at = programPos + i;
+        word[i] = at < len ? quint8(firmwareImage.at(int(at))) : 0x00;
+    }
+    // The start refuses images over the table's size; this only guards the table.
+    if (wordCount < MaxImageWords)
+        sentWords[wordCount++] =
+            quint32(word[0]) | quint32(word[1]) << 8 | quint32(word[2]) << 16 | quint32(word[3]) << 24;
+    for (int i = 0; i < 4; ++i)
+        lcdData[i] = word[i];
+    lcdParam[0] = quint8(programPos & 0xFF);
+    lcdParam[1] = quint8((programPos >> 8) & 0xFF);
+    lcdParam[2] = quint8((programPos >> 16) & 0xFF);
+    qDebug() << "[program]--" << programPos;
+    programPos += 4;
+    qDebug() << programPos;
+    ui->progressBar->setValue(len == 0 ? 100 : int(quint32(quint64(programPos) * 100 / len)));
+    return programPos >= len;
+}
+
+void MainWindow::endUpgradeRun(const char *message)
+{
+    // The engine may hold a half-done exchange or a consumed reader; the next
+    // run starts from scratch either way.
+    lcdRequester->reset();
+    serialPort->clear(QSerialPort::AllDirections);
+    if (serialPort->isOpen()) {
+        serialPort->close();
+        postLog(message);
+    }
+    ui->pushButton_connect->setEnabled(true);
+    ui->pushButton_connect->setText(QStringLiteral("Connect"));
+}
+
+void MainWindow::on_pushButton_lcdfirmware_clicked()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Open"), QDir::currentPath(), tr("binary(*.bin)"));
+    if (path.isEmpty())
+        return;
+    qDebug() << "file is not empty";
+
+    switch (loadFirmwareImage(path, firmwareImage)) {
+    case FirmwareLoad::Loaded:
+        ui->lineEdit_lcdfirmware->setText(path);
+        break;
+    case FirmwareLoad::WrongName:
+        showError(QStringLiteral("Please choose right firmware"));
+        break;
+    case FirmwareLoad::CannotOpen:
+        break; // the loader wrote its debug line; the user sees nothing
+    case FirmwareLoad::Empty:
+        showError(QString::fromLatin1(FirmwareEmptyText));
+        break;
+    case FirmwareLoad::TooLarge:
+        showError(QString::fromLatin1(FirmwareTooLargeText));
+        break;
+    }
+}
+
+void MainWindow::on_pushButton_lcdupgrade_clicked()
+{
+    if (ui->lineEdit_lcdfirmware->text().isEmpty()) {
+        showError(QStringLiteral("Please load firmware"));
+        return;
+    }
+    // A typed path reaches here without a load; the image itself must fit.
+    const QString problem = firmwareImageProblem(firmwareImage);
+    if (!problem.isEmpty()) {
+        showError(problem);
+        return;
+    }
+
+    if (!serialPort->isOpen()) {
+        if (ui->comboBox_com->currentIndex() < 0) {
+            showError(QStringLiteral("Please check connection"));
+            return;
+        }
+        serialPort->setPortName(ui->comboBox_com->currentText());
+        serialPort->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections);
+        serialPort->setDataBits(QSerialPort::Data8);
+        serialPort->setParity(QSerialPort::NoParity);
+        serialPort->setStopBits(QSerialPort::OneStop);
+        serialPort->setFlowControl(QSerialPort::NoFlowControl);
+        if (!serialPort->open(QIODevice::ReadWrite)) {
+            showError(serialPort->errorString());
+            return;
+        }
+    }
+
+    lcdRequester->reset();
+    lastWordFetched = false;
+    lcdState = LcdState::Connect;
+    wordCount = 0;
+    programPos = 0;
+    needNextWord = true;
+    lcdRx.clear();
+    ui->pushButton_connect->setDisabled(true);
+}

@@ -1,2 +1,156 @@
 #include "tools/emulator/lcdcardpersona.h"
-EmulatorReply LcdCardPersona::handleFrame(const QByteArray &) { return {}; }
+
+#include "lcd/lcdframe.h"
+
+#include <QtEndian>
+
+namespace {
+const quint8 *bytesOf(const QByteArray &frame, int offset)
+{
+    return reinterpret_cast<const quint8 *>(frame.constData()) + offset;
+}
+
+quint32 littleEndian24(const QByteArray &frame, int offset)
+{
+    const quint8 *at = bytesOf(frame, offset);
+    return quint32(at[0]) | quint32(at[1]) << 8 | quint32(at[2]) << 16;
+}
+} // namespace
+
+void LcdCardPersona::addFault(const LcdCardFault &fault)
+{
+    m_faults.append(fault);
+}
+
+void LcdCardPersona::resetCounters()
+{
+    m_requestCounts.clear();
+    m_totalRequests = 0;
+    m_answersSent = 0;
+    m_badRequests = 0;
+    m_updateResends = 0;
+    m_silent = false;
+    m_image.clear();
+    m_wordWritten.clear();
+    m_finishCheck = FinishCheck::NotFinished;
+    m_finishWordCount = 0;
+    m_finishCrc = 0;
+}
+
+int LcdCardPersona::requestCount(quint8 command) const
+{
+    if (command == LcdCardFault::AnyCommand)
+        return m_totalRequests;
+    return m_requestCounts.value(command);
+}
+
+EmulatorReply LcdCardPersona::handleFrame(const QByteArray &frame)
+{
+    if (frame.size() != LcdFrameLength || !frame.startsWith("ABC"))
+        return {};
+    const quint16 crc = qFromLittleEndian<quint16>(bytesOf(frame, 11));
+    if (lcdCrc16(bytesOf(frame, 3), 8) != crc) {
+        ++m_badRequests; // a real card ignores what it cannot trust
+        return {};
+    }
+
+    const quint8 command = quint8(frame.at(3));
+    const int occurrence = ++m_requestCounts[command];
+    ++m_totalRequests;
+
+    switch (command) {
+    case LCD_ERASE_CMD:
+        m_image.clear();
+        m_wordWritten.clear();
+        m_finishCheck = FinishCheck::NotFinished;
+        break;
+    case LCD_UPDATE_CMD:
+        storeWord(frame);
+        break;
+    case LCD_FINISH_CMD:
+        checkFinish(frame);
+        break;
+    default:
+        break;
+    }
+
+    QByteArray answer;
+    LcdFrameCodec::buildFrame(answer, command, bytesOf(frame, 4), bytesOf(frame, 7));
+    EmulatorReply reply {{answer, 0}};
+    if (m_silent)
+        return {};
+
+    for (const LcdCardFault &fault : qAsConst(m_faults)) {
+        if (fault.command != LcdCardFault::AnyCommand && fault.command != command)
+            continue;
+        const int seen = fault.command == LcdCardFault::AnyCommand ? m_totalRequests : occurrence;
+        if (fault.occurrence != LcdCardFault::EveryTime && fault.occurrence != seen)
+            continue;
+        switch (fault.kind) {
+        case LcdCardFault::DropAnswer:
+            reply.clear();
+            break;
+        case LcdCardFault::StaySilent:
+            m_silent = true;
+            reply.clear();
+            break;
+        case LcdCardFault::CorruptCrc:
+            for (EmulatorChunk &chunk : reply)
+                chunk.bytes[11] = char(chunk.bytes.at(11) ^ 0x5A);
+            break;
+        case LcdCardFault::PrependStrayBytes:
+            for (EmulatorChunk &chunk : reply)
+                chunk.delayMs += fault.delayMs;
+            reply.prepend({QByteArray(fault.strayCount, char(0xA5)), 0});
+            break;
+        case LcdCardFault::AnswerTwice:
+            if (!reply.isEmpty())
+                reply.append({reply.last().bytes, reply.last().delayMs + fault.delayMs});
+            break;
+        case LcdCardFault::AnswerLate:
+            for (EmulatorChunk &chunk : reply)
+                chunk.delayMs += fault.delayMs;
+            break;
+        }
+    }
+    for (const EmulatorChunk &chunk : qAsConst(reply))
+        if (chunk.bytes.size() == LcdFrameLength)
+            ++m_answersSent;
+    return reply;
+}
+
+void LcdCardPersona::storeWord(const QByteArray &frame)
+{
+    const quint32 offset = littleEndian24(frame, 4);
+    const int wordIndex = int(offset / 4);
+    if (offset % 4 != 0) {
+        ++m_badRequests;
+        return;
+    }
+    if (m_image.size() < int(offset) + 4) {
+        m_image.append(int(offset) + 4 - m_image.size(), char(0xFF)); // erased flash reads 0xFF
+        m_wordWritten.resize(wordIndex + 1);
+    }
+    if (m_wordWritten.at(wordIndex))
+        ++m_updateResends;
+    m_wordWritten[wordIndex] = true;
+    m_image.replace(int(offset), 4, frame.mid(7, 4));
+}
+
+void LcdCardPersona::checkFinish(const QByteArray &frame)
+{
+    m_finishWordCount = qFromLittleEndian<quint16>(bytesOf(frame, 4));
+    m_finishCrc = qFromLittleEndian<quint32>(bytesOf(frame, 7));
+
+    const int storedWords = m_image.size() / 4;
+    if (m_finishWordCount != storedWords || m_wordWritten.count(true) != storedWords) {
+        m_finishCheck = FinishCheck::WrongCount;
+        return;
+    }
+    QVector<quint32> words(storedWords);
+    for (int i = 0; i < storedWords; ++i)
+        words[i] = qFromLittleEndian<quint32>(bytesOf(m_image, i * 4));
+    m_finishCheck = imageCrc32(words.constData(), quint16(storedWords)) == m_finishCrc
+                        ? FinishCheck::Matched
+                        : FinishCheck::WrongCrc;
+}
