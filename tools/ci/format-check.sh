@@ -10,6 +10,10 @@ if [[ ${1:-} == --fix ]]; then
     shift
 fi
 
+if ! command -v clang-format-14 >/dev/null && ((EUID == 0)); then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends clang-format-14 ||
+        { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends clang-format-14; }
+fi
 formatter=$(command -v clang-format-14 || command -v clang-format || true)
 if [[ -z $formatter ]]; then
     echo "clang-format not found (apt-get install clang-format-14)" >&2

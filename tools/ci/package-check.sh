@@ -9,7 +9,6 @@
 # Environment: BUILD_DIR (default build-package), BUILD_TYPE (default Release).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source_dir=$PWD
 
 real_install=false
 if [[ ${1:-} == --install ]]; then

@@ -6,9 +6,13 @@
 # compile_commands.json).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source_dir=$PWD
+source_dir=$(pwd -P)
 build_dir=${BUILD_DIR:-build}
 
+if ! command -v clang-tidy-14 >/dev/null && ((EUID == 0)); then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends clang-tidy-14 ||
+        { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends clang-tidy-14; }
+fi
 tidy=$(command -v clang-tidy-14 || command -v clang-tidy || true)
 if [[ -z $tidy ]]; then
     echo "clang-tidy not found (apt-get install clang-tidy-14)" >&2
@@ -29,23 +33,13 @@ if (($# > 0)); then
     files=("$@")
 else
     # Our own sources only: no build trees, no generated moc/rcc/autogen files.
+    # CMake writes one "file" line per entry, with an absolute path.
     mapfile -t files < <(
-        python3 - "$build_dir/compile_commands.json" "$source_dir" <<'PY'
-import json, os, re, sys
-entries = json.load(open(sys.argv[1]))
-root = os.path.realpath(sys.argv[2]) + os.sep
-ours = re.compile(r'^(app|ui|servo|params|lcd|tests|tools|bench|fuzz)/')
-generated = re.compile(r'(_autogen/|(^|/)(moc|qrc)_[^/]*\.cpp$|mocs_compilation)')
-seen = set()
-for entry in entries:
-    path = os.path.realpath(os.path.join(entry['directory'], entry['file']))
-    if not path.startswith(root):
-        continue
-    rel = path[len(root):]
-    if ours.match(rel) and not generated.search(rel) and rel.endswith('.cpp') and rel not in seen:
-        seen.add(rel)
-        print(rel)
-PY
+        grep -o '"file": "[^"]*"' "$build_dir/compile_commands.json" |
+            sed -e 's/^"file": "//' -e 's/"$//' -e "s|^$source_dir/||" |
+            grep -E '^(app|ui|servo|params|lcd|tests|tools|bench|fuzz)/.*\.cpp$' |
+            grep -vE '_autogen/|(^|/)(moc|qrc)_[^/]*\.cpp$|mocs_compilation' |
+            sort -u
     )
 fi
 if ((${#files[@]} == 0)); then
