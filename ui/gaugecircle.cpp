@@ -51,16 +51,28 @@ QString scaleText(double value)
     return QString::number(value, 'f', 1);
 }
 
+// Maps a value to its angle on the scale, clamped to the scale's ends.
+qreal angleFor(double value, double minValue, double maxValue)
+{
+    const double span = maxValue - minValue;
+    if (span <= 0.0)
+        return 180.0;
+    const double fraction = qBound(0.0, (value - minValue) / span, 1.0);
+    return 180.0 - 180.0 * fraction;
+}
+
+void useLogicalCoordinates(QPainter &painter, const QSize &size)
+{
+    const qreal scale = qMin(size.width() / LogicalWidth, size.height() / LogicalHeight);
+    painter.translate((size.width() - LogicalWidth * scale) / 2.0, (size.height() - LogicalHeight * scale) / 2.0);
+    painter.scale(scale, scale);
+}
+
 } // namespace
 
 GaugeCircle::GaugeCircle(QWidget *parent)
     : QWidget(parent)
 {
-    m_usedColor = QColor(96, 93, 92);
-    m_freeColor = QColor(60, 60, 60);
-    m_scaleColor = QColor(255, 255, 255);
-    m_pointerColor = QColor(218, 37, 29);
-    m_overlayColor = QColor(255, 255, 255);
 }
 
 QSize GaugeCircle::sizeHint() const
@@ -141,23 +153,6 @@ void GaugeCircle::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     invalidateFace();
-}
-
-// Maps a value to its angle on the scale, clamped to the scale's ends.
-static qreal angleFor(double value, double minValue, double maxValue)
-{
-    const double span = maxValue - minValue;
-    if (span <= 0.0)
-        return 180.0;
-    const double fraction = qBound(0.0, (value - minValue) / span, 1.0);
-    return 180.0 - 180.0 * fraction;
-}
-
-static void useLogicalCoordinates(QPainter &painter, const QSize &size)
-{
-    const qreal scale = qMin(size.width() / LogicalWidth, size.height() / LogicalHeight);
-    painter.translate((size.width() - LogicalWidth * scale) / 2.0, (size.height() - LogicalHeight * scale) / 2.0);
-    painter.scale(scale, scale);
 }
 
 void GaugeCircle::paintEvent(QPaintEvent *)
