@@ -41,8 +41,11 @@ fi
 echo "desktop-file-utils, appstream and dpkg-dev present"
 
 step "configure and build ($build_dir, $build_type)"
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" -DQUILLOMAR_TESTS=OFF
-cmake --build "$build_dir" -j"$(nproc)"
+# Only the program is packaged, so only the program is built; cpack then
+# installs without building everything else first.
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" -DQUILLOMAR_TESTS=OFF \
+    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+cmake --build "$build_dir" -j"$(nproc)" --target quillomar
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
