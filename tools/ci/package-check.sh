@@ -71,6 +71,8 @@ exec_command=$(sed -n 's/^Exec=//p' "$desktop_file" | awk '{print $1}')
 step "validate desktop entry and metainfo"
 desktop-file-validate "$desktop_file"
 appstreamcli validate --no-net "$metainfo_file"
+# The installed tree as a whole: the metainfo's launchable finds its desktop entry.
+appstreamcli validate-tree --no-net "$root"
 
 step "build the Debian package"
 rm -f "$build_dir"/quillomar_*.deb
