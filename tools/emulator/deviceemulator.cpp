@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/timerfd.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -17,9 +19,20 @@ constexpr int PositionFrameLength = 8;
 constexpr char PositionCommand = 0x06;
 constexpr int CardFrameLength = 13;
 
+constexpr int BitsPerByte = 10; // start bit, 8 data bits, stop bit
+constexpr qint64 NsPerSecond = 1000000000;
+constexpr qint64 NsPerMs = 1000000;
+
 QString systemError(const char *what)
 {
     return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+qint64 monotonicNs()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * NsPerSecond + now.tv_nsec;
 }
 } // namespace
 
@@ -79,6 +92,12 @@ void DeviceEmulator::closeDevice()
 {
     delete m_notifier;
     m_notifier = nullptr;
+    delete m_pacerNotifier;
+    m_pacerNotifier = nullptr;
+    if (m_pacerFd >= 0)
+        ::close(m_pacerFd);
+    m_pacerFd = -1;
+    m_pacedWrites.clear();
     if (m_masterFd >= 0)
         ::close(m_masterFd);
     if (m_slaveFd >= 0)
@@ -89,7 +108,75 @@ void DeviceEmulator::closeDevice()
 
 void DeviceEmulator::send(const QByteArray &bytes, int delayMs)
 {
+    if (m_baud > 0) {
+        const qint64 now = monotonicNs();
+        schedulePaced(bytes, delayMs, now, now);
+        return;
+    }
     QTimer::singleShot(delayMs, Qt::PreciseTimer, this, [this, bytes] { writeNow(bytes); });
+}
+
+void DeviceEmulator::setLineRate(int baud)
+{
+    m_baud = qMax(0, baud);
+    m_toDeviceFreeNs = 0;
+    m_toProgramFreeNs = 0;
+}
+
+qint64 DeviceEmulator::lineNs(int bytes) const
+{
+    return qint64(bytes) * BitsPerByte * NsPerSecond / m_baud;
+}
+
+void DeviceEmulator::schedulePaced(const QByteArray &bytes, int delayMs, qint64 receiptNs,
+                                   qint64 requestEndNs)
+{
+    if (bytes.isEmpty())
+        return;
+    // The chunk starts once the request is through and our previous chunk is
+    // out, and is delivered whole when its last byte would have arrived.
+    const qint64 lineFinish = qMax(requestEndNs, m_toProgramFreeNs) + lineNs(bytes.size());
+    const qint64 due = qMax(receiptNs + qint64(delayMs) * NsPerMs, lineFinish);
+    m_toProgramFreeNs = due;
+    m_pacedWrites.emplace(due, bytes);
+    armPacer();
+}
+
+void DeviceEmulator::armPacer()
+{
+    // QTimer rounds to whole milliseconds; a word on the line takes about
+    // 2.26 ms at 115200 baud, so wake-ups come from a timerfd instead.
+    if (m_pacerFd < 0) {
+        m_pacerFd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        if (m_pacerFd < 0) {
+            m_error = systemError("timerfd_create");
+            return;
+        }
+        m_pacerNotifier = new QSocketNotifier(m_pacerFd, QSocketNotifier::Read, this);
+        connect(m_pacerNotifier, &QSocketNotifier::activated, this, &DeviceEmulator::firePacer);
+    }
+    itimerspec when {};
+    if (!m_pacedWrites.empty()) {
+        // A due time already past still arms the timer (zero would disarm it).
+        const qint64 due = qMax<qint64>(m_pacedWrites.begin()->first, 1);
+        when.it_value.tv_sec = time_t(due / NsPerSecond);
+        when.it_value.tv_nsec = long(due % NsPerSecond);
+    }
+    ::timerfd_settime(m_pacerFd, TFD_TIMER_ABSTIME, &when, nullptr);
+}
+
+void DeviceEmulator::firePacer()
+{
+    quint64 expirations = 0;
+    while (::read(m_pacerFd, &expirations, sizeof expirations) < 0 && errno == EINTR) {}
+    const qint64 now = monotonicNs();
+    while (!m_pacedWrites.empty() && m_pacedWrites.begin()->first <= now) {
+        const QByteArray bytes = m_pacedWrites.begin()->second;
+        m_pacedWrites.erase(m_pacedWrites.begin());
+        writeNow(bytes);
+    }
+    if (m_pacerFd >= 0)
+        armPacer();
 }
 
 void DeviceEmulator::sendReply(const EmulatorReply &reply)
@@ -162,7 +249,19 @@ void DeviceEmulator::parseInput()
         pos += length;
         m_frames.append(frame);
         emit frameReceived(frame);
-        sendReply(first == ServoHeader ? m_servo.handleFrame(frame) : m_card.handleFrame(frame));
+        const EmulatorReply reply =
+            first == ServoHeader ? m_servo.handleFrame(frame) : m_card.handleFrame(frame);
+        if (m_baud <= 0) {
+            sendReply(reply);
+            continue;
+        }
+        // The program wrote the request just before we read it; on a real
+        // line it would still be arriving for its own line time.
+        const qint64 now = monotonicNs();
+        const qint64 requestEnd = qMax(now, m_toDeviceFreeNs) + lineNs(frame.size());
+        m_toDeviceFreeNs = requestEnd;
+        for (const EmulatorChunk &chunk : reply)
+            schedulePaced(chunk.bytes, chunk.delayMs, now, requestEnd);
     }
     m_input.remove(0, pos);
 }

@@ -1,0 +1,29 @@
+#pragma once
+// The device emulator on a thread of its own, so that answering the
+// program costs the program's event loop nothing.
+
+#include "tools/emulator/deviceemulator.h"
+
+#include <QThread>
+
+#include <functional>
+
+class EmulatorThread
+{
+public:
+    EmulatorThread();
+    ~EmulatorThread();
+
+    // Opens the pseudo-terminal on the emulator's thread; `lineRate` 0 leaves
+    // the line unpaced. False with `error` set when the pty cannot be had.
+    bool start(int lineRate, QString *error);
+    QString slavePath() const { return m_slavePath; }
+
+    // Runs `work` on the emulator's thread and waits for it.
+    void call(const std::function<void(DeviceEmulator &)> &work);
+
+private:
+    QThread m_thread;
+    DeviceEmulator *m_emulator = nullptr;
+    QString m_slavePath;
+};

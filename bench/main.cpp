@@ -1,0 +1,75 @@
+// quillomar_bench: footprint, tick and upgrade figures of the program, each
+// against a baseline measured in the same run. See --help.
+#include "bench/benchsupport.h"
+#include "bench/report.h"
+#include "bench/scenarios.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+bool parseChild(int argc, char *argv[], ChildOptions &options)
+{
+    bool child = false;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const char *key = argv[i];
+        const QString value = QString::fromLocal8Bit(argv[i + 1]);
+        if (std::strcmp(key, "--child") == 0) {
+            child = true;
+            options.mode = value;
+        } else if (std::strcmp(key, "--t0") == 0) {
+            options.startNs = value.toLongLong();
+        } else if (std::strcmp(key, "--idle") == 0) {
+            options.idleSeconds = value.toDouble();
+        } else if (std::strcmp(key, "--loop") == 0) {
+            options.loopSeconds = value.toDouble();
+        } else if (std::strcmp(key, "--words") == 0) {
+            options.words = value.toInt();
+        } else if (std::strcmp(key, "--line-rate") == 0) {
+            options.lineRate = value.toInt();
+        }
+    }
+    return child;
+}
+
+int runChild(int argc, char *argv[], const ChildOptions &options)
+{
+    if (options.startNs == 0) {
+        // Started by hand: count start-up from here.
+        const_cast<ChildOptions &>(options).startNs = Bench::monotonicNs();
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::installQuietMessageHandler();
+    QApplication app(argc, argv);
+    const QString &mode = options.mode;
+    if (mode == QLatin1String("bare"))
+        return runBareWindow(options);
+    if (mode == QLatin1String("floor"))
+        return runTimerFloor(options);
+    if (mode == QLatin1String("program"))
+        return runProgramIdle(options, false);
+    if (mode == QLatin1String("program-open"))
+        return runProgramIdle(options, true);
+    if (mode == QLatin1String("ticks"))
+        return runTickCost(options);
+    if (mode == QLatin1String("servo"))
+        return runServoLoop(options);
+    if (mode == QLatin1String("upgrade"))
+        return runUpgrade(options);
+    std::fprintf(stderr, "unknown mode %s\n", qPrintable(mode));
+    return 2;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    ChildOptions options;
+    if (parseChild(argc, argv, options))
+        return runChild(argc, argv, options);
+    QCoreApplication app(argc, argv);
+    return runReport(QCoreApplication::arguments().mid(1));
+}

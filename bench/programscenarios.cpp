@@ -1,0 +1,392 @@
+// Scenarios that drive the real MainWindow: its footprint, the cost and
+// fidelity of its ticks, the servo read loop and the firmware upgrade, the
+// last two against the device emulator on a pseudo-terminal.
+#include "bench/benchsupport.h"
+#include "bench/emulatorthread.h"
+#include "bench/scenarios.h"
+
+#include "mainwindowtestaccess.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+using Access = MainWindowTestAccess;
+
+namespace {
+const QString ConnectText = QStringLiteral("Connect");
+
+QString lastLogLine(MainWindow &window)
+{
+    const QStringList &log = Access::messageLog(window);
+    return log.isEmpty() ? QString() : log.last();
+}
+
+// Closes any modal box the program opens (a failed read, say) so that a
+// scenario never hangs; a slow timer, so it costs the event loop nothing.
+class BoxCloser : public QObject
+{
+public:
+    explicit BoxCloser(QObject *parent)
+        : QObject(parent)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                m_texts.append(box->text());
+            modal->close();
+        });
+        m_timer.start(200);
+    }
+    const QStringList &texts() const { return m_texts; }
+
+private:
+    QTimer m_timer;
+    QStringList m_texts;
+};
+
+bool showWindow(MainWindow &window, const Bench::ShownProbe &probe, const ChildOptions &options)
+{
+    window.show();
+    if (!Bench::spin(10000, [&] { return probe.shown(); })) {
+        Bench::emitText(QStringLiteral("error"), QStringLiteral("window never shown"));
+        return false;
+    }
+    Bench::emitFigure(QStringLiteral("shown_s"), double(probe.shownNs() - options.startNs) / 1e9);
+    return true;
+}
+
+// Connects the servo as the user does; false when it does not answer.
+bool connectServo(MainWindow &window)
+{
+    Access::form(window)->pushButton_connect->click();
+    return Bench::spin(4000, [&] { return Access::form(window)->pushButton_connect->text() != ConnectText; });
+}
+
+std::unique_ptr<EmulatorThread> startEmulator(int lineRate)
+{
+    auto emulator = std::make_unique<EmulatorThread>();
+    QString error;
+    if (!emulator->start(lineRate, &error)) {
+        Bench::emitText(QStringLiteral("error"), QStringLiteral("emulator: ") + error);
+        return nullptr;
+    }
+    return emulator;
+}
+
+PortEnumerator onlyPort(const QString &path)
+{
+    return [path] { return QStringList {path}; };
+}
+} // namespace
+
+int runProgramIdle(const ChildOptions &options, bool portOpen)
+{
+    std::unique_ptr<EmulatorThread> emulator;
+    PortEnumerator enumerator; // the system's ports, as the shipped program
+    if (portOpen) {
+        emulator = startEmulator(0);
+        if (!emulator)
+            return 1;
+        enumerator = onlyPort(emulator->slavePath());
+    }
+    Bench::ShownProbe probe;
+    MainWindow window(nullptr, enumerator);
+    if (!showWindow(window, probe, options))
+        return 1;
+    if (portOpen) {
+        if (connectServo(window)) {
+            Bench::emitText(QStringLiteral("port_open_via"), QStringLiteral("servo connect"));
+        } else {
+            QSerialPort *port = Access::port(window);
+            port->setPortName(emulator->slavePath());
+            port->open(QIODevice::ReadWrite);
+            Bench::emitText(QStringLiteral("port_open_via"), QStringLiteral("direct open"));
+        }
+        if (!Access::port(window)->isOpen()) {
+            Bench::emitText(QStringLiteral("error"), QStringLiteral("port did not open"));
+            return 1;
+        }
+    }
+    if (options.idleSeconds > 0) {
+        Bench::spin(1000);
+        const quint64 ms0 = Access::msTick(window);
+        const quint64 servo0 = Access::servoTick(window);
+        Bench::IntervalMeter meter;
+        meter.start();
+        Bench::spin(int(options.idleSeconds * 1000));
+        meter.stop();
+        Bench::emitFigure(QStringLiteral("idle_cpu_pct"), meter.cpuPercent());
+        Bench::emitFigure(QStringLiteral("tick1_rate"),
+                          double(Access::msTick(window) - ms0) / meter.seconds());
+        Bench::emitFigure(QStringLiteral("tick10_rate"),
+                          double(Access::servoTick(window) - servo0) / meter.seconds());
+    }
+    Bench::emitFigure(QStringLiteral("rss_mib"), Bench::peakRssMiB());
+    return 0;
+}
+
+int runTickCost(const ChildOptions &options)
+{
+    MainWindow window;
+    window.show();
+    Bench::spin(1000);
+    Bench::TickTimer systemTicks(Access::systemTimer(window));
+    Bench::TickTimer lcdTicks(Access::lcdTimer(window));
+    const int sampleMs = int(options.loopSeconds * 1000);
+
+    systemTicks.setRecording(true);
+    lcdTicks.setRecording(true);
+    Bench::spin(sampleMs);
+    Bench::emitStats(QStringLiteral("idle_system"), systemTicks.takeSamples());
+    Bench::emitStats(QStringLiteral("idle_lcd"), lcdTicks.takeSamples());
+    lcdTicks.setRecording(false);
+
+    // A run waiting for the card's answer to the finish frame of the largest
+    // image: every tick recomputes what the finish frame carries. The port
+    // is closed, so the frame goes nowhere and no answer ends the wait.
+    Bench::setQuietWarnings(true); // writes to the closed port warn
+    Access::firmwareImage(window) = QByteArray(MainWindow::MaxImageWords * 4, char(0x5A));
+    Access::wordCount(window) = quint16(MainWindow::MaxImageWords);
+    Access::lcdState(window) = LcdState::Finish;
+    // Stay within one answer wait (2000 ticks) so no resend lands in the sample.
+    Bench::spin(qMin(sampleMs, 1500), [&] { return Access::lcdState(window) != LcdState::Finish; });
+    const bool stayed = Access::lcdState(window) == LcdState::Finish;
+    Access::lcdState(window) = LcdState::Idle;
+    Access::lcdRequester(window)->reset();
+    Bench::setQuietWarnings(false);
+    if (!stayed)
+        Bench::emitText(QStringLiteral("warning"), QStringLiteral("finish state left early"));
+    Bench::emitStats(QStringLiteral("finish60000_system"), systemTicks.takeSamples());
+    return 0;
+}
+
+int runServoLoop(const ChildOptions &options)
+{
+    auto emulator = startEmulator(options.lineRate);
+    if (!emulator)
+        return 1;
+    MainWindow window(nullptr, onlyPort(emulator->slavePath()));
+    BoxCloser closer(&window);
+    window.show();
+    Bench::spin(500);
+    if (!connectServo(window)) {
+        Bench::emitText(QStringLiteral("error"), QStringLiteral("servo did not connect"));
+        return 1;
+    }
+    Bench::spin(200);
+
+    Bench::TickTimer systemTicks(Access::systemTimer(window));
+    Bench::TickTimer lcdTicks(Access::lcdTimer(window));
+    std::vector<qint64> roundTripNs;
+    std::vector<qint64> roundTripTicks;
+    bool awaiting = false;
+    bool running = true;
+    qint64 arrivalNs = 0;
+    quint64 arrivalTick = 0;
+    int operations = 0;
+    auto *readButton = Access::form(window)->pushButton_readData;
+
+    auto issueRead = [&] {
+        if (!running)
+            return;
+        arrivalNs = 0;
+        awaiting = true;
+        readButton->click();
+    };
+    // Connected after the window's own slot, so the bytes are in servoRx.
+    QObject::connect(Access::port(window), &QSerialPort::readyRead, &window, [&] {
+        if (awaiting && arrivalNs == 0 && Access::servoRx(window).size() == 92) {
+            arrivalNs = Bench::monotonicNs();
+            arrivalTick = Access::servoTick(window);
+        }
+    });
+    QObject::connect(Access::form(window)->textEdit, &QTextEdit::textChanged, &window, [&] {
+        if (!awaiting || !lastLogLine(window).contains(QLatin1String("Read servo success!")))
+            return;
+        awaiting = false;
+        ++operations;
+        if (arrivalNs != 0) {
+            roundTripNs.push_back(Bench::monotonicNs() - arrivalNs);
+            roundTripTicks.push_back(qint64(Access::servoTick(window) - arrivalTick));
+        }
+        // The tick that posted the line still has to return to Idle; the
+        // next read goes out on the next turn of the event loop.
+        QTimer::singleShot(0, &window, issueRead);
+    });
+
+    systemTicks.setRecording(true);
+    lcdTicks.setRecording(true);
+    const quint64 ms0 = Access::msTick(window);
+    const quint64 servo0 = Access::servoTick(window);
+    Bench::IntervalMeter meter;
+    meter.start();
+    issueRead();
+    Bench::spin(int(options.loopSeconds * 1000));
+    meter.stop();
+    running = false;
+
+    Bench::emitFigure(QStringLiteral("ops_per_s"), operations / meter.seconds());
+    Bench::emitFigure(QStringLiteral("tick1_rate"), double(Access::msTick(window) - ms0) / meter.seconds());
+    Bench::emitFigure(QStringLiteral("tick10_rate"),
+                      double(Access::servoTick(window) - servo0) / meter.seconds());
+    Bench::emitFigure(QStringLiteral("failures"), closer.texts().size());
+    std::sort(roundTripTicks.begin(), roundTripTicks.end());
+    if (!roundTripTicks.empty()) {
+        Bench::emitFigure(QStringLiteral("roundtrip_ticks.median"),
+                          double(roundTripTicks[roundTripTicks.size() / 2]));
+        Bench::emitFigure(QStringLiteral("roundtrip_ticks.max"), double(roundTripTicks.back()));
+    }
+    Bench::emitStats(QStringLiteral("roundtrip"), roundTripNs);
+    Bench::emitStats(QStringLiteral("loop_system"), systemTicks.takeSamples());
+    Bench::emitStats(QStringLiteral("loop_lcd"), lcdTicks.takeSamples());
+    return 0;
+}
+
+int runUpgrade(const ChildOptions &options)
+{
+    auto emulator = startEmulator(options.lineRate);
+    if (!emulator)
+        return 1;
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("Quillomar.bin"));
+    QByteArray image(options.words * 4, Qt::Uninitialized);
+    QRandomGenerator generator(0x5EED);
+    for (char &byte : image)
+        byte = char(generator.bounded(256));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size()) {
+            Bench::emitText(QStringLiteral("error"), QStringLiteral("cannot write ") + path);
+            return 1;
+        }
+    }
+
+    MainWindow window(nullptr, onlyPort(emulator->slavePath()));
+    BoxCloser closer(&window);
+    // The loading is not what is measured: hand over what loading the file yields.
+    Access::firmwareImage(window) = image;
+    Access::form(window)->lineEdit_lcdfirmware->setText(path);
+    window.show();
+    Bench::spin(1000); // past the first 500 ticks, so polling starts at once
+
+    Bench::TickTimer systemTicks(Access::systemTimer(window));
+    Bench::TickTimer lcdTicks(Access::lcdTimer(window));
+    std::map<LcdState, std::vector<qint64>> costByState;
+    LcdState before = LcdState::Idle;
+    bool started = false;
+    qint64 updateStartNs = 0;
+    qint64 updateEndNs = 0;
+    quint64 updateStartMs = 0;
+    quint64 updateEndMs = 0;
+    quint64 updateStartServo = 0;
+    quint64 updateEndServo = 0;
+    systemTicks.setBeforeTick([&] {
+        before = Access::lcdState(window);
+        if (!started)
+            return;
+        if (before == LcdState::Update && updateStartNs == 0) {
+            updateStartNs = Bench::monotonicNs();
+            updateStartMs = Access::msTick(window);
+            updateStartServo = Access::servoTick(window);
+        } else if (before != LcdState::Update && updateStartNs != 0 && updateEndNs == 0) {
+            updateEndNs = Bench::monotonicNs();
+            updateEndMs = Access::msTick(window);
+            updateEndServo = Access::servoTick(window);
+        }
+    });
+    // Where the third tick of a word comes from: the time from the end of
+    // the tick that sent a request to the answer's arrival, against the gap
+    // to the next tick.
+    std::vector<qint64> answerLatencyNs;
+    std::vector<qint64> tickGapNs;
+    qint64 sentAtNs = 0;
+    qint64 lastTickEndNs = 0;
+    systemTicks.setAfterTick([&](qint64 cost) {
+        if (!started)
+            return;
+        costByState[before].push_back(cost);
+        const qint64 now = Bench::monotonicNs();
+        if (before == LcdState::Update) {
+            if (lastTickEndNs != 0)
+                tickGapNs.push_back(now - cost - lastTickEndNs);
+            if (Access::lcdRequester(window)->waiting && sentAtNs == 0)
+                sentAtNs = now;
+        }
+        lastTickEndNs = now;
+    });
+    QObject::connect(Access::port(window), &QSerialPort::readyRead, &window, [&] {
+        if (sentAtNs != 0) {
+            answerLatencyNs.push_back(Bench::monotonicNs() - sentAtNs);
+            sentAtNs = 0;
+        }
+    });
+    lcdTicks.setRecording(true);
+
+    qint64 doneNs = 0;
+    QString failure;
+    QObject::connect(Access::form(window)->textEdit, &QTextEdit::textChanged, &window, [&] {
+        const QString line = lastLogLine(window);
+        if (line.contains(QLatin1String("Upgrade LCD card success!")))
+            doneNs = Bench::monotonicNs();
+        else if (line.contains(QLatin1String("fail!")))
+            failure = line;
+    });
+
+    started = true;
+    const qint64 startNs = Bench::monotonicNs();
+    Access::form(window)->pushButton_lcdupgrade->click();
+    // Generous: 20 ms a word plus the connect and poll waits.
+    const int limitMs = options.words * 20 + 20000;
+    Bench::spin(limitMs, [&] { return doneNs != 0 || !failure.isEmpty() || !closer.texts().isEmpty(); });
+    started = false;
+    if (doneNs == 0) {
+        QString why = failure;
+        if (why.isEmpty())
+            why = closer.texts().join(QLatin1String("; "));
+        if (why.isEmpty())
+            why = QStringLiteral("no success within %1 ms, state %2, word %3")
+                      .arg(limitMs)
+                      .arg(int(Access::lcdState(window)))
+                      .arg(Access::wordCount(window));
+        Bench::emitText(QStringLiteral("error"), why);
+        return 1;
+    }
+
+    bool imageMatches = false;
+    bool finishMatches = false;
+    emulator->call([&](DeviceEmulator &device) {
+        imageMatches = device.card().image() == image;
+        finishMatches = device.card().finishCheck() == LcdCardPersona::FinishCheck::Matched;
+    });
+    const double updateSeconds = double(updateEndNs - updateStartNs) / 1e9;
+    Bench::emitFigure(QStringLiteral("words"), options.words);
+    Bench::emitFigure(QStringLiteral("run_s"), double(doneNs - startNs) / 1e9);
+    Bench::emitFigure(QStringLiteral("update_s"), updateSeconds);
+    Bench::emitFigure(QStringLiteral("update_ticks"), double(costByState[LcdState::Update].size()));
+    Bench::emitFigure(QStringLiteral("finish_ticks"), double(costByState[LcdState::Finish].size()));
+    Bench::emitFigure(QStringLiteral("tick1_rate"), double(updateEndMs - updateStartMs) / updateSeconds);
+    Bench::emitFigure(QStringLiteral("tick10_rate"),
+                      double(updateEndServo - updateStartServo) / updateSeconds);
+    Bench::emitFigure(QStringLiteral("image_ok"), imageMatches && finishMatches ? 1 : 0);
+    Bench::emitStats(QStringLiteral("update_system"), costByState[LcdState::Update]);
+    Bench::emitStats(QStringLiteral("finish_system"), costByState[LcdState::Finish]);
+    Bench::emitStats(QStringLiteral("upgrade_lcd"), lcdTicks.takeSamples());
+    Bench::emitStats(QStringLiteral("answer_latency"), answerLatencyNs);
+    Bench::emitStats(QStringLiteral("tick_gap"), tickGapNs);
+    return 0;
+}

@@ -1,0 +1,470 @@
+#include "bench/report.h"
+
+#include "bench/benchsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+constexpr double NominalTick1Rate = 1000.0; // System_Ticks a second, by the timer's interval
+constexpr double NominalTick10Rate = 100.0; // lcd_Ticks a second
+constexpr int ReferenceLineRate = 115200;
+constexpr int LcdExchangeBytes = 26; // a 13-byte request and its 13-byte answer
+constexpr int ServoExchangeBytes = 184;
+
+struct Settings {
+    int startupRuns = 5;
+    double idleSeconds = 10;
+    double loopSeconds = 5;
+    QVector<int> upgradeWords {4096, 60000};
+    bool paced = true;
+    QStringList only; // empty: every group
+};
+
+struct ChildResult {
+    bool ok = false;
+    QMap<QString, double> figures;
+    QMap<QString, QString> texts;
+
+    double value(const QString &key) const { return figures.value(key, std::nan("")); }
+};
+
+ChildResult runChild(const QString &mode, const QStringList &extra, int timeoutMs)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
+        const QString runtime = QDir::temp().filePath(QStringLiteral("quillomar-bench-runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    }
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments {QStringLiteral("--child"), mode};
+    arguments += extra;
+    arguments += QStringLiteral("--t0");
+    const qint64 startNs = Bench::monotonicNs();
+    process.start(QCoreApplication::applicationFilePath(),
+                  arguments + QStringList {QString::number(startNs)});
+
+    ChildResult result;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        std::fprintf(stderr, "%s: did not finish within %d s\n", qPrintable(mode), timeoutMs / 1000);
+        return result;
+    }
+    const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
+    for (const QByteArray &line : lines) {
+        if (!line.startsWith('@'))
+            continue;
+        const int equals = line.indexOf('=');
+        const QString key = QString::fromUtf8(line.mid(1, equals - 1));
+        const QString text = QString::fromUtf8(line.mid(equals + 1));
+        bool isNumber = false;
+        const double number = text.toDouble(&isNumber);
+        if (isNumber)
+            result.figures.insert(key, number);
+        else
+            result.texts.insert(key, text);
+    }
+    result.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!result.ok)
+        std::fprintf(stderr, "%s %s: failed (%s)\n", qPrintable(mode),
+                     qPrintable(extra.join(QLatin1Char(' '))),
+                     qPrintable(result.texts.value(QStringLiteral("error"),
+                                                   QStringLiteral("exit code %1").arg(process.exitCode()))));
+    return result;
+}
+
+double median(QVector<double> values)
+{
+    values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return std::isnan(v); }),
+                 values.end());
+    if (values.isEmpty())
+        return std::nan("");
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// One printed figure: what was measured, what it is compared with, and the
+// target on the ratio (or on the difference, for tick fidelity).
+struct Row {
+    QString group;
+    QString figure;
+    QString measured;
+    QString reference;
+    QString ratio;
+    QString target;
+    QString verdict; // "ok", "MISSED" or "" (no target)
+};
+
+class Table
+{
+public:
+    void add(const Row &row)
+    {
+        rows.append(row);
+        std::printf("%-10s %-52s %s | ref %s | ratio %s%s%s\n", qPrintable(row.group), qPrintable(row.figure),
+                    qPrintable(row.measured), qPrintable(row.reference), qPrintable(row.ratio),
+                    row.target.isEmpty() ? "" : qPrintable(QStringLiteral(" | target ") + row.target),
+                    row.verdict.isEmpty() ? "" : qPrintable(QStringLiteral(" | ") + row.verdict));
+        std::fflush(stdout);
+    }
+
+    void printMarkdown() const
+    {
+        std::printf("\n| Group | Figure | Measured | Reference | Ratio | Target | Result |\n");
+        std::printf("|---|---|---|---|---|---|---|\n");
+        for (const Row &row : rows)
+            std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", qPrintable(row.group),
+                        qPrintable(row.figure), qPrintable(row.measured), qPrintable(row.reference),
+                        qPrintable(row.ratio), qPrintable(row.target), qPrintable(row.verdict));
+    }
+
+    QVector<Row> rows;
+};
+
+QString number(double value, int decimals)
+{
+    if (std::isnan(value))
+        return QStringLiteral("n/a");
+    return QString::number(value, 'f', decimals);
+}
+
+QString verdictAtMost(double ratio, double limit)
+{
+    if (std::isnan(ratio))
+        return QStringLiteral("n/a");
+    return ratio <= limit ? QStringLiteral("ok") : QStringLiteral("MISSED");
+}
+
+Row ratioRow(const QString &group, const QString &figure, double measured, double reference,
+             const QString &unit, int decimals, const QString &referenceName, double limit = std::nan(""))
+{
+    Row row;
+    row.group = group;
+    row.figure = figure;
+    row.measured = number(measured, decimals) + unit;
+    row.reference = referenceName + QStringLiteral(" ") + number(reference, decimals) + unit;
+    const double ratio = reference > 0 ? measured / reference : std::nan("");
+    row.ratio = number(ratio, 3);
+    if (!std::isnan(limit)) {
+        row.target = QStringLiteral("<= %1").arg(limit, 0, 'f', 2);
+        row.verdict = verdictAtMost(ratio, limit);
+    }
+    return row;
+}
+
+// Tick fidelity: delivered ticks as a share of nominal, against the timer
+// floor's share; the target is a shortfall of at most 2 percentage points.
+Row fidelityRow(const QString &group, const QString &figure, double rate, double floorRate, double nominal,
+                bool withTarget)
+{
+    Row row;
+    row.group = group;
+    row.figure = figure;
+    const double share = 100.0 * rate / nominal;
+    const double floorShare = 100.0 * floorRate / nominal;
+    row.measured = number(rate, 1) + QStringLiteral("/s (") + number(share, 1) + QStringLiteral(" %)");
+    row.reference = QStringLiteral("timer floor ") + number(floorRate, 1) + QStringLiteral("/s (") +
+                    number(floorShare, 1) + QStringLiteral(" %)");
+    row.ratio = number(rate / floorRate, 3) + QStringLiteral(", ") + number(share - floorShare, 1) +
+                QStringLiteral(" pp");
+    if (withTarget) {
+        row.target = QStringLiteral(">= -2 pp");
+        row.verdict = std::isnan(share - floorShare) ? QStringLiteral("n/a")
+                      : share - floorShare >= -2.0   ? QStringLiteral("ok")
+                                                     : QStringLiteral("MISSED");
+    }
+    return row;
+}
+
+Row costRow(const QString &group, const QString &figure, const ChildResult &result, const QString &key)
+{
+    const double median = result.value(key + QStringLiteral(".median_us"));
+    const double p99 = result.value(key + QStringLiteral(".p99_us"));
+    Row row;
+    row.group = group;
+    row.figure = figure;
+    row.measured =
+        QStringLiteral("median %1 us, p99 %2 us (%3 ticks)")
+            .arg(number(median, 1), number(p99, 1), number(result.value(key + QStringLiteral(".count")), 0));
+    row.reference = QStringLiteral("100 us");
+    row.ratio = number(p99 / 100.0, 3);
+    row.target = QStringLiteral("p99 < 100 us");
+    row.verdict = std::isnan(p99) ? QStringLiteral("n/a")
+                  : p99 < 100.0   ? QStringLiteral("ok")
+                                  : QStringLiteral("MISSED");
+    return row;
+}
+
+bool wanted(const Settings &settings, const QString &group)
+{
+    return settings.only.isEmpty() || settings.only.contains(group);
+}
+
+void printHelp()
+{
+    std::printf("usage: quillomar_bench [--quick] [--only GROUPS] [--idle S] [--loop S] [--words N,...]\n"
+                "                       [--startup-runs N] [--no-paced]\n"
+                "  groups: footprint,ticks,servo,upgrade (comma separated)\n"
+                "  --quick: 3 s idle windows, 2 start-up runs, upgrades of 4096 words only\n");
+}
+} // namespace
+
+int runReport(const QStringList &arguments)
+{
+    Settings settings;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        const QString next = i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            printHelp();
+            return 0;
+        } else if (argument == QLatin1String("--quick")) {
+            settings.startupRuns = 2;
+            settings.idleSeconds = 3;
+            settings.loopSeconds = 3;
+            settings.upgradeWords = {4096};
+        } else if (argument == QLatin1String("--only")) {
+            settings.only = next.split(QLatin1Char(','));
+            ++i;
+        } else if (argument == QLatin1String("--idle")) {
+            settings.idleSeconds = next.toDouble();
+            ++i;
+        } else if (argument == QLatin1String("--loop")) {
+            settings.loopSeconds = next.toDouble();
+            ++i;
+        } else if (argument == QLatin1String("--startup-runs")) {
+            settings.startupRuns = qMax(1, next.toInt());
+            ++i;
+        } else if (argument == QLatin1String("--words")) {
+            settings.upgradeWords.clear();
+            for (const QString &words : next.split(QLatin1Char(',')))
+                settings.upgradeWords.append(qBound(1, words.toInt(), 60000));
+            ++i;
+        } else if (argument == QLatin1String("--no-paced")) {
+            settings.paced = false;
+        } else {
+            std::fprintf(stderr, "unknown option %s\n", qPrintable(argument));
+            printHelp();
+            return 2;
+        }
+    }
+
+    Table table;
+    const QStringList idleArgs {QStringLiteral("--idle"), QString::number(settings.idleSeconds)};
+    const QStringList loopArgs {QStringLiteral("--loop"), QString::number(settings.loopSeconds)};
+    const int idleTimeoutMs = int(settings.idleSeconds * 1000) + 60000;
+
+    // The timer floor is always measured: it is the reference of the tick figures.
+    const ChildResult floorIdle = runChild(QStringLiteral("floor"), idleArgs, idleTimeoutMs);
+    const double floorTick1 = floorIdle.value(QStringLiteral("tick1_rate"));
+    const double floorTick10 = floorIdle.value(QStringLiteral("tick10_rate"));
+
+    if (wanted(settings, QStringLiteral("footprint"))) {
+        const QString group = QStringLiteral("footprint");
+        QVector<double> bareShown, floorShown, programShown;
+        const QStringList startupArgs {QStringLiteral("--idle"), QStringLiteral("0")};
+        // Interleaved, so that drift on a shared machine hits all three alike.
+        for (int run = 0; run < settings.startupRuns; ++run) {
+            bareShown.append(
+                runChild(QStringLiteral("bare"), startupArgs, 60000).value(QStringLiteral("shown_s")));
+            floorShown.append(
+                runChild(QStringLiteral("floor"), startupArgs, 60000).value(QStringLiteral("shown_s")));
+            programShown.append(
+                runChild(QStringLiteral("program"), startupArgs, 60000).value(QStringLiteral("shown_s")));
+        }
+        const ChildResult bareIdle = runChild(QStringLiteral("bare"), idleArgs, idleTimeoutMs);
+        const ChildResult programIdle = runChild(QStringLiteral("program"), idleArgs, idleTimeoutMs);
+        const ChildResult programOpen = runChild(QStringLiteral("program-open"), idleArgs, idleTimeoutMs);
+        const double bareStart = median(bareShown);
+        const QString ms = QStringLiteral(" ms");
+        const QString mib = QStringLiteral(" MiB");
+        const QString pct = QStringLiteral(" %");
+        table.add(ratioRow(group, QStringLiteral("start-up to window shown, timer floor"),
+                           median(floorShown) * 1000, bareStart * 1000, ms, 1,
+                           QStringLiteral("bare window")));
+        table.add(ratioRow(group, QStringLiteral("start-up to window shown, program"),
+                           median(programShown) * 1000, bareStart * 1000, ms, 1,
+                           QStringLiteral("bare window"), 1.5));
+        const double bareRss = bareIdle.value(QStringLiteral("rss_mib"));
+        table.add(ratioRow(group, QStringLiteral("peak RSS, timer floor"),
+                           floorIdle.value(QStringLiteral("rss_mib")), bareRss, mib, 1,
+                           QStringLiteral("bare window")));
+        table.add(ratioRow(group, QStringLiteral("peak RSS, program (port closed)"),
+                           programIdle.value(QStringLiteral("rss_mib")), bareRss, mib, 1,
+                           QStringLiteral("bare window"), 1.15));
+        table.add(ratioRow(group, QStringLiteral("peak RSS, program (port open)"),
+                           programOpen.value(QStringLiteral("rss_mib")), bareRss, mib, 1,
+                           QStringLiteral("bare window"), 1.15));
+        const double floorCpu = floorIdle.value(QStringLiteral("idle_cpu_pct"));
+        Row bareCpu = ratioRow(group, QStringLiteral("idle CPU, bare window"),
+                               bareIdle.value(QStringLiteral("idle_cpu_pct")), floorCpu, pct, 2,
+                               QStringLiteral("timer floor"));
+        table.add(bareCpu);
+        table.add(ratioRow(group, QStringLiteral("idle CPU, program (port closed)"),
+                           programIdle.value(QStringLiteral("idle_cpu_pct")), floorCpu, pct, 2,
+                           QStringLiteral("timer floor"), 1.10));
+        table.add(
+            ratioRow(group,
+                     QStringLiteral("idle CPU, program (port open, %1)")
+                         .arg(programOpen.texts.value(QStringLiteral("port_open_via"), QStringLiteral("?"))),
+                     programOpen.value(QStringLiteral("idle_cpu_pct")), floorCpu, pct, 2,
+                     QStringLiteral("timer floor"), 1.10));
+
+        const QString fidelity = QStringLiteral("fidelity");
+        table.add(fidelityRow(fidelity, QStringLiteral("timer floor, 1 ms ticks"), floorTick1, floorTick1,
+                              NominalTick1Rate, false));
+        table.add(fidelityRow(fidelity, QStringLiteral("timer floor, 10 ms ticks"), floorTick10, floorTick10,
+                              NominalTick10Rate, false));
+        table.add(fidelityRow(fidelity, QStringLiteral("System_Ticks, idle (port closed)"),
+                              programIdle.value(QStringLiteral("tick1_rate")), floorTick1, NominalTick1Rate,
+                              true));
+        table.add(fidelityRow(fidelity, QStringLiteral("lcd_Ticks, idle (port closed)"),
+                              programIdle.value(QStringLiteral("tick10_rate")), floorTick10,
+                              NominalTick10Rate, true));
+        table.add(fidelityRow(fidelity, QStringLiteral("System_Ticks, idle (port open)"),
+                              programOpen.value(QStringLiteral("tick1_rate")), floorTick1, NominalTick1Rate,
+                              true));
+        table.add(fidelityRow(fidelity, QStringLiteral("lcd_Ticks, idle (port open)"),
+                              programOpen.value(QStringLiteral("tick10_rate")), floorTick10,
+                              NominalTick10Rate, true));
+    }
+
+    if (wanted(settings, QStringLiteral("ticks"))) {
+        const QString group = QStringLiteral("tick cost");
+        const ChildResult ticks = runChild(QStringLiteral("ticks"), loopArgs, 120000);
+        table.add(costRow(group, QStringLiteral("System_Ticks, idle"), ticks, QStringLiteral("idle_system")));
+        table.add(costRow(group, QStringLiteral("lcd_Ticks, idle"), ticks, QStringLiteral("idle_lcd")));
+        table.add(costRow(group, QStringLiteral("System_Ticks in Finish, 60000 words"), ticks,
+                          QStringLiteral("finish60000_system")));
+    }
+
+    if (wanted(settings, QStringLiteral("servo"))) {
+        const QString group = QStringLiteral("servo");
+        QVector<int> rates {0};
+        if (settings.paced)
+            rates.append(ReferenceLineRate);
+        for (int rate : rates) {
+            const QString line =
+                rate > 0 ? QStringLiteral("paced %1 baud").arg(rate) : QStringLiteral("unpaced");
+            const ChildResult loop = runChild(
+                QStringLiteral("servo"),
+                loopArgs + QStringList {QStringLiteral("--line-rate"), QString::number(rate)}, 120000);
+            Row roundTrip;
+            roundTrip.group = group;
+            roundTrip.figure = QStringLiteral("read: answer arrival to success line (%1)").arg(line);
+            roundTrip.measured = QStringLiteral("median %1 ticks (max %2), median %3 ms, p99 %4 ms")
+                                     .arg(number(loop.value(QStringLiteral("roundtrip_ticks.median")), 0),
+                                          number(loop.value(QStringLiteral("roundtrip_ticks.max")), 0),
+                                          number(loop.value(QStringLiteral("roundtrip.median_us")) / 1000, 2),
+                                          number(loop.value(QStringLiteral("roundtrip.p99_us")) / 1000, 2));
+            roundTrip.reference = QStringLiteral("1 tick (the next lcd_Ticks)");
+            roundTrip.ratio = number(loop.value(QStringLiteral("roundtrip_ticks.median")), 3);
+            table.add(roundTrip);
+            // One read can finish per delivered tick at best; on a paced line
+            // the 184 bytes of an exchange may take longer than that.
+            const double tickRate = loop.value(QStringLiteral("tick10_rate"));
+            double ceiling = tickRate;
+            QString ceilingName = QStringLiteral("1 per delivered lcd_Ticks");
+            if (rate > 0) {
+                const double lineSeconds = double(ServoExchangeBytes) * 10 / rate;
+                // The next read goes out right after the tick that finished the last one.
+                const double ticksPerRead = std::max(1.0, std::ceil(lineSeconds * NominalTick10Rate));
+                ceiling = tickRate / ticksPerRead;
+                ceilingName = QStringLiteral("1 per %1 lcd_Ticks (%2 ms line time)")
+                                  .arg(ticksPerRead)
+                                  .arg(lineSeconds * 1000, 0, 'f', 1);
+            }
+            table.add(ratioRow(group, QStringLiteral("read loop operations (%1)").arg(line),
+                               loop.value(QStringLiteral("ops_per_s")), ceiling, QStringLiteral("/s"), 1,
+                               ceilingName));
+            table.add(fidelityRow(
+                QStringLiteral("fidelity"), QStringLiteral("System_Ticks, read loop (%1)").arg(line),
+                loop.value(QStringLiteral("tick1_rate")), floorTick1, NominalTick1Rate, false));
+            table.add(fidelityRow(QStringLiteral("fidelity"),
+                                  QStringLiteral("lcd_Ticks, read loop (%1)").arg(line), tickRate,
+                                  floorTick10, NominalTick10Rate, false));
+            table.add(costRow(QStringLiteral("tick cost"),
+                              QStringLiteral("lcd_Ticks, read loop (%1)").arg(line), loop,
+                              QStringLiteral("loop_lcd")));
+            if (loop.value(QStringLiteral("failures")) > 0)
+                std::printf("servo %s: %d failure boxes\n", qPrintable(line),
+                            int(loop.value(QStringLiteral("failures"))));
+        }
+    }
+
+    if (wanted(settings, QStringLiteral("upgrade"))) {
+        const QString group = QStringLiteral("upgrade");
+        for (int words : settings.upgradeWords) {
+            QVector<int> rates {0};
+            if (settings.paced)
+                rates.append(ReferenceLineRate);
+            for (int rate : rates) {
+                const QString line =
+                    rate > 0 ? QStringLiteral("paced %1 baud").arg(rate) : QStringLiteral("unpaced");
+                const QString what = QStringLiteral("%1 words, %2").arg(words).arg(line);
+                const ChildResult run = runChild(QStringLiteral("upgrade"),
+                                                 {QStringLiteral("--words"), QString::number(words),
+                                                  QStringLiteral("--line-rate"), QString::number(rate)},
+                                                 words * 30 + 120000);
+                if (!run.ok)
+                    continue;
+                const double runSeconds = run.value(QStringLiteral("run_s"));
+                table.add(ratioRow(group, QStringLiteral("ticks in LcdState::Update (%1)").arg(what),
+                                   run.value(QStringLiteral("update_ticks")), 2.0 * words, QString(), 0,
+                                   QStringLiteral("2 x words ="), (2.0 * words + 2) / (2.0 * words)));
+                table.add(ratioRow(group, QStringLiteral("wall time, start to success (%1)").arg(what),
+                                   runSeconds, 0.002 * words, QStringLiteral(" s"), 2,
+                                   QStringLiteral("ideal 2 ms/word")));
+                const double protocolFloor = 2.0 * words / floorTick1;
+                table.add(ratioRow(group, QStringLiteral("wall time vs protocol floor (%1)").arg(what),
+                                   runSeconds, protocolFloor, QStringLiteral(" s"), 2,
+                                   QStringLiteral("2 ticks/word at %1 ticks/s").arg(floorTick1, 0, 'f', 1),
+                                   rate > 0 ? std::nan("") : 1.05));
+                if (rate > 0) {
+                    const double lineFloor = double(words) * LcdExchangeBytes * 10 / rate;
+                    table.add(ratioRow(group, QStringLiteral("wall time vs line-rate floor (%1)").arg(what),
+                                       runSeconds, lineFloor, QStringLiteral(" s"), 2,
+                                       QStringLiteral("26 x 10 bits / baud a word"), 1.05));
+                }
+                table.add(fidelityRow(
+                    QStringLiteral("fidelity"), QStringLiteral("System_Ticks, upgrade (%1)").arg(what),
+                    run.value(QStringLiteral("tick1_rate")), floorTick1, NominalTick1Rate, true));
+                table.add(fidelityRow(
+                    QStringLiteral("fidelity"), QStringLiteral("lcd_Ticks, upgrade (%1)").arg(what),
+                    run.value(QStringLiteral("tick10_rate")), floorTick10, NominalTick10Rate, true));
+                table.add(costRow(QStringLiteral("tick cost"),
+                                  QStringLiteral("System_Ticks in Update (%1)").arg(what), run,
+                                  QStringLiteral("update_system")));
+                table.add(costRow(QStringLiteral("tick cost"),
+                                  QStringLiteral("System_Ticks in Finish (%1)").arg(what), run,
+                                  QStringLiteral("finish_system")));
+                table.add(costRow(QStringLiteral("tick cost"),
+                                  QStringLiteral("lcd_Ticks, upgrade (%1)").arg(what), run,
+                                  QStringLiteral("upgrade_lcd")));
+                if (run.value(QStringLiteral("image_ok")) != 1)
+                    std::printf("upgrade %s: the card's image or finish check does not match the file\n",
+                                qPrintable(what));
+            }
+        }
+    }
+
+    table.printMarkdown();
+    return 0;
+}

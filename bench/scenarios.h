@@ -1,0 +1,21 @@
+#pragma once
+// Each scenario runs in a child process of its own (a fresh process for
+// fair start-up, RSS and CPU figures) and prints "@key=value" lines.
+
+#include <QString>
+
+struct ChildOptions {
+    QString mode;
+    qint64 startNs = 0;      // monotonic clock just before the parent started us
+    double idleSeconds = 10; // length of the idle window (0: start-up figures only)
+    double loopSeconds = 5;  // length of a servo read loop or a tick sample
+    int words = 4096;        // image size of an upgrade
+    int lineRate = 0;        // emulator line pacing in baud, 0 for none
+};
+
+int runBareWindow(const ChildOptions &options);
+int runTimerFloor(const ChildOptions &options);
+int runProgramIdle(const ChildOptions &options, bool portOpen);
+int runTickCost(const ChildOptions &options);
+int runServoLoop(const ChildOptions &options);
+int runUpgrade(const ChildOptions &options);
