@@ -1,0 +1,520 @@
+// Soak run of the whole program against the device emulator: connect, read,
+// write and disconnect cycles, with a small firmware upgrade every so often,
+// and a few percent of the cycles carrying one injected fault. Every step
+// has one expected outcome; anything else counts as unexpected. Prints the
+// counts and the peak resident set size after warm-up and at the end.
+//
+// Exit status: 0 when nothing unexpected happened and memory stayed flat.
+
+#include "mainwindowtestaccess.h"
+#include "modalcatcher.h"
+
+#include "lcd/lcdframe.h"
+#include "servo/servoframes.h"
+#include "tools/emulator/deviceemulator.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+using Access = MainWindowTestAccess;
+
+const QString ConnectText = QStringLiteral("Connect");
+const QString DisconnectText = QStringLiteral("Disconnect");
+const QString ServoGone = QStringLiteral("Servo disconnect!");
+const char ReadSuccess[] = "<span style=' color:#0080ff;'>Read servo success!</span> <br/>";
+const char WriteSuccess[] = "<span style=' color:#0080ff;'>Write servo success!</span> <br/>";
+const char DisconnectSuccess[] = "<span style='color:#0080ff'>Disconnect servo success!</span> <br/>";
+const char UpgradeSuccess[] = "<span style=' color:#0080ff;'>Upgrade LCD card success!</span><br/>";
+const char UpgradeFail[] = "<span style=' color:#ff0000;'>Upgrade LCD card fail!</span><br/>";
+const char ConnectLcdFail[] = "<span style=' color:#ff0000;'>Connect LCD card fail!</span><br/>";
+
+constexpr int WarmUpCycles = 50;
+constexpr int FirmwareLength = 64;
+
+// Faults a cycle may carry. The cheap ones (no protocol timeout to wait out)
+// come up far more often, so a default run stays within a few minutes.
+enum class Fault {
+    None,
+    ReadAnsweredTwice, // read succeeds, the copy is taken as the servo leaving
+    UnaskedFrame,      // a frame while idle: the servo left
+    GarbageWhileIdle,  // dropped, nothing happens
+    WriteBadChecksum,  // still accepted
+    PortLost,          // the adapter is pulled while connected
+    DisconnectSilent,  // "Disconnect servo fail!" after 1 s, still connected
+    ReadSplit,         // "Read data fail!" after 3 s
+    CardDropsAnswer,   // the upgrade resends and succeeds
+    CardStrayBytes,    // the upgrade succeeds
+    CardAnswersTwice,  // the upgrade succeeds
+    CardPortLost,      // "Connect LCD card fail!"
+    CardSilentErase,   // "Upgrade LCD card fail!" after 6 s
+};
+
+struct Weighted {
+    Fault fault;
+    int weight;
+};
+const Weighted ServoFaultMix[] = {
+    {Fault::ReadAnsweredTwice, 6}, {Fault::UnaskedFrame, 6}, {Fault::GarbageWhileIdle, 6},
+    {Fault::WriteBadChecksum, 6},  {Fault::PortLost, 4},     {Fault::DisconnectSilent, 3},
+    {Fault::ReadSplit, 1},
+};
+const Weighted CardFaultMix[] = {
+    {Fault::CardStrayBytes, 4},  {Fault::CardAnswersTwice, 4}, {Fault::CardPortLost, 3},
+    {Fault::CardDropsAnswer, 2}, {Fault::CardSilentErase, 1},
+};
+
+template <typename Predicate>
+bool runUntil(Predicate done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+long peakRssKb()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+class Soak
+{
+public:
+    Soak(quint64 seed, int faultPercent, int upgradeEvery)
+        : m_random(seed)
+        , m_faultPercent(faultPercent)
+        , m_upgradeEvery(upgradeEvery)
+    {
+    }
+
+    bool start(QString &error)
+    {
+        if (!m_emulator.open()) {
+            error = m_emulator.errorString();
+            return false;
+        }
+        DeviceEmulator *device = &m_emulator;
+        m_window =
+            std::make_unique<MainWindow>(nullptr, [device] { return QStringList {device->slavePath()}; });
+        m_firmware = QByteArray(FirmwareLength, '\0');
+        for (int i = 0; i < FirmwareLength; ++i)
+            m_firmware[i] = char(i * 13 + 5);
+        if (!m_firmwareDir.isValid()) {
+            error = QStringLiteral("no folder for the firmware file");
+            return false;
+        }
+        const QString path = m_firmwareDir.filePath(QStringLiteral("Quillomar.bin"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(m_firmware) != m_firmware.size()) {
+            error = QStringLiteral("cannot write %1").arg(path);
+            return false;
+        }
+        file.close();
+        m_catcher.queueFileAnswer(path);
+        form()->pushButton_lcdfirmware->click();
+        if (form()->lineEdit_lcdfirmware->text() != path) {
+            error = QStringLiteral("the firmware did not load");
+            return false;
+        }
+        return true;
+    }
+
+    void runCycle(int cycle)
+    {
+        ++m_cycles;
+        if (m_upgradeEvery > 0 && cycle % m_upgradeEvery == 0) {
+            upgrade(pickFault(CardFaultMix));
+            return;
+        }
+        servoSession(pickFault(ServoFaultMix));
+    }
+
+    void report(long rssStartKb, long rssEndKb, qint64 elapsedMs) const
+    {
+        std::printf("cycles run:            %d (%d servo sessions, %d upgrades) in %.1f s\n", m_cycles,
+                    m_sessions, m_upgrades, elapsedMs / 1000.0);
+        std::printf("operations succeeded:  %d\n", m_successes);
+        std::printf("faults injected:       %d\n", m_faultsInjected);
+        std::printf("failures by kind:\n");
+        if (m_failures.isEmpty())
+            std::printf("  (none)\n");
+        for (auto it = m_failures.cbegin(); it != m_failures.cend(); ++it)
+            std::printf("  %-34s %d\n", qPrintable(it.key()), it.value());
+        std::printf("upgrade resends:       %d\n", m_resends);
+        std::printf("unexpected outcomes:   %d\n", m_unexpected);
+        for (const QString &line : m_unexpectedLog)
+            std::printf("  %s\n", qPrintable(line));
+        std::printf("peak RSS after warm-up: %ld KiB\n", rssStartKb);
+        std::printf("peak RSS at the end:    %ld KiB\n", rssEndKb);
+    }
+
+    int unexpected() const { return m_unexpected; }
+
+private:
+    MainWindowForm *form() const { return Access::form(*m_window); }
+    QString buttonText() const { return form()->pushButton_connect->text(); }
+
+    template <std::size_t N>
+    Fault pickFault(const Weighted (&mix)[N])
+    {
+        if (int(m_random.bounded(100)) >= m_faultPercent)
+            return Fault::None;
+        int total = 0;
+        for (const Weighted &entry : mix)
+            total += entry.weight;
+        int pick = int(m_random.bounded(total));
+        for (const Weighted &entry : mix) {
+            if (pick < entry.weight) {
+                ++m_faultsInjected;
+                return entry.fault;
+            }
+            pick -= entry.weight;
+        }
+        return Fault::None;
+    }
+
+    void unexpectedOutcome(const QString &what)
+    {
+        ++m_unexpected;
+        if (m_unexpectedLog.size() < 20)
+            m_unexpectedLog.append(QStringLiteral("cycle %1: %2").arg(m_cycles).arg(what));
+    }
+
+    // Boxes the program showed since the last call, each counted by its text.
+    QStringList takeBoxes()
+    {
+        QStringList texts;
+        for (const CaughtBox &box : m_catcher.takeBoxes()) {
+            texts.append(box.text);
+            ++m_failures[box.text];
+        }
+        return texts;
+    }
+
+    void expectBoxes(const QStringList &expected, const char *step)
+    {
+        // Boxes come from the next ticks; give them time to appear.
+        runUntil([&] { return m_catcher.boxes().size() >= expected.size(); }, 6000);
+        const QStringList seen = takeBoxes();
+        if (seen != expected)
+            unexpectedOutcome(QStringLiteral("%1: boxes [%2], expected [%3]")
+                                  .arg(QLatin1String(step), seen.join(QStringLiteral(", ")),
+                                       expected.join(QStringLiteral(", "))));
+    }
+
+    bool logged(const char *line) const
+    {
+        return Access::messageLog(*m_window).contains(QString::fromUtf8(line));
+    }
+    void clearLog() { Access::messageLog(*m_window).clear(); }
+
+    // Runs until the pending servo operation has ended.
+    void awaitServoOp(const char *step)
+    {
+        if (!runUntil([&] { return Access::servoOp(*m_window) == ServoOp::Idle; }, 15000))
+            unexpectedOutcome(QStringLiteral("%1: still pending after 15 s").arg(QLatin1String(step)));
+    }
+
+    bool connectServo()
+    {
+        form()->pushButton_connect->click();
+        awaitServoOp("connect");
+        expectBoxes({}, "connect");
+        if (buttonText() != DisconnectText) {
+            unexpectedOutcome(QStringLiteral("connect: button reads %1").arg(buttonText()));
+            return false;
+        }
+        ++m_successes;
+        return true;
+    }
+
+    void plugBackIn()
+    {
+        m_emulator.closeDevice();
+        if (!m_emulator.open()) {
+            unexpectedOutcome(
+                QStringLiteral("the emulator did not reopen: %1").arg(m_emulator.errorString()));
+            return;
+        }
+        // The port list follows within a second or so once the port is closed.
+        if (!runUntil([&] { return form()->comboBox_com->currentText() == m_emulator.slavePath(); }, 5000))
+            unexpectedOutcome(QStringLiteral("the port list did not follow the new port"));
+    }
+
+    void servoSession(Fault fault)
+    {
+        ++m_sessions;
+        m_emulator.servo().clearFaults();
+        if (!connectServo())
+            return;
+
+        switch (fault) {
+        case Fault::UnaskedFrame:
+            m_emulator.send(m_emulator.servo().answer(READ_ANSWER));
+            expectBoxes({ServoGone}, "unasked frame");
+            if (!connectServo())
+                return;
+            break;
+        case Fault::GarbageWhileIdle:
+            for (int i = 0; i < 10; ++i)
+                m_emulator.send(QByteArray(100, char(0xC3 + i)));
+            runUntil([] { return false; }, 60);
+            expectBoxes({}, "garbage while idle");
+            break;
+        case Fault::PortLost:
+            m_emulator.closeDevice();
+            expectBoxes({ServoGone}, "port lost");
+            plugBackIn();
+            if (!connectServo())
+                return;
+            break;
+        default:
+            break;
+        }
+
+        // Read.
+        ServoFaults readFaults;
+        if (fault == Fault::ReadAnsweredTwice) {
+            readFaults.copies = 2;
+            readFaults.copyGapMs = 30;
+        } else if (fault == Fault::ReadSplit) {
+            readFaults.splitAt = 50;
+            readFaults.splitGapMs = 25;
+        }
+        m_emulator.servo().setFaults(readFaults);
+        clearLog();
+        form()->pushButton_readData->click();
+        awaitServoOp("read");
+        if (fault == Fault::ReadSplit) {
+            expectBoxes({QStringLiteral("Read data fail!")}, "split read");
+        } else if (fault == Fault::ReadAnsweredTwice) {
+            expectBoxes({ServoGone}, "read answered twice");
+            if (logged(ReadSuccess))
+                ++m_successes;
+            else
+                unexpectedOutcome(QStringLiteral("read answered twice: no success line"));
+            m_emulator.servo().clearFaults();
+            if (!connectServo())
+                return;
+        } else {
+            expectBoxes({}, "read");
+            if (logged(ReadSuccess))
+                ++m_successes;
+            else
+                unexpectedOutcome(QStringLiteral("read: no success line"));
+        }
+        m_emulator.servo().clearFaults();
+
+        // Write what was read back.
+        if (fault == Fault::WriteBadChecksum) {
+            QByteArray answer = m_emulator.servo().answer(WRITE_ANSWER);
+            answer[ServoFrame::ChecksumOffset] = char(answer.at(ServoFrame::ChecksumOffset) ^ 0x55);
+            ServoFaults writeFaults;
+            writeFaults.replacement = answer;
+            m_emulator.servo().setFaults(writeFaults);
+        }
+        clearLog();
+        const int writesBefore = m_emulator.servo().writesStored();
+        form()->pushButton_writeData->click();
+        awaitServoOp("write");
+        expectBoxes({}, "write");
+        if (logged(WriteSuccess) && m_emulator.servo().writesStored() == writesBefore + 1)
+            ++m_successes;
+        else
+            unexpectedOutcome(QStringLiteral("write: no success line or nothing stored"));
+        m_emulator.servo().clearFaults();
+
+        // Disconnect.
+        if (fault == Fault::DisconnectSilent) {
+            ServoFaults silent;
+            silent.silent = true;
+            m_emulator.servo().setFaults(silent);
+            form()->pushButton_connect->click();
+            awaitServoOp("silent disconnect");
+            expectBoxes({QStringLiteral("Disconnect servo fail!")}, "silent disconnect");
+            m_emulator.servo().clearFaults();
+        }
+        clearLog();
+        form()->pushButton_connect->click();
+        awaitServoOp("disconnect");
+        expectBoxes({}, "disconnect");
+        if (logged(DisconnectSuccess) && buttonText() == ConnectText && !Access::port(*m_window)->isOpen())
+            ++m_successes;
+        else
+            unexpectedOutcome(QStringLiteral("disconnect: not disconnected"));
+    }
+
+    void upgrade(Fault fault)
+    {
+        ++m_upgrades;
+        LcdCardPersona &card = m_emulator.card();
+        card.clearFaults();
+        card.resetCounters();
+        LcdCardFault cardFault;
+        switch (fault) {
+        case Fault::CardDropsAnswer:
+            cardFault.kind = LcdCardFault::DropAnswer;
+            cardFault.command = LCD_UPDATE_CMD;
+            cardFault.occurrence = 1 + int(m_random.bounded(FirmwareLength / 4));
+            card.addFault(cardFault);
+            break;
+        case Fault::CardStrayBytes:
+            cardFault.kind = LcdCardFault::PrependStrayBytes;
+            cardFault.delayMs = 2;
+            card.addFault(cardFault);
+            break;
+        case Fault::CardAnswersTwice:
+            cardFault.kind = LcdCardFault::AnswerTwice;
+            cardFault.command = LCD_UPDATE_CMD;
+            cardFault.delayMs = 3;
+            card.addFault(cardFault);
+            break;
+        case Fault::CardSilentErase:
+            cardFault.kind = LcdCardFault::StaySilent;
+            cardFault.command = LCD_ERASE_CMD;
+            cardFault.occurrence = 1;
+            card.addFault(cardFault);
+            break;
+        default:
+            break;
+        }
+
+        clearLog();
+        form()->pushButton_lcdupgrade->click();
+        if (fault == Fault::CardPortLost) {
+            runUntil([&] { return card.requestCount(LCD_UPDATE_CMD) >= 3; }, 5000);
+            m_emulator.closeDevice();
+        }
+        if (!runUntil([&] { return Access::lcdState(*m_window) == LcdState::Idle; }, 20000))
+            unexpectedOutcome(QStringLiteral("upgrade: still running after 20 s"));
+        expectBoxes({}, "upgrade");
+        m_resends += qMax(0, card.requestCount(LCD_UPDATE_CMD) - FirmwareLength / 4);
+
+        const char *expected = UpgradeSuccess;
+        if (fault == Fault::CardPortLost)
+            expected = ConnectLcdFail;
+        else if (fault == Fault::CardSilentErase)
+            expected = UpgradeFail;
+        const bool freed = form()->pushButton_connect->isEnabled() && buttonText() == ConnectText &&
+                           !Access::port(*m_window)->isOpen();
+        if (!logged(expected) || !freed) {
+            unexpectedOutcome(QStringLiteral("upgrade: expected %1").arg(QLatin1String(expected)));
+        } else if (expected == UpgradeSuccess) {
+            if (card.image() == m_firmware && card.finishCheck() == LcdCardPersona::FinishCheck::Matched)
+                ++m_successes;
+            else
+                unexpectedOutcome(QStringLiteral("upgrade: the card's image differs"));
+        } else {
+            ++m_failures[QString::fromUtf8(expected).remove(QRegularExpression(QStringLiteral("<[^>]*>")))];
+        }
+        if (fault == Fault::CardPortLost)
+            plugBackIn();
+    }
+
+    DeviceEmulator m_emulator;
+    std::unique_ptr<MainWindow> m_window;
+    ModalCatcher m_catcher;
+    QTemporaryDir m_firmwareDir;
+    QByteArray m_firmware;
+    QRandomGenerator m_random;
+    int m_faultPercent;
+    int m_upgradeEvery;
+
+    int m_cycles = 0;
+    int m_sessions = 0;
+    int m_upgrades = 0;
+    int m_successes = 0;
+    int m_faultsInjected = 0;
+    int m_resends = 0;
+    int m_unexpected = 0;
+    QStringList m_unexpectedLog;
+    QMap<QString, int> m_failures;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication app(argc, argv);
+    // A debug line per frame would be millions of lines, and the offscreen
+    // platform warns about every box it shows.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtDebugMsg || type == QtInfoMsg || text.contains(QLatin1String("propagateSizeHints")))
+            return;
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Soak run of Quillomar against the device emulator."));
+    parser.addHelpOption();
+    const QCommandLineOption cyclesOption(QStringLiteral("cycles"),
+                                          QStringLiteral("Cycles to run (default 2000)."),
+                                          QStringLiteral("n"), QStringLiteral("2000"));
+    const QCommandLineOption faultOption(QStringLiteral("fault-percent"),
+                                         QStringLiteral("Share of cycles carrying a fault (default 3)."),
+                                         QStringLiteral("p"), QStringLiteral("3"));
+    const QCommandLineOption upgradeOption(QStringLiteral("upgrade-every"),
+                                           QStringLiteral("Every n-th cycle is an upgrade (default 20)."),
+                                           QStringLiteral("n"), QStringLiteral("20"));
+    const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Random seed (default 1)."),
+                                        QStringLiteral("s"), QStringLiteral("1"));
+    const QCommandLineOption rssOption(
+        QStringLiteral("rss-growth-kib"),
+        QStringLiteral("Allowed growth of the peak RSS after warm-up (default 8192)."), QStringLiteral("kib"),
+        QStringLiteral("8192"));
+    parser.addOptions({cyclesOption, faultOption, upgradeOption, seedOption, rssOption});
+    parser.process(app);
+    const int cycles = qMax(1, parser.value(cyclesOption).toInt());
+    const long allowedGrowthKb = parser.value(rssOption).toLong();
+
+    Soak soak(parser.value(seedOption).toULongLong(), qBound(0, parser.value(faultOption).toInt(), 100),
+              parser.value(upgradeOption).toInt());
+    QString error;
+    if (!soak.start(error)) {
+        std::fprintf(stderr, "soak: cannot start: %s\n", qPrintable(error));
+        return 2;
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    long rssStartKb = peakRssKb();
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
+        soak.runCycle(cycle);
+        if (cycle == qMin(WarmUpCycles, cycles))
+            rssStartKb = peakRssKb();
+        if (cycle % 250 == 0)
+            std::fprintf(stderr, "soak: %d/%d cycles, %d unexpected, peak RSS %ld KiB\n", cycle, cycles,
+                         soak.unexpected(), peakRssKb());
+    }
+    const long rssEndKb = peakRssKb();
+    soak.report(rssStartKb, rssEndKb, clock.elapsed());
+
+    const bool flat = rssEndKb - rssStartKb <= allowedGrowthKb;
+    if (!flat)
+        std::printf("peak RSS grew by %ld KiB, more than %ld KiB\n", rssEndKb - rssStartKb, allowedGrowthKb);
+    return soak.unexpected() == 0 && flat ? 0 : 1;
+}
