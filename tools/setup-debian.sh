@@ -6,4 +6,4 @@ apt-get update
 apt-get install -y --no-install-recommends \
     ca-certificates cmake make g++ pkg-config \
     qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev \
-    qt5-gtk-platformtheme libqt5svg5 fonts-dejavu-core
+    fonts-dejavu-core fonts-dejavu-extra xvfb
