@@ -157,6 +157,7 @@ void PortLossTest::lossMidUpgrade()
     QCOMPARE(r.takeBoxTexts(), QStringList());
 
     // A new card on a new line takes the whole image in a fresh run.
+    RIG_TRY_VERIFY(Access::knownPorts(*r.window).isEmpty(), 3000);
     QVERIFY(r.emulator->open());
     RIG_TRY_COMPARE(Access::knownPorts(*r.window), QStringList {r.emulator->slavePath()}, 3000);
     r.click(r.form()->pushButton_lcdupgrade);
@@ -173,8 +174,11 @@ void PortLossTest::replugAndConnect()
     Rig &r = *rig;
     if (r.emulator->isOpen())
         r.emulator->closeDevice();
+    // The list is probed again: the gone port drops out...
+    RIG_TRY_VERIFY(Access::knownPorts(*r.window).isEmpty(), 3000);
     QVERIFY(r.emulator->open());
     r.emulator->servo().clearFaults();
+    // ...and the new one comes in.
     RIG_TRY_COMPARE(Access::knownPorts(*r.window), QStringList {r.emulator->slavePath()}, 3000);
     QCOMPARE(r.form()->comboBox_com->currentText(), r.emulator->slavePath());
     RIG_CONNECT(r);

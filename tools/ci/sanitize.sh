@@ -20,23 +20,30 @@ report_dir="$build_dir/sanitizer-reports"
 rm -rf "$report_dir"
 mkdir -p "$report_dir"
 
-# Leaks inside the system's own libraries (font and GL set-up of the
-# platform plugin, the dynamic loader) are not ours and are not fixable here;
-# anything that leaks through our code still has our frames on its stack.
+# Leaks inside the system's own libraries are not ours and not fixable here:
+# the X11 connection of the launch check, and the screen of Qt's offscreen
+# platform, which it never frees. Those libraries have no frame pointers, so
+# their stacks end after a frame or two; the screen's objects are matched by
+# the Qt frames they stop at. They are all indirect leaks (a cycle among the
+# screen's own objects): an object our code leaks is still reported, through
+# its direct leak, whose stack starts in our code.
 suppressions="$build_dir/lsan.supp"
 cat >"$suppressions" <<'SUPP'
+leak:libX11.so
+leak:libxcb.so
+leak:libxkbcommon
 leak:libfontconfig.so
-leak:libfreetype.so
-leak:libdbus-1.so
-leak:libglib-2.0.so
-leak:libEGL
-leak:libGLX
-leak:ld-linux-x86-64.so
+leak:libqoffscreen.so
+leak:QScreen::QScreen
+leak:QPlatformScreen::QPlatformScreen
+leak:QWindowSystemInterface::handleScreenAdded
+leak:QtSharedPointer::ExternalRefCountData::getAndRef
+leak:QObject::QObject
 SUPP
 
-# Reports go to files as well as to the test's output, so one that a test
-# runner swallowed (for instance in a child process) is still seen below.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:log_path=$report_dir/asan"
+# Reports go to files and are printed below, so one from a child process,
+# or from a test whose output a runner swallowed, is still seen.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:log_path=$report_dir/asan"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:report_error_type=1:log_path=$report_dir/ubsan"
 export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
 

@@ -143,6 +143,7 @@ public:
     void runCycle(int cycle)
     {
         ++m_cycles;
+        m_emulator.clearFrames(); // the emulator records every frame; only this cycle's matter
         if (m_upgradeEvery > 0 && cycle % m_upgradeEvery == 0) {
             upgrade(pickFault(CardFaultMix));
             return;
@@ -472,11 +473,11 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Soak run of Quillomar against the device emulator."));
     parser.addHelpOption();
     const QCommandLineOption cyclesOption(QStringLiteral("cycles"),
-                                          QStringLiteral("Cycles to run (default 2000)."),
-                                          QStringLiteral("n"), QStringLiteral("2000"));
+                                          QStringLiteral("Cycles to run (default 3000)."),
+                                          QStringLiteral("n"), QStringLiteral("3000"));
     const QCommandLineOption faultOption(QStringLiteral("fault-percent"),
-                                         QStringLiteral("Share of cycles carrying a fault (default 3)."),
-                                         QStringLiteral("p"), QStringLiteral("3"));
+                                         QStringLiteral("Share of cycles carrying a fault (default 5)."),
+                                         QStringLiteral("p"), QStringLiteral("5"));
     const QCommandLineOption upgradeOption(QStringLiteral("upgrade-every"),
                                            QStringLiteral("Every n-th cycle is an upgrade (default 20)."),
                                            QStringLiteral("n"), QStringLiteral("20"));
