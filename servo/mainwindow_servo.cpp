@@ -12,6 +12,8 @@
 #include <QDebug>
 #include <QPushButton>
 
+#include <optional>
+
 namespace {
 constexpr quint64 ProgressInterval = 100; // ticks between two progress lines
 constexpr quint64 ConnectTimeout = 300;
@@ -38,6 +40,24 @@ const char *progressLine(ServoOp op)
         break;
     }
     return nullptr;
+}
+
+// Where the gauge points for a test width; other widths leave it alone.
+std::optional<int> gaugeAngle(quint16 pulseWidth, bool broadBand)
+{
+    struct Mark {
+        quint16 width;
+        int angle;
+    };
+    static constexpr Mark broadMarks[] = {{500, -90}, {900, -60}, {1500, 0}, {2100, 60}, {2500, 90}};
+    static constexpr Mark narrowMarks[] = {{500, -60}, {750, 0}, {1000, 60}};
+    const auto find = [pulseWidth](const auto &marks) -> std::optional<int> {
+        for (const Mark &mark : marks)
+            if (mark.width == pulseWidth)
+                return mark.angle;
+        return std::nullopt;
+    };
+    return broadBand ? find(broadMarks) : find(narrowMarks);
 }
 
 QString failureText(ServoOp op)
@@ -229,47 +249,8 @@ void MainWindow::sendTestPosition(quint16 pulseWidth, bool broadBand)
         return;
     }
 
-    int gauge = 0;
-    bool known = true;
-    if (broadBand) {
-        switch (pulseWidth) {
-        case 500:
-            gauge = -90;
-            break;
-        case 900:
-            gauge = -60;
-            break;
-        case 1500:
-            gauge = 0;
-            break;
-        case 2100:
-            gauge = 60;
-            break;
-        case 2500:
-            gauge = 90;
-            break;
-        default:
-            known = false;
-            break;
-        }
-    } else {
-        switch (pulseWidth) {
-        case 500:
-            gauge = -60;
-            break;
-        case 750:
-            gauge = 0;
-            break;
-        case 1000:
-            gauge = 60;
-            break;
-        default:
-            known = false;
-            break;
-        }
-    }
-    if (known)
-        ui->gaugeCircle->setValue(gauge);
+    if (const std::optional<int> angle = gaugeAngle(pulseWidth, broadBand))
+        ui->gaugeCircle->setValue(*angle);
 
     servoLink->port->write(buildTestPositionFrame(pulseWidth));
 }
