@@ -72,6 +72,7 @@ private slots:
     void leavingTheTestTab();
     void unknownAnswerTypeIsIgnored();
     void otherFamilyByteMeansVor();
+    void anyAcceptedAnswerEndsTheOperation();
     void unsolicitedFrameMeansTheServoLeft();
     void answeredTwice();
     void floodWhileWaiting();
@@ -458,6 +459,24 @@ void TestServoSession::otherFamilyByteMeansVor()
     QVERIFY(s.link()->isVorServo);
     QCOMPARE(s.link()->vorBlock, stdFixtureBlock().left(22));
     QCOMPARE(s.link()->stdBlock, QByteArray(86, '\0'));
+}
+
+void TestServoSession::anyAcceptedAnswerEndsTheOperation()
+{
+    Session &s = *m_session;
+    QVERIFY(connectTo(ServoFamily::Standard, stdFixtureBlock()));
+    // A write answered as if it were a read: the write is done, and the
+    // block that came with the answer is the one now held.
+    QByteArray other = stdFixtureBlock();
+    putWord(other, 54, 900);
+    ServoFaults faults;
+    faults.replacement = request(StdFamily, 0x01, other);
+    s.servo().setFaults(faults);
+    s.form()->pushButton_writeData->click();
+    QVERIFY(s.waitIdle());
+    QCOMPARE(s.lastLog(), WriteLine);
+    QCOMPARE(s.link()->stdBlock, other);
+    QCOMPARE(s.form()->spinBox_1->value(), 9); // a write does not refresh the form
 }
 
 void TestServoSession::unsolicitedFrameMeansTheServoLeft()
