@@ -27,6 +27,8 @@ using Access = MainWindowTestAccess;
 
 namespace {
 const QString ConnectText = QStringLiteral("Connect");
+// A tick this soon after the previous one is Qt catching up on a late timer.
+constexpr qint64 BackToBackNs = 200000;
 
 QString lastLogLine(MainWindow &window)
 {
@@ -316,14 +318,22 @@ int runUpgrade(const ChildOptions &options)
     std::vector<qint64> tickGapNs;
     qint64 sentAtNs = 0;
     qint64 lastTickEndNs = 0;
+    int earlyTicks = 0;      // Update ticks that came before the answer
+    int backToBackTicks = 0; // of those, ticks right behind the sending one
     systemTicks.setAfterTick([&](qint64 cost) {
         if (!started)
             return;
         costByState[before].push_back(cost);
         const qint64 now = Bench::monotonicNs();
+        const qint64 tickStart = now - cost;
         if (before == LcdState::Update) {
             if (lastTickEndNs != 0)
-                tickGapNs.push_back(now - cost - lastTickEndNs);
+                tickGapNs.push_back(tickStart - lastTickEndNs);
+            if (sentAtNs != 0 && tickStart > sentAtNs) {
+                ++earlyTicks;
+                if (tickStart - sentAtNs < BackToBackNs)
+                    ++backToBackTicks;
+            }
             if (Access::lcdRequester(window)->waiting && sentAtNs == 0)
                 sentAtNs = now;
         }
@@ -388,5 +398,7 @@ int runUpgrade(const ChildOptions &options)
     Bench::emitStats(QStringLiteral("upgrade_lcd"), lcdTicks.takeSamples());
     Bench::emitStats(QStringLiteral("answer_latency"), answerLatencyNs);
     Bench::emitStats(QStringLiteral("tick_gap"), tickGapNs);
+    Bench::emitFigure(QStringLiteral("early_ticks"), earlyTicks);
+    Bench::emitFigure(QStringLiteral("back_to_back_ticks"), backToBackTicks);
     return 0;
 }

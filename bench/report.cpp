@@ -201,8 +201,9 @@ Row costRow(const QString &group, const QString &figure, const ChildResult &resu
     row.group = group;
     row.figure = figure;
     row.measured =
-        QStringLiteral("median %1 us, p99 %2 us (%3 ticks)")
-            .arg(number(median, 1), number(p99, 1), number(result.value(key + QStringLiteral(".count")), 0));
+        QStringLiteral("median %1 us, p99 %2 us, max %3 us (%4 ticks)")
+            .arg(number(median, 1), number(p99, 1), number(result.value(key + QStringLiteral(".max_us")), 1),
+                 number(result.value(key + QStringLiteral(".count")), 0));
     row.reference = QStringLiteral("100 us");
     row.ratio = number(p99 / 100.0, 3);
     row.target = QStringLiteral("p99 < 100 us");
@@ -271,10 +272,12 @@ int runReport(const QStringList &arguments)
     const QStringList loopArgs {QStringLiteral("--loop"), QString::number(settings.loopSeconds)};
     const int idleTimeoutMs = int(settings.idleSeconds * 1000) + 60000;
 
-    // The timer floor is always measured: it is the reference of the tick figures.
-    const ChildResult floorIdle = runChild(QStringLiteral("floor"), idleArgs, idleTimeoutMs);
-    const double floorTick1 = floorIdle.value(QStringLiteral("tick1_rate"));
-    const double floorTick10 = floorIdle.value(QStringLiteral("tick10_rate"));
+    // The timer floor is always measured: it is the reference of the tick
+    // figures. With the footprint group it is measured again after the
+    // program, and the two are averaged, so drift of the machine hits both.
+    ChildResult floorIdle = runChild(QStringLiteral("floor"), idleArgs, idleTimeoutMs);
+    double floorTick1 = floorIdle.value(QStringLiteral("tick1_rate"));
+    double floorTick10 = floorIdle.value(QStringLiteral("tick10_rate"));
 
     if (wanted(settings, QStringLiteral("footprint"))) {
         const QString group = QStringLiteral("footprint");
@@ -292,6 +295,14 @@ int runReport(const QStringList &arguments)
         const ChildResult bareIdle = runChild(QStringLiteral("bare"), idleArgs, idleTimeoutMs);
         const ChildResult programIdle = runChild(QStringLiteral("program"), idleArgs, idleTimeoutMs);
         const ChildResult programOpen = runChild(QStringLiteral("program-open"), idleArgs, idleTimeoutMs);
+        const ChildResult floorAgain = runChild(QStringLiteral("floor"), idleArgs, idleTimeoutMs);
+        for (const QString &key : {QStringLiteral("tick1_rate"), QStringLiteral("tick10_rate"),
+                                   QStringLiteral("idle_cpu_pct"), QStringLiteral("rss_mib")}) {
+            if (floorAgain.figures.contains(key) && floorIdle.figures.contains(key))
+                floorIdle.figures[key] = (floorIdle.figures[key] + floorAgain.figures[key]) / 2;
+        }
+        floorTick1 = floorIdle.value(QStringLiteral("tick1_rate"));
+        floorTick10 = floorIdle.value(QStringLiteral("tick10_rate"));
         const double bareStart = median(bareShown);
         const QString ms = QStringLiteral(" ms");
         const QString mib = QStringLiteral(" MiB");
@@ -351,8 +362,10 @@ int runReport(const QStringList &arguments)
         const ChildResult ticks = runChild(QStringLiteral("ticks"), loopArgs, 120000);
         table.add(costRow(group, QStringLiteral("System_Ticks, idle"), ticks, QStringLiteral("idle_system")));
         table.add(costRow(group, QStringLiteral("lcd_Ticks, idle"), ticks, QStringLiteral("idle_lcd")));
-        table.add(costRow(group, QStringLiteral("System_Ticks in Finish, 60000 words"), ticks,
-                          QStringLiteral("finish60000_system")));
+        // Entered directly, without the words being fetched: the first tick
+        // has no kept CRC and computes it over all 60000 words (the max).
+        table.add(costRow(group, QStringLiteral("System_Ticks in Finish, 60000 words (state set directly)"),
+                          ticks, QStringLiteral("finish60000_system")));
     }
 
     if (wanted(settings, QStringLiteral("servo"))) {
@@ -458,6 +471,18 @@ int runReport(const QStringList &arguments)
                 table.add(costRow(QStringLiteral("tick cost"),
                                   QStringLiteral("lcd_Ticks, upgrade (%1)").arg(what), run,
                                   QStringLiteral("upgrade_lcd")));
+                Row early;
+                early.group = group;
+                early.figure = QStringLiteral("Update ticks that came before the answer (%1)").arg(what);
+                early.measured = QStringLiteral("%1, of them %2 within 200 us of the sending tick")
+                                     .arg(number(run.value(QStringLiteral("early_ticks")), 0),
+                                          number(run.value(QStringLiteral("back_to_back_ticks")), 0));
+                early.reference = QStringLiteral("answer latency median %1 us, p99 %2 us")
+                                      .arg(number(run.value(QStringLiteral("answer_latency.median_us")), 0),
+                                           number(run.value(QStringLiteral("answer_latency.p99_us")), 0));
+                early.ratio =
+                    number(run.value(QStringLiteral("early_ticks")) / words, 3) + QStringLiteral(" a word");
+                table.add(early);
                 if (run.value(QStringLiteral("image_ok")) != 1)
                     std::printf("upgrade %s: the card's image or finish check does not match the file\n",
                                 qPrintable(what));
