@@ -178,8 +178,8 @@ void MainWindow::endUpgradeRun(const char *message)
     // The engine may hold a half-done exchange or a consumed reader; the next
     // run starts from scratch either way.
     lcdRequester->reset();
-    serialPort->clear(QSerialPort::AllDirections);
     if (serialPort->isOpen()) {
+        serialPort->clear(QSerialPort::AllDirections);
         serialPort->close();
         postLog(message);
     }

@@ -12,7 +12,7 @@ private slots:
     void initTestCase() { QuillomarTest::initApplication(); }
     void init()
     {
-        rig.reset(new UpgradeRig);
+        rig = std::make_unique<UpgradeRig>();
         rig->setUp();
     }
     void cleanup()

@@ -16,7 +16,7 @@ private slots:
     }
     void init()
     {
-        rig.reset(new UpgradeRig);
+        rig = std::make_unique<UpgradeRig>();
         rig->setUp();
     }
     void cleanup()

@@ -32,7 +32,7 @@ private:
 
 void TestLcdUpgradeStart::init()
 {
-    rig.reset(new UpgradeRig);
+    rig = std::make_unique<UpgradeRig>();
     const bool noPorts = QByteArray(QTest::currentTestFunction()) == "startsOnAnAlreadyOpenPort" ||
                          QByteArray(QTest::currentDataTag()).startsWith("no port");
     rig->setUp(noPorts ? UpgradeRig::PortList::Empty : UpgradeRig::PortList::Emulator);

@@ -51,7 +51,7 @@ public:
         PortEnumerator enumerator = [ports, slave] {
             return ports == PortList::Emulator ? QStringList {slave} : QStringList();
         };
-        window.reset(new MainWindow(nullptr, enumerator));
+        window = std::make_unique<MainWindow>(nullptr, enumerator);
         QObject::connect(form()->textEdit, &QTextEdit::textChanged, window.get(), [this] {
             const QStringList &log = MainWindowTestAccess::messageLog(*window);
             if (!log.isEmpty())
