@@ -21,7 +21,7 @@ rm -rf "$report_dir"
 mkdir -p "$report_dir"
 
 # Leaks inside the system's own libraries are not ours and not fixable here:
-# the X11 connection of the launch check, and the screen of Qt's offscreen
+# the X11 and D-Bus connections of the launch check, and the screen of Qt's offscreen
 # platform, which it never frees. Those libraries have no frame pointers, so
 # their stacks end after a frame or two; the screen's objects are matched by
 # the Qt frames they stop at. They are all indirect leaks (a cycle among the
@@ -33,6 +33,7 @@ leak:libX11.so
 leak:libxcb.so
 leak:libxkbcommon
 leak:libfontconfig.so
+leak:libdbus-1.so
 leak:libqoffscreen.so
 leak:QScreen::QScreen
 leak:QPlatformScreen::QPlatformScreen
@@ -46,6 +47,9 @@ SUPP
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:log_path=$report_dir/asan"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:report_error_type=1:log_path=$report_dir/ubsan"
 export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
+# The window needs no OpenGL; Mesa's drivers leak and are unloaded before the
+# leak check, which leaves nothing to suppress them by.
+export QT_XCB_GL_INTEGRATION=none
 
 status=0
 ctest --test-dir "$build_dir" --output-on-failure -j"$jobs" --timeout 900 || status=$?
