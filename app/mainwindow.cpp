@@ -110,6 +110,38 @@ bool MainWindow::servoConnected() const
     return ui->pushButton_connect->text() != ConnectText;
 }
 
+bool MainWindow::requireConnectedServo()
+{
+    if (servoConnected())
+        return true;
+    showError(QStringLiteral("Please connect!"));
+    return false;
+}
+
+bool MainWindow::formMatchesServo()
+{
+    // The form may hold another servo's parameters (a loaded file, a
+    // reset-default of another model word): never send those.
+    if (servoModelWord == paramView.modelWord)
+        return true;
+    postLog("<span style=' color:#ff0000;'>Different kinds of servo!</span><br/>");
+    return false;
+}
+
+bool MainWindow::openPortFromList()
+{
+    serialPort->setPortName(ui->comboBox_com->currentText());
+    serialPort->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections);
+    serialPort->setDataBits(QSerialPort::Data8);
+    serialPort->setParity(QSerialPort::NoParity);
+    serialPort->setStopBits(QSerialPort::OneStop);
+    serialPort->setFlowControl(QSerialPort::NoFlowControl);
+    if (serialPort->open(QIODevice::ReadWrite))
+        return true;
+    showError(serialPort->errorString());
+    return false;
+}
+
 void MainWindow::startServoOp(ServoOp op, quint64 timeout)
 {
     servoOpTimeout = timeout;

@@ -91,6 +91,9 @@ private:
     void postLog(const char *message);          // appendLog, then show it in textEdit
     void showError(const QString &text);        // QMessageBox::critical "Error"
     bool servoConnected() const;                // pushButton_connect text is not "Connect"
+    bool requireConnectedServo();               // else the "Please connect!" box
+    bool formMatchesServo();                    // else the "Different kinds of servo!" line
+    bool openPortFromList();                    // fixed line settings; else the port's error box
     void startServoOp(ServoOp op, quint64 timeout); // record, empty servoRx; caller sends
     void sendTestPosition(quint16 pulseWidth, bool broadBand);
     void showParamView();

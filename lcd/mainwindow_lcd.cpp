@@ -231,16 +231,8 @@ void MainWindow::on_pushButton_lcdupgrade_clicked()
             showError(QStringLiteral("Please check connection"));
             return;
         }
-        serialPort->setPortName(ui->comboBox_com->currentText());
-        serialPort->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections);
-        serialPort->setDataBits(QSerialPort::Data8);
-        serialPort->setParity(QSerialPort::NoParity);
-        serialPort->setStopBits(QSerialPort::OneStop);
-        serialPort->setFlowControl(QSerialPort::NoFlowControl);
-        if (!serialPort->open(QIODevice::ReadWrite)) {
-            showError(serialPort->errorString());
+        if (!openPortFromList())
             return;
-        }
     }
 
     lcdRequester->reset();

@@ -56,16 +56,8 @@ void MainWindow::collectParamView()
 
 void MainWindow::on_pushButton_writeData_clicked()
 {
-    if (!servoConnected()) {
-        showError(QStringLiteral("Please connect!"));
+    if (!requireConnectedServo() || !formMatchesServo())
         return;
-    }
-    // The form may hold another servo's parameters (a loaded file, a
-    // reset-default of another model word): never send those.
-    if (servoModelWord != paramView.modelWord) {
-        postLog("<span style=' color:#ff0000;'>Different kinds of servo!</span><br/>");
-        return;
-    }
     collectParamView();
     servoLink->encodeBlock(paramView);
     startServoOp(ServoOp::Write, WriteTimeout);

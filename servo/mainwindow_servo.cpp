@@ -180,16 +180,8 @@ void MainWindow::on_pushButton_connect_clicked()
         return;
     }
 
-    serialPort->setPortName(ui->comboBox_com->currentText());
-    serialPort->setBaudRate(QSerialPort::Baud115200);
-    serialPort->setDataBits(QSerialPort::Data8);
-    serialPort->setParity(QSerialPort::NoParity);
-    serialPort->setStopBits(QSerialPort::OneStop);
-    serialPort->setFlowControl(QSerialPort::NoFlowControl);
-    if (!serialPort->open(QIODevice::ReadWrite)) {
-        showError(serialPort->errorString());
+    if (!openPortFromList())
         return;
-    }
     startServoOp(ServoOp::Connect, ConnectTimeout);
     servoLink->sendConnect();
     qDebug() << "cmd_ticks_" << servoOpStart;
@@ -197,24 +189,18 @@ void MainWindow::on_pushButton_connect_clicked()
 
 void MainWindow::on_pushButton_readData_clicked()
 {
-    if (!servoConnected()) {
-        showError(QStringLiteral("Please connect!"));
+    if (!requireConnectedServo())
         return;
-    }
     startServoOp(ServoOp::Read, ReadTimeout);
     servoLink->sendRead();
 }
 
 void MainWindow::on_pushButton_Default_clicked()
 {
-    if (!servoConnected()) {
-        showError(QStringLiteral("Please connect!"));
+    if (!requireConnectedServo())
         return;
-    }
-    if (servoModelWord != paramView.modelWord) {
-        postLog("<span style=' color:#ff0000;'>Different kinds of servo!</span><br/>");
+    if (!formMatchesServo())
         return;
-    }
 
     // A model whose row lies in the other family's table has no default
     // block for this servo; it is refused like an unknown model.
@@ -244,10 +230,8 @@ void MainWindow::on_pushButton_Default_clicked()
 
 void MainWindow::sendTestPosition(quint16 pulseWidth, bool broadBand)
 {
-    if (!servoConnected()) {
-        showError(QStringLiteral("Please connect!"));
+    if (!requireConnectedServo())
         return;
-    }
 
     if (const std::optional<int> angle = gaugeAngle(pulseWidth, broadBand))
         ui->gaugeCircle->setValue(*angle);
