@@ -110,9 +110,8 @@ public:
             return false;
         }
         emulator->servo().play(ServoFamily::Standard, standardBlock());
-        DeviceEmulator *device = emulator.get();
-        window =
-            std::make_unique<MainWindow>(nullptr, [device] { return QStringList {device->slavePath()}; });
+        candidatePorts = QStringList {emulator->slavePath()};
+        window = std::make_unique<MainWindow>(nullptr, [this] { return candidatePorts; });
         catcher = std::make_unique<ModalCatcher>();
         return Access::form(*window)->comboBox_com->currentText() == emulator->slavePath();
     }
@@ -161,6 +160,10 @@ public:
         return form()->lineEdit_lcdfirmware->text() == path;
     }
 
+    // What the system would list as serial ports. Tests change it as a user
+    // would plug and unplug: pty numbers are reused by other processes at
+    // once, so a gone port's name may well open again elsewhere.
+    QStringList candidatePorts;
     std::unique_ptr<DeviceEmulator> emulator;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<ModalCatcher> catcher;

@@ -157,9 +157,11 @@ void PortLossTest::lossMidUpgrade()
     QCOMPARE(r.takeBoxTexts(), QStringList());
 
     // A new card on a new line takes the whole image in a fresh run.
+    r.candidatePorts.clear();
     RIG_TRY_VERIFY(Access::knownPorts(*r.window).isEmpty(), 3000);
     QVERIFY(r.emulator->open());
-    RIG_TRY_COMPARE(Access::knownPorts(*r.window), QStringList {r.emulator->slavePath()}, 3000);
+    r.candidatePorts = QStringList {r.emulator->slavePath()};
+    RIG_TRY_COMPARE(Access::knownPorts(*r.window), r.candidatePorts, 3000);
     r.click(r.form()->pushButton_lcdupgrade);
     RIG_TRY_COMPARE(r.logCount(UpgradeLcdSuccess), 1, 15000);
     QCOMPARE(r.emulator->card().image(), firmware);
@@ -174,12 +176,15 @@ void PortLossTest::replugAndConnect()
     Rig &r = *rig;
     if (r.emulator->isOpen())
         r.emulator->closeDevice();
-    // The list is probed again: the gone port drops out...
+    // The list is probed again (it stays frozen while the port is open): the
+    // gone port drops out...
+    r.candidatePorts.clear();
     RIG_TRY_VERIFY(Access::knownPorts(*r.window).isEmpty(), 3000);
     QVERIFY(r.emulator->open());
     r.emulator->servo().clearFaults();
     // ...and the new one comes in.
-    RIG_TRY_COMPARE(Access::knownPorts(*r.window), QStringList {r.emulator->slavePath()}, 3000);
+    r.candidatePorts = QStringList {r.emulator->slavePath()};
+    RIG_TRY_COMPARE(Access::knownPorts(*r.window), r.candidatePorts, 3000);
     QCOMPARE(r.form()->comboBox_com->currentText(), r.emulator->slavePath());
     RIG_CONNECT(r);
     RIG_READ_OK(r);
