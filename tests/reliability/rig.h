@@ -123,6 +123,17 @@ public:
         emulator.reset();
     }
 
+    // A new device on a new pseudo-terminal, as when an adapter is plugged
+    // back in. Nothing the old one still had scheduled can reach the new line.
+    bool plugInNewDevice()
+    {
+        emulator = std::make_unique<DeviceEmulator>();
+        if (!emulator->open())
+            return false;
+        emulator->servo().play(ServoFamily::Standard, standardBlock());
+        return true;
+    }
+
     MainWindowForm *form() const { return Access::form(*window); }
     QSerialPort *port() const { return Access::port(*window); }
     ServoOp servoOp() const { return Access::servoOp(*window); }

@@ -159,7 +159,7 @@ void PortLossTest::lossMidUpgrade()
     // A new card on a new line takes the whole image in a fresh run.
     r.candidatePorts.clear();
     RIG_TRY_VERIFY(Access::knownPorts(*r.window).isEmpty(), 3000);
-    QVERIFY(r.emulator->open());
+    QVERIFY(r.plugInNewDevice());
     r.candidatePorts = QStringList {r.emulator->slavePath()};
     RIG_TRY_COMPARE(Access::knownPorts(*r.window), r.candidatePorts, 3000);
     r.click(r.form()->pushButton_lcdupgrade);
@@ -174,14 +174,12 @@ void PortLossTest::lossMidUpgrade()
 void PortLossTest::replugAndConnect()
 {
     Rig &r = *rig;
-    if (r.emulator->isOpen())
-        r.emulator->closeDevice();
+    r.emulator->closeDevice();
     // The list is probed again (it stays frozen while the port is open): the
     // gone port drops out...
     r.candidatePorts.clear();
     RIG_TRY_VERIFY(Access::knownPorts(*r.window).isEmpty(), 3000);
-    QVERIFY(r.emulator->open());
-    r.emulator->servo().clearFaults();
+    QVERIFY(r.plugInNewDevice());
     // ...and the new one comes in.
     r.candidatePorts = QStringList {r.emulator->slavePath()};
     RIG_TRY_COMPARE(Access::knownPorts(*r.window), r.candidatePorts, 3000);
