@@ -125,17 +125,30 @@ public:
         std::fflush(stdout);
     }
 
+    // The rows that have a target first, then every row.
     void printMarkdown() const
     {
-        std::printf("\n| Group | Figure | Measured | Reference | Ratio | Target | Result |\n");
-        std::printf("|---|---|---|---|---|---|---|\n");
-        for (const Row &row : rows)
-            std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", qPrintable(row.group),
-                        qPrintable(row.figure), qPrintable(row.measured), qPrintable(row.reference),
-                        qPrintable(row.ratio), qPrintable(row.target), qPrintable(row.verdict));
+        std::printf("\nTargets\n");
+        printRows(true);
+        std::printf("\nAll figures\n");
+        printRows(false);
     }
 
     QVector<Row> rows;
+
+private:
+    void printRows(bool targetsOnly) const
+    {
+        std::printf("\n| Group | Figure | Measured | Reference | Ratio | Target | Result |\n");
+        std::printf("|---|---|---|---|---|---|---|\n");
+        for (const Row &row : rows) {
+            if (targetsOnly && row.target.isEmpty())
+                continue;
+            std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", qPrintable(row.group),
+                        qPrintable(row.figure), qPrintable(row.measured), qPrintable(row.reference),
+                        qPrintable(row.ratio), qPrintable(row.target), qPrintable(row.verdict));
+        }
+    }
 };
 
 QString number(double value, int decimals)
@@ -439,9 +452,15 @@ int runReport(const QStringList &arguments)
                 if (!run.ok)
                     continue;
                 const double runSeconds = run.value(QStringLiteral("run_s"));
-                table.add(ratioRow(group, QStringLiteral("ticks in LcdState::Update (%1)").arg(what),
-                                   run.value(QStringLiteral("update_ticks")), 2.0 * words, QString(), 0,
-                                   QStringLiteral("2 x words ="), (2.0 * words + 2) / (2.0 * words)));
+                Row updateTicks = ratioRow(group, QStringLiteral("ticks in LcdState::Update (%1)").arg(what),
+                                           run.value(QStringLiteral("update_ticks")), 2.0 * words, QString(),
+                                           0, QStringLiteral("2 x words ="));
+                const double updateLimit = 2.0 * words + 2;
+                updateTicks.target = QStringLiteral("<= 2 x words + 2 = %1").arg(updateLimit, 0, 'f', 0);
+                updateTicks.verdict = run.value(QStringLiteral("update_ticks")) <= updateLimit
+                                          ? QStringLiteral("ok")
+                                          : QStringLiteral("MISSED");
+                table.add(updateTicks);
                 table.add(ratioRow(group, QStringLiteral("wall time, start to success (%1)").arg(what),
                                    runSeconds, 0.002 * words, QStringLiteral(" s"), 2,
                                    QStringLiteral("ideal 2 ms/word")));
