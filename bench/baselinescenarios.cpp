@@ -8,6 +8,8 @@
 #include <QSerialPortInfo>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 constexpr int WindowWidth = 708;
 constexpr int WindowHeight = 450;
@@ -68,10 +70,17 @@ int runWindow(const ChildOptions &options, bool withTimers)
         Bench::spin(1000); // let start-up work settle
         const quint64 ms0 = floor ? floor->msTick : 0;
         const quint64 servo0 = floor ? floor->servoTick : 0;
+        std::unique_ptr<Bench::TickTimer> probeTicks;
+        if (floor) {
+            probeTicks = std::make_unique<Bench::TickTimer>(&floor->comTimer);
+            probeTicks->setRecording(true);
+        }
         Bench::IntervalMeter meter;
         meter.start();
         Bench::spin(int(options.idleSeconds * 1000));
         meter.stop();
+        if (probeTicks)
+            Bench::emitStats(QStringLiteral("probe"), probeTicks->takeSamples());
         Bench::emitFigure(QStringLiteral("idle_cpu_pct"), meter.cpuPercent());
         if (floor) {
             Bench::emitFigure(QStringLiteral("tick1_rate"), double(floor->msTick - ms0) / meter.seconds());

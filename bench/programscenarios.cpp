@@ -128,10 +128,13 @@ int runProgramIdle(const ChildOptions &options, bool portOpen)
         Bench::spin(1000);
         const quint64 ms0 = Access::msTick(window);
         const quint64 servo0 = Access::servoTick(window);
+        Bench::TickTimer probeTicks(Access::comTimer(window));
+        probeTicks.setRecording(true);
         Bench::IntervalMeter meter;
         meter.start();
         Bench::spin(int(options.idleSeconds * 1000));
         meter.stop();
+        Bench::emitStats(QStringLiteral("probe"), probeTicks.takeSamples());
         Bench::emitFigure(QStringLiteral("idle_cpu_pct"), meter.cpuPercent());
         Bench::emitFigure(QStringLiteral("tick1_rate"),
                           double(Access::msTick(window) - ms0) / meter.seconds());

@@ -351,6 +351,12 @@ int runReport(const QStringList &arguments)
                      programOpen.value(QStringLiteral("idle_cpu_pct")), floorCpu, pct, 2,
                      QStringLiteral("timer floor"), 1.10));
 
+        // The once-a-second probe blocks the loop; both pay it alike.
+        table.add(ratioRow(group, QStringLiteral("port probe tick (com_detect_timeout, port closed), median"),
+                           programIdle.value(QStringLiteral("probe.median_us")) / 1000,
+                           floorIdle.value(QStringLiteral("probe.median_us")) / 1000, ms, 2,
+                           QStringLiteral("timer floor's probe")));
+
         const QString fidelity = QStringLiteral("fidelity");
         table.add(fidelityRow(fidelity, QStringLiteral("timer floor, 1 ms ticks"), floorTick1, floorTick1,
                               NominalTick1Rate, false));
