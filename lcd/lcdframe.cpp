@@ -130,3 +130,13 @@ bool LcdFrameReader::readAnswer(const QByteArray &rx)
     qDebug() << "[Check]--" << readPos;
     return true;
 }
+
+void LcdFrameReader::discardConsumed(QByteArray &rx)
+{
+    const quint64 consumed = qMin(readPos, quint64(qint64(rx.size())));
+    if (consumed == 0)
+        return;
+    rx.remove(0, int(consumed));
+    readPos -= consumed;
+    rxTotal = rxTotal > consumed ? rxTotal - consumed : 0;
+}

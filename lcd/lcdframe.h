@@ -51,6 +51,9 @@ public:
     bool readAnswer(const QByteArray &rx);
     // The 7 param and data bytes of the last accepted answer.
     const quint8 *answerData() const { return lastAnswer + 1; }
+    // Removes the consumed bytes from the front of rx and moves the
+    // positions with them, so a long run does not keep what it has read.
+    void discardConsumed(QByteArray &rx);
 
     quint64 framesAccepted = 0;
     quint64 rxTotal = 0; // length of rx at the last header search

@@ -15,6 +15,7 @@
 
 namespace {
 constexpr quint64 PollPauseTicks = 500;
+constexpr quint64 ConsumedRxLimit = 64 * 1024; // bytes read before lcdRx is trimmed
 constexpr quint64 ConnectDotTicks = 1000;
 
 const char ConnectFailText[] = "<span style=' color:#ff0000;'>Connect LCD card fail!</span><br/>";
@@ -31,6 +32,8 @@ void MainWindow::System_Ticks()
     // Between runs nothing reads lcdRx; a line that keeps sending must not fill it.
     if (lcdState == LcdState::Idle)
         lcdRx.clear();
+    else if (lcdRequester->reader.readPos >= ConsumedRxLimit)
+        lcdRequester->reader.discardConsumed(lcdRx); // a run may poll for ever on a chatty line
 
     runUpgradeStep();
 

@@ -46,6 +46,7 @@ private slots:
     void crc32();
     void readsAnswers_data();
     void readsAnswers();
+    void discardingConsumedBytesKeepsReading();
 };
 
 void TestLcdFrame::buildsFrames_data()
@@ -180,6 +181,26 @@ void TestLcdFrame::readsAnswers()
                  lastAnswer.toHex());
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(reader.answerData()), 7), lastAnswer.mid(1));
     }
+}
+
+void TestLcdFrame::discardingConsumedBytesKeepsReading()
+{
+    const QByteArray first = answer(0x5A, "01020304050607");
+    const QByteArray second = answer(0xA5, "11121314151617");
+    QByteArray rx = QByteArray("xyz") + first + second.left(6);
+    LcdFrameReader reader;
+    QVERIFY(reader.readAnswer(rx));
+
+    reader.discardConsumed(rx);
+    QCOMPARE(rx, second.left(6)); // the frame still arriving stays
+    QCOMPARE(reader.readPos, quint64(0));
+    QVERIFY(!reader.readAnswer(rx));
+
+    rx += second.mid(6);
+    QVERIFY(reader.readAnswer(rx));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(reader.lastAnswer), 8), second.mid(3, 8));
+    reader.discardConsumed(rx);
+    QVERIFY(rx.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestLcdFrame)
