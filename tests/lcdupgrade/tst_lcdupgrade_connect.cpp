@@ -1,63 +1,49 @@
 // A card that never answers the connect request.
 #include "upgraderig.h"
 
-class TestLcdUpgradeConnect : public QObject
+class TestLcdUpgradeConnect : public UpgradeTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QuillomarTest::initApplication(); }
-    void init()
-    {
-        rig = std::make_unique<UpgradeRig>();
-        rig->setUp();
-    }
-    void cleanup()
-    {
-        rig->tearDown();
-        rig.reset();
-    }
 
     void unansweredConnectFailsAndFreesThePort();
-
-private:
-    std::unique_ptr<UpgradeRig> rig;
 };
 
 void TestLcdUpgradeConnect::unansweredConnectFailsAndFreesThePort()
 {
     for (int send = 1; send <= 3; ++send)
-        rig->emulator.card().addFault({LcdCardFault::DropAnswer, LCD_REQUEST_CMD, send});
+        rig->emulator().card().addFault({LcdCardFault::DropAnswer, LCD_REQUEST_CMD, send});
     const QByteArray image = patternImage(8);
     rig->loadFirmware(image);
     rig->startUpgrade();
     const quint64 firstSend = rig->tick() + 1; // the next tick sends
 
-    QVERIFY(rig->runUntilPosted(UpgradeTexts::ConnectFail, 15000));
+    QVERIFY(rig->runUntilPosted(ProgramText::ConnectLcdFail, 15000));
     rig->verifyWoundUp();
     QCOMPARE(rig->posted.last().tick, firstSend + 6002);
 
     QVector<quint64> waitTicks;
     for (const PostedMessage &message : qAsConst(rig->posted))
-        if (message.text == UpgradeTexts::ConnectWait)
+        if (message.text == ProgramText::ConnectLcdWait)
             waitTicks.append(message.tick);
     QVector<quint64> expectedWaitTicks;
     for (quint64 tick = (firstSend + 999) / 1000 * 1000; tick < firstSend + 6002; tick += 1000)
         expectedWaitTicks.append(tick);
     QCOMPARE(waitTicks, expectedWaitTicks);
-    QCOMPARE(rig->messageTexts(), QStringList {UpgradeTexts::ConnectFail});
+    QCOMPARE(rig->messageTexts(), QStringList {ProgramText::ConnectLcdFail});
 
     QByteArray request;
     LcdFrameCodec().buildRequest(request);
-    QCOMPARE(toHex(rig->emulator.cardFrames()), toHex({request, request, request}));
+    QCOMPARE(toHex(rig->emulator().cardFrames()), toHex({request, request, request}));
 
     // The button works again: it reopens the port, and this time the card answers.
     rig->startUpgrade();
     QVERIFY(rig->port()->isOpen());
-    QVERIFY(rig->runUntilPosted(UpgradeTexts::UpgradeSuccess, 10000));
+    QVERIFY(rig->runUntilPosted(ProgramText::UpgradeLcdSuccess, 10000));
     rig->verifyWoundUp();
-    QCOMPARE(rig->emulator.card().image(), image);
-    QCOMPARE(rig->emulator.card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
+    QCOMPARE(rig->emulator().card().image(), image);
+    QCOMPARE(rig->emulator().card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
 }
 
 QTEST_MAIN(TestLcdUpgradeConnect)

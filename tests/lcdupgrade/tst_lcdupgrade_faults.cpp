@@ -4,28 +4,14 @@
 
 Q_DECLARE_METATYPE(LcdCardFault)
 
-class TestLcdUpgradeFaults : public QObject
+class TestLcdUpgradeFaults : public UpgradeTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QuillomarTest::initApplication(); }
-    void init()
-    {
-        rig = std::make_unique<UpgradeRig>();
-        rig->setUp();
-    }
-    void cleanup()
-    {
-        rig->tearDown();
-        rig.reset();
-    }
 
     void survivesFault_data();
     void survivesFault();
-
-private:
-    std::unique_ptr<UpgradeRig> rig;
 };
 
 void TestLcdUpgradeFaults::survivesFault_data()
@@ -54,21 +40,21 @@ void TestLcdUpgradeFaults::survivesFault()
     QFETCH(int, resentFrame);
 
     const QByteArray image = patternImage(16);
-    rig->emulator.card().addFault(fault);
+    rig->emulator().card().addFault(fault);
     rig->loadFirmware(image);
     rig->startUpgrade();
 
-    QVERIFY(rig->runUntilPosted(UpgradeTexts::UpgradeSuccess, 10000));
+    QVERIFY(rig->runUntilPosted(ProgramText::UpgradeLcdSuccess, 10000));
     rig->verifyWoundUp();
 
     // A resend repeats the frame as it was, param and data included.
     QVector<QByteArray> expected = expectedRunFrames(image);
     if (resentFrame >= 0)
         expected.insert(resentFrame, expected.at(resentFrame));
-    QTRY_COMPARE(rig->emulator.cardFrames().size(), expected.size());
-    QCOMPARE(toHex(rig->emulator.cardFrames()), toHex(expected));
-    QCOMPARE(rig->emulator.card().image(), image);
-    QCOMPARE(rig->emulator.card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
+    QTRY_COMPARE(rig->emulator().cardFrames().size(), expected.size());
+    QCOMPARE(toHex(rig->emulator().cardFrames()), toHex(expected));
+    QCOMPARE(rig->emulator().card().image(), image);
+    QCOMPARE(rig->emulator().card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
     QCOMPARE(rig->progress, (QVector<int> {25, 50, 75, 100}));
 }
 

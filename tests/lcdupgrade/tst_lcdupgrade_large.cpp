@@ -3,47 +3,34 @@
 
 #include <QLoggingCategory>
 
-class TestLcdUpgradeLarge : public QObject
+class TestLcdUpgradeLarge : public UpgradeTestCase
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        QuillomarTest::initApplication();
+        UpgradeTestCase::initTestCase();
         // Several debug lines per word would make hundreds of thousands of lines.
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     }
-    void init()
-    {
-        rig = std::make_unique<UpgradeRig>();
-        rig->setUp();
-    }
-    void cleanup()
-    {
-        rig->tearDown();
-        rig.reset();
-    }
 
     void largestImageArrivesWhole();
-
-private:
-    std::unique_ptr<UpgradeRig> rig;
 };
 
 void TestLcdUpgradeLarge::largestImageArrivesWhole()
 {
     const QByteArray image = patternImage(240000);
     rig->loadFirmware(image);
-    QCOMPARE(MainWindowTestAccess::firmwareImage(*rig->window).size(), 240000);
+    QCOMPARE(MainWindowTestAccess::firmwareImage(rig->w()).size(), 240000);
     rig->startUpgrade();
 
-    QVERIFY(rig->runUntilPosted(UpgradeTexts::UpgradeSuccess, 800000));
+    QVERIFY(rig->runUntilPosted(ProgramText::UpgradeLcdSuccess, 800000));
     rig->verifyWoundUp();
-    QCOMPARE(MainWindowTestAccess::wordCount(*rig->window), quint16(60000));
-    QVERIFY(rig->emulator.card().image() == image);
-    QCOMPARE(rig->emulator.card().finishWordCount(), quint16(60000));
-    QCOMPARE(rig->emulator.card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
+    QCOMPARE(MainWindowTestAccess::wordCount(rig->w()), quint16(60000));
+    QVERIFY(rig->emulator().card().image() == image);
+    QCOMPARE(rig->emulator().card().finishWordCount(), quint16(60000));
+    QCOMPARE(rig->emulator().card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
     QCOMPARE(rig->progress.last(), 100);
 }
 

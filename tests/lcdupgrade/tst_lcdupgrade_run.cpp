@@ -1,30 +1,16 @@
 // Complete upgrade runs against the emulated card, and starting a run over.
 #include "upgraderig.h"
 
-class TestLcdUpgradeRun : public QObject
+class TestLcdUpgradeRun : public UpgradeTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QuillomarTest::initApplication(); }
-    void init()
-    {
-        rig = std::make_unique<UpgradeRig>();
-        rig->setUp();
-    }
-    void cleanup()
-    {
-        rig->tearDown();
-        rig.reset();
-    }
 
     void runsImage_data();
     void runsImage();
     void restartBeginsAgain_data();
     void restartBeginsAgain();
-
-private:
-    std::unique_ptr<UpgradeRig> rig;
 };
 
 void TestLcdUpgradeRun::runsImage_data()
@@ -61,23 +47,23 @@ void TestLcdUpgradeRun::runsImage()
     QFETCH(QVector<int>, progress);
 
     rig->loadFirmware(file);
-    QCOMPARE(MainWindowTestAccess::firmwareImage(*rig->window), image);
+    QCOMPARE(MainWindowTestAccess::firmwareImage(rig->w()), image);
     rig->startUpgrade();
     QVERIFY(!rig->form()->pushButton_connect->isEnabled());
-    QCOMPARE(rig->state(), LcdState::Connect);
+    QCOMPARE(rig->lcdState(), LcdState::Connect);
 
-    QVERIFY(rig->runUntilPosted(UpgradeTexts::UpgradeSuccess, 10000));
+    QVERIFY(rig->runUntilPosted(ProgramText::UpgradeLcdSuccess, 10000));
     rig->verifyWoundUp();
-    QCOMPARE(rig->messageTexts(), (QStringList {UpgradeTexts::ConnectSuccess, UpgradeTexts::BeginUpdate,
-                                                UpgradeTexts::UpgradeSuccess}));
+    QCOMPARE(rig->messageTexts(), (QStringList {ProgramText::ConnectLcdSuccess, ProgramText::BeginUpdate,
+                                                ProgramText::UpgradeLcdSuccess}));
     QCOMPARE(rig->progress, progress);
 
-    QTRY_COMPARE(rig->emulator.cardFrames().size(), expectedRunFrames(image).size());
-    QCOMPARE(toHex(rig->emulator.cardFrames()), toHex(expectedRunFrames(image)));
+    QTRY_COMPARE(rig->emulator().cardFrames().size(), expectedRunFrames(image).size());
+    QCOMPARE(toHex(rig->emulator().cardFrames()), toHex(expectedRunFrames(image)));
     if (!wireFrames.isEmpty())
-        QCOMPARE(toHex(rig->emulator.cardFrames()), wireFrames);
-    QCOMPARE(rig->emulator.card().image(), image);
-    QCOMPARE(rig->emulator.card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
+        QCOMPARE(toHex(rig->emulator().cardFrames()), wireFrames);
+    QCOMPARE(rig->emulator().card().image(), image);
+    QCOMPARE(rig->emulator().card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
 }
 
 void TestLcdUpgradeRun::restartBeginsAgain_data()
@@ -98,26 +84,26 @@ void TestLcdUpgradeRun::restartBeginsAgain()
 
     const QByteArray image = patternImage(40);
     if (lastAnswerLost)
-        rig->emulator.card().addFault({LcdCardFault::DropAnswer, LCD_UPDATE_CMD, 10});
+        rig->emulator().card().addFault({LcdCardFault::DropAnswer, LCD_UPDATE_CMD, 10});
     rig->loadFirmware(image);
     rig->startUpgrade();
     QVERIFY(rig->runUntil(
-        [&] { return rig->emulator.card().requestCount(LCD_UPDATE_CMD) >= restartAfterWords; }, 10000));
-    const int framesBefore = rig->emulator.cardFrames().size();
+        [&] { return rig->emulator().card().requestCount(LCD_UPDATE_CMD) >= restartAfterWords; }, 10000));
+    const int framesBefore = rig->emulator().cardFrames().size();
 
     rig->startUpgrade();
-    QCOMPARE(rig->state(), LcdState::Connect);
-    QCOMPARE(MainWindowTestAccess::programPos(*rig->window), quint32(0));
-    QCOMPARE(MainWindowTestAccess::wordCount(*rig->window), quint16(0));
+    QCOMPARE(rig->lcdState(), LcdState::Connect);
+    QCOMPARE(MainWindowTestAccess::programPos(rig->w()), quint32(0));
+    QCOMPARE(MainWindowTestAccess::wordCount(rig->w()), quint16(0));
 
-    QVERIFY(rig->runUntilPosted(UpgradeTexts::UpgradeSuccess, 10000));
+    QVERIFY(rig->runUntilPosted(ProgramText::UpgradeLcdSuccess, 10000));
     rig->verifyWoundUp();
     const QVector<QByteArray> expected = expectedRunFrames(image);
-    QTRY_COMPARE(rig->emulator.cardFrames().size(), framesBefore + expected.size());
-    QCOMPARE(toHex(rig->emulator.cardFrames().mid(framesBefore)), toHex(expected));
-    QCOMPARE(rig->emulator.card().image(), image);
-    QCOMPARE(rig->emulator.card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
-    QCOMPARE(rig->messageTexts().count(UpgradeTexts::UpgradeSuccess), 1);
+    QTRY_COMPARE(rig->emulator().cardFrames().size(), framesBefore + expected.size());
+    QCOMPARE(toHex(rig->emulator().cardFrames().mid(framesBefore)), toHex(expected));
+    QCOMPARE(rig->emulator().card().image(), image);
+    QCOMPARE(rig->emulator().card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
+    QCOMPARE(rig->messageTexts().count(ProgramText::UpgradeLcdSuccess), 1);
 }
 
 QTEST_MAIN(TestLcdUpgradeRun)

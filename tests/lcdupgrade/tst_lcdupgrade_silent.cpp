@@ -2,28 +2,14 @@
 // gives the port back.
 #include "upgraderig.h"
 
-class TestLcdUpgradeSilent : public QObject
+class TestLcdUpgradeSilent : public UpgradeTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QuillomarTest::initApplication(); }
-    void init()
-    {
-        rig = std::make_unique<UpgradeRig>();
-        rig->setUp();
-    }
-    void cleanup()
-    {
-        rig->tearDown();
-        rig.reset();
-    }
 
     void silentCardEndsTheRun_data();
     void silentCardEndsTheRun();
-
-private:
-    std::unique_ptr<UpgradeRig> rig;
 };
 
 void TestLcdUpgradeSilent::silentCardEndsTheRun_data()
@@ -44,23 +30,23 @@ void TestLcdUpgradeSilent::silentCardEndsTheRun()
     QFETCH(int, occurrence);
     QFETCH(int, progress);
 
-    rig->emulator.card().addFault({LcdCardFault::StaySilent, command, occurrence});
+    rig->emulator().card().addFault({LcdCardFault::StaySilent, command, occurrence});
     rig->loadFirmware(patternImage(16));
     rig->startUpgrade();
 
-    QVERIFY(rig->runUntilPosted(UpgradeTexts::UpgradeFail, 15000));
+    QVERIFY(rig->runUntilPosted(ProgramText::UpgradeLcdFail, 15000));
     rig->verifyWoundUp();
-    QCOMPARE(rig->messageTexts(), (QStringList {UpgradeTexts::ConnectSuccess, UpgradeTexts::BeginUpdate,
-                                                UpgradeTexts::UpgradeFail}));
+    QCOMPARE(rig->messageTexts(), (QStringList {ProgramText::ConnectLcdSuccess, ProgramText::BeginUpdate,
+                                                ProgramText::UpgradeLcdFail}));
     QCOMPARE(rig->form()->progressBar->value(), progress);
 
     // Three sends of the same frame, and nothing after them.
-    const QVector<QByteArray> frames = rig->emulator.cardFrames();
+    const QVector<QByteArray> frames = rig->emulator().cardFrames();
     QVERIFY(frames.size() >= 3);
     QCOMPARE(quint8(frames.last().at(3)), command);
     QCOMPARE(frames.at(frames.size() - 2), frames.last());
     QCOMPARE(frames.at(frames.size() - 3), frames.last());
-    QCOMPARE(rig->emulator.card().requestCount(command), occurrence + 2);
+    QCOMPARE(rig->emulator().card().requestCount(command), occurrence + 2);
 }
 
 QTEST_MAIN(TestLcdUpgradeSilent)

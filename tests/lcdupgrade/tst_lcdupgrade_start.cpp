@@ -6,19 +6,11 @@ namespace {
 const QByteArray PreviousImage = QByteArray::fromHex("0A0B0C0D");
 }
 
-class TestLcdUpgradeStart : public QObject
+class TestLcdUpgradeStart : public UpgradeTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QuillomarTest::initApplication(); }
-    void init();
-    void cleanup()
-    {
-        rig->tearDown();
-        rig.reset();
-    }
-
     void loadsThroughDialog_data();
     void loadsThroughDialog();
     void refusesStart_data();
@@ -26,16 +18,15 @@ private slots:
     void startsOnAnAlreadyOpenPort();
     void idleLineDoesNotFillTheBuffer();
 
-private:
-    std::unique_ptr<UpgradeRig> rig;
+protected:
+    EmulatedWindow::PortList portList() const override;
 };
 
-void TestLcdUpgradeStart::init()
+EmulatedWindow::PortList TestLcdUpgradeStart::portList() const
 {
-    rig = std::make_unique<UpgradeRig>();
     const bool noPorts = QByteArray(QTest::currentTestFunction()) == "startsOnAnAlreadyOpenPort" ||
                          QByteArray(QTest::currentDataTag()).startsWith("no port");
-    rig->setUp(noPorts ? UpgradeRig::PortList::Empty : UpgradeRig::PortList::Emulator);
+    return noPorts ? EmulatedWindow::PortList::Empty : EmulatedWindow::PortList::Emulator;
 }
 
 void TestLcdUpgradeStart::loadsThroughDialog_data()
@@ -84,7 +75,7 @@ void TestLcdUpgradeStart::loadsThroughDialog()
         QCOMPARE(boxes.first().title, QStringLiteral("Error"));
         QCOMPARE(boxes.first().text, box);
     }
-    QCOMPARE(MainWindowTestAccess::firmwareImage(*rig->window).toHex(), image.toHex());
+    QCOMPARE(MainWindowTestAccess::firmwareImage(rig->w()).toHex(), image.toHex());
     QCOMPARE(rig->form()->lineEdit_lcdfirmware->text(), pathShown ? path : previousPath);
 }
 
@@ -118,7 +109,7 @@ void TestLcdUpgradeStart::refusesStart()
     QFETCH(QString, box);
 
     rig->form()->lineEdit_lcdfirmware->setText(typedPath);
-    MainWindowTestAccess::firmwareImage(*rig->window) = image;
+    MainWindowTestAccess::firmwareImage(rig->w()) = image;
     if (!portItem.isEmpty()) {
         rig->form()->comboBox_com->addItem(portItem);
         rig->form()->comboBox_com->setCurrentIndex(rig->form()->comboBox_com->count() - 1);
@@ -134,7 +125,7 @@ void TestLcdUpgradeStart::refusesStart()
     } else {
         QCOMPARE(boxes.first().text, box);
     }
-    QCOMPARE(rig->state(), LcdState::Idle);
+    QCOMPARE(rig->lcdState(), LcdState::Idle);
     QVERIFY(!rig->port()->isOpen());
     QVERIFY(rig->form()->pushButton_connect->isEnabled());
 }
@@ -143,31 +134,31 @@ void TestLcdUpgradeStart::startsOnAnAlreadyOpenPort()
 {
     // The servo side opened the port; no port is listed to choose from.
     QCOMPARE(rig->form()->comboBox_com->count(), 0);
-    rig->port()->setPortName(rig->emulator.slavePath());
+    rig->port()->setPortName(rig->emulator().slavePath());
     QVERIFY(rig->port()->open(QIODevice::ReadWrite));
     const QByteArray image = patternImage(8);
     rig->loadFirmware(image);
     rig->startUpgrade();
 
-    QVERIFY(rig->runUntilPosted(UpgradeTexts::UpgradeSuccess, 10000));
+    QVERIFY(rig->runUntilPosted(ProgramText::UpgradeLcdSuccess, 10000));
     rig->verifyWoundUp();
-    QCOMPARE(rig->emulator.card().image(), image);
+    QCOMPARE(rig->emulator().card().image(), image);
 }
 
 void TestLcdUpgradeStart::idleLineDoesNotFillTheBuffer()
 {
     // The port is open but no run is under way; the line keeps sending card frames.
-    rig->port()->setPortName(rig->emulator.slavePath());
+    rig->port()->setPortName(rig->emulator().slavePath());
     QVERIFY(rig->port()->open(QIODevice::ReadWrite));
     int chunks = 0;
     connect(rig->port(), &QSerialPort::readyRead, this, [&chunks] { ++chunks; });
     QByteArray frame;
     LcdFrameCodec().buildPoll(frame);
     for (int i = 0; i < 200; ++i)
-        rig->emulator.send(frame, i * 2);
+        rig->emulator().send(frame, i * 2);
 
     QVERIFY(rig->runUntil([&] { return chunks >= 150; }, 5000));
-    QTRY_COMPARE(MainWindowTestAccess::lcdRx(*rig->window).size(), 0);
+    QTRY_COMPARE(MainWindowTestAccess::lcdRx(rig->w()).size(), 0);
     rig->port()->close();
 }
 
