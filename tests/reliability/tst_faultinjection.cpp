@@ -14,6 +14,7 @@
 #include <functional>
 
 using namespace Reliability;
+using namespace ProgramText;
 
 namespace {
 
@@ -35,7 +36,7 @@ struct FaultCase {
     std::function<void(Rig &)> inject;    // before the action
     std::function<void(Rig &)> alongside; // right after the action starts
     QStringList boxes;                    // every box it gives, in order
-    const char *logLine = nullptr;        // the line it must post, if any
+    QString logLine;                      // the line it must post, if any
     bool connectedAfter = true;           // servo side: still connected
     int settleMs = 300;                   // watched for further outcomes
     quint8 resentCommand = 0;             // upgrade: the command that must be sent twice
@@ -55,7 +56,7 @@ QByteArray garbage(int length, quint8 seed)
 void garbageBurst(Rig &rig, int pieces, int size)
 {
     for (int i = 0; i < pieces; ++i)
-        rig.emulator->send(garbage(size, quint8(i)));
+        rig.emulator().send(garbage(size, quint8(i)));
 }
 
 ServoFaults servoFaults(const std::function<void(ServoFaults &)> &set)
@@ -67,7 +68,7 @@ ServoFaults servoFaults(const std::function<void(ServoFaults &)> &set)
 
 std::function<void(Rig &)> servo(const std::function<void(ServoFaults &)> &set)
 {
-    return [set](Rig &rig) { rig.emulator->servo().setFaults(servoFaults(set)); };
+    return [set](Rig &rig) { rig.emulator().servo().setFaults(servoFaults(set)); };
 }
 
 std::function<void(Rig &)> card(LcdCardFault::Kind kind, quint8 command, int occurrence, int delayMs = 0)
@@ -78,7 +79,7 @@ std::function<void(Rig &)> card(LcdCardFault::Kind kind, quint8 command, int occ
         fault.command = command;
         fault.occurrence = occurrence;
         fault.delayMs = delayMs;
-        rig.emulator->card().addFault(fault);
+        rig.emulator().card().addFault(fault);
     };
 }
 
@@ -115,8 +116,8 @@ QList<std::pair<const char *, FaultCase>> faultTable()
     row = {};
     row.action = Action::Read;
     row.inject = [](Rig &rig) {
-        rig.emulator->servo().setFaults(servoFaults(
-            [&](ServoFaults &f) { f.replacement = rig.emulator->servo().answer(READ_ANSWER).left(88); }));
+        rig.emulator().servo().setFaults(servoFaults(
+            [&](ServoFaults &f) { f.replacement = rig.emulator().servo().answer(READ_ANSWER).left(88); }));
     };
     row.boxes = QStringList {readFail};
     add("servo drops bytes of the read answer", row);
@@ -143,12 +144,12 @@ QList<std::pair<const char *, FaultCase>> faultTable()
     row = {};
     row.action = Action::Write;
     row.inject = [](Rig &rig) {
-        QByteArray answer = rig.emulator->servo().answer(WRITE_ANSWER);
+        QByteArray answer = rig.emulator().servo().answer(WRITE_ANSWER);
         answer[ServoFrame::ChecksumOffset] = char(answer.at(ServoFrame::ChecksumOffset) ^ 0xFF);
         answer[0] = char(0x00);
-        rig.emulator->servo().setFaults(servoFaults([&](ServoFaults &f) { f.replacement = answer; }));
+        rig.emulator().servo().setFaults(servoFaults([&](ServoFaults &f) { f.replacement = answer; }));
     };
-    row.logLine = WriteSuccess; // header and checksum are not tested, only the type
+    row.logLine = WriteServo; // header and checksum are not tested, only the type
     add("servo write answer with bad checksum and header", row);
 
     row = {};
@@ -160,7 +161,7 @@ QList<std::pair<const char *, FaultCase>> faultTable()
     row = {};
     row.action = Action::Write;
     row.inject = servo([](ServoFaults &f) { f.typeByte = READ_ANSWER; });
-    row.logLine = WriteSuccess; // any accepted type completes what is pending
+    row.logLine = WriteServo; // any accepted type completes what is pending
     add("servo answers a write with a read answer", row);
 
     row = {};
@@ -169,7 +170,7 @@ QList<std::pair<const char *, FaultCase>> faultTable()
         f.copies = 2;
         f.copyGapMs = 40;
     });
-    row.logLine = ReadSuccess;
+    row.logLine = ReadServo;
     row.boxes = QStringList {servoGone}; // the copy comes while nothing is pending
     row.connectedAfter = false;
     add("servo answers a read twice", row);
@@ -177,7 +178,7 @@ QList<std::pair<const char *, FaultCase>> faultTable()
     row = {};
     row.action = Action::Read;
     row.inject = servo([](ServoFaults &f) { f.delayMs = 1500; });
-    row.logLine = ReadSuccess;
+    row.logLine = ReadServo;
     add("servo read answer late but in time", row);
 
     row = {};
@@ -198,12 +199,12 @@ QList<std::pair<const char *, FaultCase>> faultTable()
     row.action = Action::Read;
     row.inject = servo([](ServoFaults &f) { f.delayMs = 400; });
     row.alongside = [](Rig &rig) { garbageBurst(rig, 20, 100); };
-    row.logLine = ReadSuccess; // bytes that never make 92 in a tick are dropped
+    row.logLine = ReadServo; // bytes that never make 92 in a tick are dropped
     add("garbage burst at line rate during a read", row);
 
     row = {};
     row.action = Action::StayIdle;
-    row.alongside = [](Rig &rig) { rig.emulator->send(rig.emulator->servo().answer(READ_ANSWER)); };
+    row.alongside = [](Rig &rig) { rig.emulator().send(rig.emulator().servo().answer(READ_ANSWER)); };
     row.boxes = QStringList {servoGone};
     row.connectedAfter = false;
     add("servo frame nobody asked for", row);
@@ -240,58 +241,35 @@ QList<std::pair<const char *, FaultCase>> faultTable()
     add("servo silent on disconnect", row); // still taken as connected, port open
 
     // The LCD card: every lost answer is resent, three sends per command.
-    row = {};
-    row.action = Action::Upgrade;
-    row.inject = card(LcdCardFault::DropAnswer, LCD_REQUEST_CMD, 1);
-    row.logLine = UpgradeLcdSuccess;
-    row.resentCommand = LCD_REQUEST_CMD;
-    add("card drops the connect answer", row);
-
-    row = {};
-    row.action = Action::Upgrade;
-    row.inject = card(LcdCardFault::DropAnswer, LCD_UPDATE_CMD, 3);
-    row.logLine = UpgradeLcdSuccess;
-    row.resentCommand = LCD_UPDATE_CMD;
-    add("card drops an update answer", row);
-
-    row = {};
-    row.action = Action::Upgrade;
-    row.inject = card(LcdCardFault::CorruptCrc, LCD_ERASE_CMD, 1);
-    row.logLine = UpgradeLcdSuccess;
-    row.resentCommand = LCD_ERASE_CMD;
-    add("card corrupts the CRC of the erase answer", row);
-
-    row = {};
-    row.action = Action::Upgrade;
-    row.inject = card(LcdCardFault::CorruptCrc, LCD_FINISH_CMD, 1);
-    row.logLine = UpgradeLcdSuccess;
-    row.resentCommand = LCD_FINISH_CMD;
-    add("card corrupts the CRC of the finish answer", row);
-
-    row = {};
-    row.action = Action::Upgrade;
-    row.inject = card(LcdCardFault::AnswerTwice, LCD_OPENLOCK_CMD, 1, 5);
-    row.logLine = UpgradeLcdSuccess;
-    add("card answers the unlock twice", row);
-
-    row = {};
-    row.action = Action::Upgrade;
-    row.inject = card(LcdCardFault::AnswerTwice, LCD_UPDATE_CMD, LcdCardFault::EveryTime, 3);
-    row.logLine = UpgradeLcdSuccess;
-    add("card answers every update twice", row);
-
-    row = {};
-    row.action = Action::Upgrade;
-    row.inject = card(LcdCardFault::AnswerLate, LCD_FINISH_CMD, 1, 2500);
-    row.logLine = UpgradeLcdSuccess;
-    row.resentCommand = LCD_FINISH_CMD;
-    add("card answers the finish late", row);
-
-    row = {};
-    row.action = Action::Upgrade;
-    row.inject = card(LcdCardFault::PrependStrayBytes, LCD_UPDATE_CMD, LcdCardFault::EveryTime, 2);
-    row.logLine = UpgradeLcdSuccess;
-    add("card sends stray bytes before every update answer", row);
+    const struct {
+        const char *name;
+        LcdCardFault::Kind kind;
+        quint8 command;
+        int occurrence;
+        int delayMs;
+        quint8 resentCommand;
+    } cardFaults[] = {
+        {"card drops the connect answer", LcdCardFault::DropAnswer, LCD_REQUEST_CMD, 1, 0, LCD_REQUEST_CMD},
+        {"card drops an update answer", LcdCardFault::DropAnswer, LCD_UPDATE_CMD, 3, 0, LCD_UPDATE_CMD},
+        {"card corrupts the CRC of the erase answer", LcdCardFault::CorruptCrc, LCD_ERASE_CMD, 1, 0,
+         LCD_ERASE_CMD},
+        {"card corrupts the CRC of the finish answer", LcdCardFault::CorruptCrc, LCD_FINISH_CMD, 1, 0,
+         LCD_FINISH_CMD},
+        {"card answers the unlock twice", LcdCardFault::AnswerTwice, LCD_OPENLOCK_CMD, 1, 5, 0},
+        {"card answers every update twice", LcdCardFault::AnswerTwice, LCD_UPDATE_CMD,
+         LcdCardFault::EveryTime, 3, 0},
+        {"card answers the finish late", LcdCardFault::AnswerLate, LCD_FINISH_CMD, 1, 2500, LCD_FINISH_CMD},
+        {"card sends stray bytes before every update answer", LcdCardFault::PrependStrayBytes, LCD_UPDATE_CMD,
+         LcdCardFault::EveryTime, 2, 0},
+    };
+    for (const auto &fault : cardFaults) {
+        row = {};
+        row.action = Action::Upgrade;
+        row.inject = card(fault.kind, fault.command, fault.occurrence, fault.delayMs);
+        row.logLine = UpgradeLcdSuccess;
+        row.resentCommand = fault.resentCommand;
+        add(fault.name, row);
+    }
 
     row = {};
     row.action = Action::Upgrade;
@@ -340,28 +318,16 @@ std::pair<int, int> slice()
 
 Q_DECLARE_METATYPE(FaultCase)
 
-class FaultInjectionTest : public QObject
+class FaultInjectionTest : public ReliabilityTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QuillomarTest::initApplication();
-        dropDebugLines();
-    }
     void init()
     {
-        rig = std::make_unique<Rig>();
-        RIG_START(*rig);
-        rig->emulator->setLineRate(LineRate);
-    }
-    void cleanup()
-    {
-        const QStringList leftover = rig ? rig->takeBoxTexts() : QStringList();
-        rig.reset();
-        QCOMPARE(leftover, QStringList());
-        QVERIFY(QuillomarTest::noStrayWindows());
+        ReliabilityTestCase::init();
+        if (!QTest::currentTestFailed())
+            rig->emulator().setLineRate(LineRate);
     }
 
     void faultOutcome_data();
@@ -371,8 +337,6 @@ private:
     void runServoCase(const FaultCase &row);
     void runUpgradeCase(const FaultCase &row, const QByteArray &firmware);
     void checkStillUsable(const QByteArray &firmware, bool upgradeToo);
-
-    std::unique_ptr<Rig> rig;
 };
 
 void FaultInjectionTest::faultOutcome_data()
@@ -387,7 +351,7 @@ void FaultInjectionTest::faultOutcome_data()
 void FaultInjectionTest::faultOutcome()
 {
     QFETCH(FaultCase, row);
-    const QByteArray firmware = firmwareBytes(FirmwareLength);
+    const QByteArray firmware = patternImage(FirmwareLength);
     if (row.action == Action::Upgrade) {
         runUpgradeCase(row, firmware);
         if (QTest::currentTestFailed())
@@ -417,13 +381,13 @@ void FaultInjectionTest::runServoCase(const FaultCase &row)
         row.alongside(r);
 
     RIG_TRY_COMPARE(r.servoOp(), ServoOp::Idle, 15000);
-    RIG_TRY_VERIFY(r.catcher->boxes().size() >= row.boxes.size(), 15000);
-    runFor(row.settleMs);
+    RIG_TRY_VERIFY(r.catcher.boxes().size() >= row.boxes.size(), 15000);
+    EmulatedWindow::runFor(row.settleMs);
 
     QCOMPARE(r.takeBoxTexts(), row.boxes);
-    if (row.logLine)
+    if (!row.logLine.isEmpty())
         QCOMPARE(r.logCount(row.logLine), 1);
-    QCOMPARE(r.buttonText(), row.connectedAfter ? DisconnectText : ConnectText);
+    QCOMPARE(r.buttonText(), row.connectedAfter ? DisconnectButton : ConnectButton);
     QCOMPARE(r.port()->isOpen(), row.connectedAfter);
     QCOMPARE(r.servoOp(), ServoOp::Idle);
 }
@@ -442,7 +406,7 @@ void FaultInjectionTest::runUpgradeCase(const FaultCase &row, const QByteArray &
 
     if (row.stuckPolling) {
         // Three unanswered polls take 6 s; the run must poll on after them.
-        RIG_TRY_VERIFY(r.emulator->card().requestCount(LCD_POLL_CMD) >= 4, 10000);
+        RIG_TRY_VERIFY(r.emulator().card().requestCount(LCD_POLL_CMD) >= 4, 10000);
         QCOMPARE(r.lcdState(), LcdState::Poll);
         QVERIFY(!r.buttonEnabled());
         QVERIFY(r.port()->isOpen());
@@ -452,23 +416,23 @@ void FaultInjectionTest::runUpgradeCase(const FaultCase &row, const QByteArray &
     }
 
     RIG_TRY_COMPARE(r.lcdState(), LcdState::Idle, 15000);
-    runFor(row.settleMs);
+    EmulatedWindow::runFor(row.settleMs);
     QCOMPARE(r.takeBoxTexts(), row.boxes);
     QCOMPARE(r.logCount(row.logLine), 1);
     QCOMPARE(r.lcdState(), LcdState::Idle);
     // Success or failure, the run hands the port back.
     QVERIFY(!r.port()->isOpen());
     QVERIFY(r.buttonEnabled());
-    QCOMPARE(r.buttonText(), ConnectText);
+    QCOMPARE(r.buttonText(), ConnectButton);
     if (row.logLine == UpgradeLcdSuccess) {
-        QCOMPARE(r.emulator->card().image(), firmware);
-        QCOMPARE(r.emulator->card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
+        QCOMPARE(r.emulator().card().image(), firmware);
+        QCOMPARE(r.emulator().card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
     }
     if (row.resentCommand) {
         // A resend carries the same frame as the send it repeats.
-        QVERIFY(r.emulator->card().requestCount(row.resentCommand) >= 2);
+        QVERIFY(r.emulator().card().requestCount(row.resentCommand) >= 2);
         QVector<QByteArray> frames;
-        for (const QByteArray &frame : r.emulator->cardFrames())
+        for (const QByteArray &frame : r.emulator().cardFrames())
             if (quint8(frame.at(3)) == row.resentCommand)
                 frames.append(frame);
         bool repeated = false;
@@ -481,21 +445,21 @@ void FaultInjectionTest::runUpgradeCase(const FaultCase &row, const QByteArray &
 void FaultInjectionTest::checkStillUsable(const QByteArray &firmware, bool upgradeToo)
 {
     Rig &r = *rig;
-    r.emulator->servo().clearFaults();
-    r.emulator->card().clearFaults();
-    r.emulator->card().resetCounters();
-    r.emulator->clearFrames();
+    r.emulator().servo().clearFaults();
+    r.emulator().card().clearFaults();
+    r.emulator().card().resetCounters();
+    r.emulator().clearFrames();
 
     if (upgradeToo) {
         r.clearLog();
         r.click(r.form()->pushButton_lcdupgrade);
         RIG_TRY_COMPARE(r.logCount(UpgradeLcdSuccess), 1, 15000);
-        QCOMPARE(r.emulator->card().image(), firmware);
-        QCOMPARE(r.emulator->card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
+        QCOMPARE(r.emulator().card().image(), firmware);
+        QCOMPARE(r.emulator().card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
         QCOMPARE(r.takeBoxTexts(), QStringList());
         QVERIFY(r.buttonEnabled());
     }
-    if (r.buttonText() == ConnectText)
+    if (r.buttonText() == ConnectButton)
         RIG_CONNECT(r);
     RIG_READ_OK(r);
 }

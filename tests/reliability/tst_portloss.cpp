@@ -6,6 +6,7 @@
 #include <ctime>
 
 using namespace Reliability;
+using namespace ProgramText;
 
 namespace {
 
@@ -28,7 +29,7 @@ double cpuShareOver(int ms)
 {
     const qint64 cpuBefore = processCpuNs();
     const qint64 wallBefore = wallNs();
-    runFor(ms);
+    EmulatedWindow::runFor(ms);
     return double(processCpuNs() - cpuBefore) / double(wallNs() - wallBefore);
 }
 
@@ -43,29 +44,11 @@ enum class LossMoment {
 
 Q_DECLARE_METATYPE(LossMoment)
 
-class PortLossTest : public QObject
+class PortLossTest : public ReliabilityTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QuillomarTest::initApplication();
-        dropDebugLines();
-    }
-    void init()
-    {
-        rig = std::make_unique<Rig>();
-        RIG_START(*rig);
-    }
-    void cleanup()
-    {
-        const QStringList leftover = rig ? rig->takeBoxTexts() : QStringList();
-        rig.reset();
-        QCOMPARE(leftover, QStringList());
-        QVERIFY(QuillomarTest::noStrayWindows());
-    }
-
     void servoSideLoss_data();
     void servoSideLoss();
     void lossMidUpgrade();
@@ -74,8 +57,6 @@ private:
     // After a loss: the port list follows the ports again, and a new device
     // on a new pseudo-terminal connects without a new window.
     void replugAndConnect();
-
-    std::unique_ptr<Rig> rig;
 };
 
 void PortLossTest::servoSideLoss_data()
@@ -97,7 +78,7 @@ void PortLossTest::servoSideLoss()
     // An answer that would come long after the loss keeps the operation pending.
     ServoFaults late;
     late.delayMs = 2500;
-    r.emulator->servo().setFaults(late);
+    r.emulator().servo().setFaults(late);
     switch (moment) {
     case LossMoment::MidConnect:
         r.click(r.form()->pushButton_connect);
@@ -114,15 +95,15 @@ void PortLossTest::servoSideLoss()
         QCOMPARE(r.servoOp(), ServoOp::Write);
         break;
     }
-    runFor(50);
+    EmulatedWindow::runFor(50);
     QVERIFY(r.port()->isOpen());
 
-    r.emulator->closeDevice();
+    r.emulator().closeDevice();
 
-    RIG_TRY_COMPARE(r.catcher->boxes().size(), 1, 2000);
+    RIG_TRY_COMPARE(r.catcher.boxes().size(), 1, 2000);
     QVERIFY(!r.port()->isOpen());
     QCOMPARE(r.servoOp(), ServoOp::Idle);
-    QCOMPARE(r.buttonText(), ConnectText);
+    QCOMPARE(r.buttonText(), ConnectButton);
     // The flood of port errors is over: no second box, and the program idles.
     const double share = cpuShareOver(1500);
     QVERIFY2(share < 0.5, qPrintable(QStringLiteral("CPU share after the loss: %1").arg(share)));
@@ -136,20 +117,20 @@ void PortLossTest::lossMidUpgrade()
 {
     Rig &r = *rig;
     // Long enough that the loss lands in the middle of programming.
-    const QByteArray firmware = firmwareBytes(4000);
+    const QByteArray firmware = patternImage(4000);
     QVERIFY(r.loadFirmware(firmware));
     r.clearLog();
     r.click(r.form()->pushButton_lcdupgrade);
     RIG_TRY_COMPARE(r.lcdState(), LcdState::Update, 5000);
-    RIG_TRY_VERIFY(Access::programPos(*r.window) >= 400, 5000);
+    RIG_TRY_VERIFY(Access::programPos(r.w()) >= 400, 5000);
     QVERIFY(!r.buttonEnabled());
 
-    r.emulator->closeDevice();
+    r.emulator().closeDevice();
 
     RIG_TRY_COMPARE(r.lcdState(), LcdState::Idle, 2000);
     RIG_TRY_VERIFY(!r.port()->isOpen(), 2000);
     QVERIFY(r.buttonEnabled());
-    QCOMPARE(r.buttonText(), ConnectText);
+    QCOMPARE(r.buttonText(), ConnectButton);
     const double share = cpuShareOver(1500);
     QVERIFY2(share < 0.5, qPrintable(QStringLiteral("CPU share after the loss: %1").arg(share)));
     QCOMPARE(r.logCount(ConnectLcdFail), 1);
@@ -158,14 +139,14 @@ void PortLossTest::lossMidUpgrade()
 
     // A new card on a new line takes the whole image in a fresh run.
     r.candidatePorts.clear();
-    RIG_TRY_VERIFY(Access::knownPorts(*r.window).isEmpty(), 3000);
+    RIG_TRY_VERIFY(Access::knownPorts(r.w()).isEmpty(), 3000);
     QVERIFY(r.plugInNewDevice());
-    r.candidatePorts = QStringList {r.emulator->slavePath()};
-    RIG_TRY_COMPARE(Access::knownPorts(*r.window), r.candidatePorts, 3000);
+    r.candidatePorts = QStringList {r.emulator().slavePath()};
+    RIG_TRY_COMPARE(Access::knownPorts(r.w()), r.candidatePorts, 3000);
     r.click(r.form()->pushButton_lcdupgrade);
     RIG_TRY_COMPARE(r.logCount(UpgradeLcdSuccess), 1, 15000);
-    QCOMPARE(r.emulator->card().image(), firmware);
-    QCOMPARE(r.emulator->card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
+    QCOMPARE(r.emulator().card().image(), firmware);
+    QCOMPARE(r.emulator().card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
     QVERIFY(r.buttonEnabled());
 
     replugAndConnect();
@@ -174,16 +155,16 @@ void PortLossTest::lossMidUpgrade()
 void PortLossTest::replugAndConnect()
 {
     Rig &r = *rig;
-    r.emulator->closeDevice();
+    r.emulator().closeDevice();
     // The list is probed again (it stays frozen while the port is open): the
     // gone port drops out...
     r.candidatePorts.clear();
-    RIG_TRY_VERIFY(Access::knownPorts(*r.window).isEmpty(), 3000);
+    RIG_TRY_VERIFY(Access::knownPorts(r.w()).isEmpty(), 3000);
     QVERIFY(r.plugInNewDevice());
     // ...and the new one comes in.
-    r.candidatePorts = QStringList {r.emulator->slavePath()};
-    RIG_TRY_COMPARE(Access::knownPorts(*r.window), r.candidatePorts, 3000);
-    QCOMPARE(r.form()->comboBox_com->currentText(), r.emulator->slavePath());
+    r.candidatePorts = QStringList {r.emulator().slavePath()};
+    RIG_TRY_COMPARE(Access::knownPorts(r.w()), r.candidatePorts, 3000);
+    QCOMPARE(r.form()->comboBox_com->currentText(), r.emulator().slavePath());
     RIG_CONNECT(r);
     RIG_READ_OK(r);
 }

@@ -6,41 +6,30 @@
 //
 // Exit status: 0 when nothing unexpected happened and memory stayed flat.
 
-#include "mainwindowtestaccess.h"
-#include "modalcatcher.h"
+#include "emulatedwindow.h"
+#include "programtexts.h"
 
 #include "lcd/lcdframe.h"
 #include "servo/servoframes.h"
-#include "tools/emulator/deviceemulator.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <sys/resource.h>
 
 namespace {
 
-using Access = MainWindowTestAccess;
+using namespace ProgramText;
 
-const QString ConnectText = QStringLiteral("Connect");
-const QString DisconnectText = QStringLiteral("Disconnect");
 const QString ServoGone = QStringLiteral("Servo disconnect!");
-const char ReadSuccess[] = "<span style=' color:#0080ff;'>Read servo success!</span> <br/>";
-const char WriteSuccess[] = "<span style=' color:#0080ff;'>Write servo success!</span> <br/>";
-const char DisconnectSuccess[] = "<span style='color:#0080ff'>Disconnect servo success!</span> <br/>";
-const char UpgradeSuccess[] = "<span style=' color:#0080ff;'>Upgrade LCD card success!</span><br/>";
-const char UpgradeFail[] = "<span style=' color:#ff0000;'>Upgrade LCD card fail!</span><br/>";
-const char ConnectLcdFail[] = "<span style=' color:#ff0000;'>Connect LCD card fail!</span><br/>";
 
 constexpr int WarmUpCycles = 50;
 constexpr int FirmwareLength = 64;
@@ -77,20 +66,6 @@ const Weighted CardFaultMix[] = {
     {Fault::CardDropsAnswer, 2}, {Fault::CardSilentErase, 1},
 };
 
-template <typename Predicate>
-bool runUntil(Predicate done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
-
 long peakRssKb()
 {
     rusage usage {};
@@ -110,30 +85,14 @@ public:
 
     bool start(QString &error)
     {
-        if (!m_emulator.open()) {
-            error = m_emulator.errorString();
+        if (!m_rig.open()) {
+            error = m_rig.errorString();
             return false;
         }
-        DeviceEmulator *device = &m_emulator;
-        m_window =
-            std::make_unique<MainWindow>(nullptr, [device] { return QStringList {device->slavePath()}; });
         m_firmware = QByteArray(FirmwareLength, '\0');
         for (int i = 0; i < FirmwareLength; ++i)
             m_firmware[i] = char(i * 13 + 5);
-        if (!m_firmwareDir.isValid()) {
-            error = QStringLiteral("no folder for the firmware file");
-            return false;
-        }
-        const QString path = m_firmwareDir.filePath(QStringLiteral("Quillomar.bin"));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(m_firmware) != m_firmware.size()) {
-            error = QStringLiteral("cannot write %1").arg(path);
-            return false;
-        }
-        file.close();
-        m_catcher.queueFileAnswer(path);
-        form()->pushButton_lcdfirmware->click();
-        if (form()->lineEdit_lcdfirmware->text() != path) {
+        if (!m_rig.loadFirmware(m_firmware)) {
             error = QStringLiteral("the firmware did not load");
             return false;
         }
@@ -143,7 +102,7 @@ public:
     void runCycle(int cycle)
     {
         ++m_cycles;
-        m_emulator.clearFrames(); // the emulator records every frame; only this cycle's matter
+        m_rig.emulator().clearFrames(); // the emulator records every frame; only this cycle's matter
         if (m_upgradeEvery > 0 && cycle % m_upgradeEvery == 0) {
             upgrade(pickFault(CardFaultMix));
             return;
@@ -173,8 +132,8 @@ public:
     int unexpected() const { return m_unexpected; }
 
 private:
-    MainWindowForm *form() const { return Access::form(*m_window); }
-    QString buttonText() const { return form()->pushButton_connect->text(); }
+    MainWindowForm *form() const { return m_rig.form(); }
+    QString buttonText() const { return m_rig.buttonText(); }
 
     template <std::size_t N>
     Fault pickFault(const Weighted (&mix)[N])
@@ -206,7 +165,7 @@ private:
     QStringList takeBoxes()
     {
         QStringList texts;
-        for (const CaughtBox &box : m_catcher.takeBoxes()) {
+        for (const CaughtBox &box : m_rig.catcher.takeBoxes()) {
             texts.append(box.text);
             ++m_failures[box.text];
         }
@@ -216,7 +175,7 @@ private:
     void expectBoxes(const QStringList &expected, const char *step)
     {
         // Boxes come from the next ticks; give them time to appear.
-        runUntil([&] { return m_catcher.boxes().size() >= expected.size(); }, 6000);
+        EmulatedWindow::runUntil([&] { return m_rig.catcher.boxes().size() >= expected.size(); }, 6000);
         const QStringList seen = takeBoxes();
         if (seen != expected)
             unexpectedOutcome(QStringLiteral("%1: boxes [%2], expected [%3]")
@@ -224,16 +183,13 @@ private:
                                        expected.join(QStringLiteral(", "))));
     }
 
-    bool logged(const char *line) const
-    {
-        return Access::messageLog(*m_window).contains(QString::fromUtf8(line));
-    }
-    void clearLog() { Access::messageLog(*m_window).clear(); }
+    bool logged(const QString &line) const { return m_rig.log().contains(line); }
+    void clearLog() { m_rig.clearLog(); }
 
     // Runs until the pending servo operation has ended.
     void awaitServoOp(const char *step)
     {
-        if (!runUntil([&] { return Access::servoOp(*m_window) == ServoOp::Idle; }, 15000))
+        if (!EmulatedWindow::runUntil([&] { return m_rig.servoOp() == ServoOp::Idle; }, 15000))
             unexpectedOutcome(QStringLiteral("%1: still pending after 15 s").arg(QLatin1String(step)));
     }
 
@@ -242,7 +198,7 @@ private:
         form()->pushButton_connect->click();
         awaitServoOp("connect");
         expectBoxes({}, "connect");
-        if (buttonText() != DisconnectText) {
+        if (buttonText() != DisconnectButton) {
             unexpectedOutcome(QStringLiteral("connect: button reads %1").arg(buttonText()));
             return false;
         }
@@ -252,39 +208,40 @@ private:
 
     void plugBackIn()
     {
-        m_emulator.closeDevice();
-        if (!m_emulator.open()) {
-            unexpectedOutcome(
-                QStringLiteral("the emulator did not reopen: %1").arg(m_emulator.errorString()));
+        m_rig.emulator().closeDevice();
+        if (!m_rig.plugInNewDevice()) {
+            unexpectedOutcome(QStringLiteral("the emulator did not reopen: %1").arg(m_rig.errorString()));
             return;
         }
+        m_rig.candidatePorts = QStringList {m_rig.emulator().slavePath()};
         // The port list follows within a second or so once the port is closed.
-        if (!runUntil([&] { return form()->comboBox_com->currentText() == m_emulator.slavePath(); }, 5000))
+        if (!EmulatedWindow::runUntil(
+                [&] { return form()->comboBox_com->currentText() == m_rig.emulator().slavePath(); }, 5000))
             unexpectedOutcome(QStringLiteral("the port list did not follow the new port"));
     }
 
     void servoSession(Fault fault)
     {
         ++m_sessions;
-        m_emulator.servo().clearFaults();
+        m_rig.emulator().servo().clearFaults();
         if (!connectServo())
             return;
 
         switch (fault) {
         case Fault::UnaskedFrame:
-            m_emulator.send(m_emulator.servo().answer(READ_ANSWER));
+            m_rig.emulator().send(m_rig.emulator().servo().answer(READ_ANSWER));
             expectBoxes({ServoGone}, "unasked frame");
             if (!connectServo())
                 return;
             break;
         case Fault::GarbageWhileIdle:
             for (int i = 0; i < 10; ++i)
-                m_emulator.send(QByteArray(100, char(0xC3 + i)));
-            runUntil([] { return false; }, 60);
+                m_rig.emulator().send(QByteArray(100, char(0xC3 + i)));
+            EmulatedWindow::runFor(60);
             expectBoxes({}, "garbage while idle");
             break;
         case Fault::PortLost:
-            m_emulator.closeDevice();
+            m_rig.emulator().closeDevice();
             expectBoxes({ServoGone}, "port lost");
             plugBackIn();
             if (!connectServo())
@@ -303,7 +260,7 @@ private:
             readFaults.splitAt = 50;
             readFaults.splitGapMs = 25;
         }
-        m_emulator.servo().setFaults(readFaults);
+        m_rig.emulator().servo().setFaults(readFaults);
         clearLog();
         form()->pushButton_readData->click();
         awaitServoOp("read");
@@ -311,56 +268,56 @@ private:
             expectBoxes({QStringLiteral("Read data fail!")}, "split read");
         } else if (fault == Fault::ReadAnsweredTwice) {
             expectBoxes({ServoGone}, "read answered twice");
-            if (logged(ReadSuccess))
+            if (logged(ReadServo))
                 ++m_successes;
             else
                 unexpectedOutcome(QStringLiteral("read answered twice: no success line"));
-            m_emulator.servo().clearFaults();
+            m_rig.emulator().servo().clearFaults();
             if (!connectServo())
                 return;
         } else {
             expectBoxes({}, "read");
-            if (logged(ReadSuccess))
+            if (logged(ReadServo))
                 ++m_successes;
             else
                 unexpectedOutcome(QStringLiteral("read: no success line"));
         }
-        m_emulator.servo().clearFaults();
+        m_rig.emulator().servo().clearFaults();
 
         // Write what was read back.
         if (fault == Fault::WriteBadChecksum) {
-            QByteArray answer = m_emulator.servo().answer(WRITE_ANSWER);
+            QByteArray answer = m_rig.emulator().servo().answer(WRITE_ANSWER);
             answer[ServoFrame::ChecksumOffset] = char(answer.at(ServoFrame::ChecksumOffset) ^ 0x55);
             ServoFaults writeFaults;
             writeFaults.replacement = answer;
-            m_emulator.servo().setFaults(writeFaults);
+            m_rig.emulator().servo().setFaults(writeFaults);
         }
         clearLog();
-        const int writesBefore = m_emulator.servo().writesStored();
+        const int writesBefore = m_rig.emulator().servo().writesStored();
         form()->pushButton_writeData->click();
         awaitServoOp("write");
         expectBoxes({}, "write");
-        if (logged(WriteSuccess) && m_emulator.servo().writesStored() == writesBefore + 1)
+        if (logged(WriteServo) && m_rig.emulator().servo().writesStored() == writesBefore + 1)
             ++m_successes;
         else
             unexpectedOutcome(QStringLiteral("write: no success line or nothing stored"));
-        m_emulator.servo().clearFaults();
+        m_rig.emulator().servo().clearFaults();
 
         // Disconnect.
         if (fault == Fault::DisconnectSilent) {
             ServoFaults silent;
             silent.silent = true;
-            m_emulator.servo().setFaults(silent);
+            m_rig.emulator().servo().setFaults(silent);
             form()->pushButton_connect->click();
             awaitServoOp("silent disconnect");
             expectBoxes({QStringLiteral("Disconnect servo fail!")}, "silent disconnect");
-            m_emulator.servo().clearFaults();
+            m_rig.emulator().servo().clearFaults();
         }
         clearLog();
         form()->pushButton_connect->click();
         awaitServoOp("disconnect");
         expectBoxes({}, "disconnect");
-        if (logged(DisconnectSuccess) && buttonText() == ConnectText && !Access::port(*m_window)->isOpen())
+        if (logged(DisconnectServo) && buttonText() == ConnectButton && !m_rig.port()->isOpen())
             ++m_successes;
         else
             unexpectedOutcome(QStringLiteral("disconnect: not disconnected"));
@@ -369,7 +326,7 @@ private:
     void upgrade(Fault fault)
     {
         ++m_upgrades;
-        LcdCardPersona &card = m_emulator.card();
+        LcdCardPersona &card = m_rig.emulator().card();
         card.clearFaults();
         card.resetCounters();
         LcdCardFault cardFault;
@@ -404,39 +361,35 @@ private:
         clearLog();
         form()->pushButton_lcdupgrade->click();
         if (fault == Fault::CardPortLost) {
-            runUntil([&] { return card.requestCount(LCD_UPDATE_CMD) >= 3; }, 5000);
-            m_emulator.closeDevice();
+            EmulatedWindow::runUntil([&] { return card.requestCount(LCD_UPDATE_CMD) >= 3; }, 5000);
+            m_rig.emulator().closeDevice();
         }
-        if (!runUntil([&] { return Access::lcdState(*m_window) == LcdState::Idle; }, 20000))
+        if (!EmulatedWindow::runUntil([&] { return m_rig.lcdState() == LcdState::Idle; }, 20000))
             unexpectedOutcome(QStringLiteral("upgrade: still running after 20 s"));
         expectBoxes({}, "upgrade");
         m_resends += qMax(0, card.requestCount(LCD_UPDATE_CMD) - FirmwareLength / 4);
 
-        const char *expected = UpgradeSuccess;
+        QString expected = UpgradeLcdSuccess;
         if (fault == Fault::CardPortLost)
             expected = ConnectLcdFail;
         else if (fault == Fault::CardSilentErase)
-            expected = UpgradeFail;
-        const bool freed = form()->pushButton_connect->isEnabled() && buttonText() == ConnectText &&
-                           !Access::port(*m_window)->isOpen();
+            expected = UpgradeLcdFail;
+        const bool freed = m_rig.buttonEnabled() && buttonText() == ConnectButton && !m_rig.port()->isOpen();
         if (!logged(expected) || !freed) {
-            unexpectedOutcome(QStringLiteral("upgrade: expected %1").arg(QLatin1String(expected)));
-        } else if (expected == UpgradeSuccess) {
+            unexpectedOutcome(QStringLiteral("upgrade: expected %1").arg(expected));
+        } else if (expected == UpgradeLcdSuccess) {
             if (card.image() == m_firmware && card.finishCheck() == LcdCardPersona::FinishCheck::Matched)
                 ++m_successes;
             else
                 unexpectedOutcome(QStringLiteral("upgrade: the card's image differs"));
         } else {
-            ++m_failures[QString::fromUtf8(expected).remove(QRegularExpression(QStringLiteral("<[^>]*>")))];
+            ++m_failures[QString(expected).remove(QRegularExpression(QStringLiteral("<[^>]*>")))];
         }
         if (fault == Fault::CardPortLost)
             plugBackIn();
     }
 
-    DeviceEmulator m_emulator;
-    std::unique_ptr<MainWindow> m_window;
-    ModalCatcher m_catcher;
-    QTemporaryDir m_firmwareDir;
+    EmulatedWindow m_rig;
     QByteArray m_firmware;
     QRandomGenerator m_random;
     int m_faultPercent;
