@@ -1,12 +1,9 @@
 #pragma once
-// A real window on a real QSerialPort, with the emulated servo on the other
-// end of the pseudo-terminal, and helpers to drive it like a user.
+// The servo tests' session: the shared emulated window, with what the window
+// looked like whenever a box appeared, and the servo's fixture blocks.
 
-#include "mainwindowtestaccess.h"
-#include "modalcatcher.h"
-#include "quillomartest.h"
+#include "emulatedwindowtest.h"
 
-#include "tools/emulator/deviceemulator.h"
 #include "ui/gaugecircle.h"
 
 #include <QComboBox>
@@ -74,6 +71,14 @@ inline QByteArray wordsToBlock(std::initializer_list<quint16> words)
     return block;
 }
 
+// Spin boxes 1..7, then the Soft Start index.
+inline QVector<int> formValues(MainWindowForm *form)
+{
+    return {form->spinBox_1->value(), form->spinBox_2->value(),         form->spinBox_3->value(),
+            form->spinBox_4->value(), form->spinBox_5->value(),         form->spinBox_6->value(),
+            form->spinBox_7->value(), form->comboBox_s8->currentIndex()};
+}
+
 inline quint16 wordAt(const QByteArray &block, int offset)
 {
     return quint16(quint8(block.at(offset)) | (quint8(block.at(offset + 1)) << 8));
@@ -113,49 +118,34 @@ inline QByteArray vorFixtureBlock()
     return wordsToBlock({100, 1300, 3, 200, 160, 35, 2104, 5, 2005, 0x1234, 0xBEEF});
 }
 
-class Session
+// The shared emulated window with a BoxWatcher on it.
+class Session : public EmulatedWindow
 {
 public:
     Session()
     {
-        if (!emulator.open())
-            return;
-        const QStringList ports {emulator.slavePath()};
-        window = std::make_unique<MainWindow>(nullptr, [ports] { return ports; });
-        watcher = std::make_unique<BoxWatcher>(window.get());
+        if (open())
+            watcher = std::make_unique<BoxWatcher>(&w());
     }
 
-    bool ready() const { return window != nullptr; }
-    MainWindow &w() { return *window; }
-    MainWindowForm *form() { return MainWindowTestAccess::form(*window); }
-    ServoLink *link() { return MainWindowTestAccess::servoLink(*window); }
-    QSerialPort *port() { return MainWindowTestAccess::port(*window); }
-    ServoPersona &servo() { return emulator.servo(); }
-    QStringList log() { return MainWindowTestAccess::messageLog(*window); }
-    QString lastLog()
-    {
-        const QStringList lines = log();
-        return lines.isEmpty() ? QString() : lines.last();
-    }
+    ServoLink *link() { return MainWindowTestAccess::servoLink(w()); }
+    ServoPersona &servo() { return emulator().servo(); }
 
-    QVector<QByteArray> servoFrames() const { return emulator.servoFrames(); }
+    QVector<QByteArray> servoFrames() const { return emulator().servoFrames(); }
     bool waitForServoFrames(int count, int timeoutMs = 3000)
     {
-        return QTest::qWaitFor([&] { return emulator.servoFrames().size() >= count; }, timeoutMs);
+        return runUntil([&] { return emulator().servoFrames().size() >= count; }, timeoutMs);
     }
 
     // Ticks until the pending operation is over (by answer or timeout).
     bool waitIdle(int timeoutMs = 3000)
     {
-        return QTest::qWaitFor([&] { return MainWindowTestAccess::servoOp(*window) == ServoOp::Idle; },
-                               timeoutMs);
+        return runUntil([&] { return servoOp() == ServoOp::Idle; }, timeoutMs);
     }
 
     bool connectServo()
     {
-        form()->pushButton_connect->click();
-        const bool done =
-            QTest::qWaitFor([&] { return form()->pushButton_connect->text() == "Disconnect"; }, 3000);
+        const bool done = EmulatedWindow::connectServo(3000);
         if (!done)
             qWarning() << "connect did not complete; boxes:" << catcher.boxTexts();
         return done;
@@ -163,17 +153,35 @@ public:
 
     bool readServo()
     {
-        form()->pushButton_readData->click();
-        const bool done = waitIdle(4000) && lastLog().contains("Read servo success!");
+        const bool done = EmulatedWindow::readServo(4000);
         if (!done)
             qWarning() << "read did not complete; boxes:" << catcher.boxTexts();
         return done;
     }
 
-    DeviceEmulator emulator;
-    std::unique_ptr<MainWindow> window;
-    ModalCatcher catcher;
     std::unique_ptr<BoxWatcher> watcher;
+};
+
+// Every session test: a fresh session per test function, torn down clean.
+class SessionTestCase : public QObject
+{
+    Q_OBJECT
+
+protected slots:
+    void initTestCase() { QuillomarTest::initApplication(); }
+    void init()
+    {
+        m_session = std::make_unique<Session>();
+        QVERIFY2(m_session->watcher, qPrintable(m_session->errorString()));
+    }
+    void cleanup()
+    {
+        EMULATED_CLOSE(*m_session);
+        m_session.reset();
+    }
+
+protected:
+    std::unique_ptr<Session> m_session;
 };
 
 } // namespace ServoTest

@@ -18,8 +18,6 @@ const QString SaveLine = QStringLiteral("<span style=' color:#0080ff;'>Save file
 const QString SaveFailLine = QStringLiteral("<span style=' color:#ff0000;'>Save file fail!</span><br/>");
 const QString OpenLine = QStringLiteral("<span style=' color:#0080ff;'>Open file success!</span> <br/>");
 const QString OpenFailLine = QStringLiteral("<span style=' color:#ff0000;'>Open file fail!</span> <br/>");
-const QString DifferentLine =
-    QStringLiteral("<span style=' color:#ff0000;'>Different kinds of servo!</span><br/>");
 
 QByteArray fileBytes(const QString &path)
 {
@@ -32,22 +30,13 @@ bool putFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
-
-QVector<int> formValues(MainWindowForm *form)
-{
-    return {form->spinBox_1->value(), form->spinBox_2->value(),         form->spinBox_3->value(),
-            form->spinBox_4->value(), form->spinBox_5->value(),         form->spinBox_6->value(),
-            form->spinBox_7->value(), form->comboBox_s8->currentIndex()};
-}
 } // namespace
 
-class TestParamFiles : public QObject
+class TestParamFiles : public SessionTestCase
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QuillomarTest::initApplication(); }
     void init();
-    void cleanup();
 
     void saveAndOpenRoundTrip_data();
     void saveAndOpenRoundTrip();
@@ -62,7 +51,6 @@ private slots:
 private:
     void save(const QString &path);
     void open(const QString &path);
-    std::unique_ptr<Session> m_session;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -70,18 +58,7 @@ void TestParamFiles::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_session = std::make_unique<Session>();
-    QVERIFY2(m_session->ready(), qPrintable(m_session->emulator.errorString()));
-}
-
-void TestParamFiles::cleanup()
-{
-    const QStringList leftover = m_session->catcher.boxTexts();
-    const int unexpected = m_session->catcher.unexpectedDialogs();
-    m_session.reset();
-    QVERIFY2(leftover.isEmpty(), qPrintable(leftover.join(QStringLiteral(" | "))));
-    QCOMPARE(unexpected, 0);
-    QVERIFY(QuillomarTest::noStrayWindows());
+    SessionTestCase::init();
 }
 
 void TestParamFiles::save(const QString &path)
@@ -233,7 +210,7 @@ void TestParamFiles::openWithoutServoThenConnectAnotherModel()
     QCOMPARE(s.lastLog(), OpenLine);
     QCOMPARE(s.form()->lineEdit->text(), QStringLiteral("v1.1 H4512V1-05"));
     s.form()->pushButton_writeData->click();
-    QCOMPARE(s.lastLog(), DifferentLine);
+    QCOMPARE(s.lastLog(), ProgramText::DifferentServo);
     QTest::qWait(50);
     QCOMPARE(s.servoFrames().size(), 1); // the connect only
     QCOMPARE(s.servo().writesStored(), 0);

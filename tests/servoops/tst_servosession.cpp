@@ -13,26 +13,9 @@ using namespace ServoTest;
 Q_DECLARE_METATYPE(ServoFamily)
 
 namespace {
-const QString ConnectLine = QStringLiteral("<span style='color:#0080ff'>Connect servo success!</span> <br/>");
-const QString ReadLine = QStringLiteral("<span style=' color:#0080ff;'>Read servo success!</span> <br/>");
-const QString WriteLine = QStringLiteral("<span style=' color:#0080ff;'>Write servo success!</span> <br/>");
-const QString DefaultLine =
-    QStringLiteral("<span style=' color:#0080ff;'>Default servo  success!</span> <br/>");
-const QString DisconnectLine =
-    QStringLiteral("<span style='color:#0080ff'>Disconnect servo success!</span> <br/>");
-const QString DifferentLine =
-    QStringLiteral("<span style=' color:#ff0000;'>Different kinds of servo!</span><br/>");
-
 QByteArray zeroFrame(const char *head, const char *tail)
 {
     return QByteArray::fromHex(head) + QByteArray(86, '\0') + QByteArray::fromHex(tail);
-}
-
-QVector<int> formValues(MainWindowForm *form)
-{
-    return {form->spinBox_1->value(), form->spinBox_2->value(),         form->spinBox_3->value(),
-            form->spinBox_4->value(), form->spinBox_5->value(),         form->spinBox_6->value(),
-            form->spinBox_7->value(), form->comboBox_s8->currentIndex()};
 }
 
 QByteArray stdDefaultRow0(quint16 modelWord)
@@ -51,14 +34,10 @@ QByteArray stdDefaultRow2()
 }
 } // namespace
 
-class TestServoSession : public QObject
+class TestServoSession : public SessionTestCase
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QuillomarTest::initApplication(); }
-    void init();
-    void cleanup();
-
     void fullSession_data();
     void fullSession();
     void commandsNeedAConnection_data();
@@ -79,24 +58,7 @@ private slots:
 
 private:
     bool connectTo(ServoFamily family, const QByteArray &block);
-    std::unique_ptr<Session> m_session;
 };
-
-void TestServoSession::init()
-{
-    m_session = std::make_unique<Session>();
-    QVERIFY2(m_session->ready(), qPrintable(m_session->emulator.errorString()));
-}
-
-void TestServoSession::cleanup()
-{
-    const QStringList leftover = m_session->catcher.boxTexts();
-    const int unexpected = m_session->catcher.unexpectedDialogs();
-    m_session.reset();
-    QVERIFY2(leftover.isEmpty(), qPrintable(leftover.join(QStringLiteral(" | "))));
-    QCOMPARE(unexpected, 0);
-    QVERIFY(QuillomarTest::noStrayWindows());
-}
 
 bool TestServoSession::connectTo(ServoFamily family, const QByteArray &block)
 {
@@ -148,7 +110,7 @@ void TestServoSession::fullSession()
 
     QVERIFY(connectTo(family, block));
     QCOMPARE(s.servoFrames().last().toHex(), zeroFrame("5AA5FE00", "FD01").toHex());
-    QCOMPARE(s.lastLog(), ConnectLine);
+    QCOMPARE(s.lastLog(), ProgramText::ConnectServo);
     QCOMPARE(formValues(s.form()), shown);
     QCOMPARE(s.form()->lineEdit->text(), version);
     QCOMPARE(s.link()->isVorServo, family == ServoFamily::Vor);
@@ -161,14 +123,15 @@ void TestServoSession::fullSession()
     QVERIFY(s.readServo());
     QCOMPARE(s.servoFrames().last().toHex(), zeroFrame("5AA50200", "0101").toHex());
     QCOMPARE(s.log().mid(s.log().size() - 2),
-             (QStringList {QStringLiteral("Please wait! It needs seconds to read..<br/>"), ReadLine}));
+             (QStringList {QStringLiteral("Please wait! It needs seconds to read..<br/>"),
+                           ProgramText::ReadServo}));
     QCOMPARE(s.form()->lineEdit->text(), version);
 
     s.form()->spinBox_3->setValue(5);
     s.form()->comboBox_s8->setCurrentIndex(softStartEdit);
     s.form()->pushButton_writeData->click();
     QVERIFY(s.waitIdle());
-    QCOMPARE(s.lastLog(), WriteLine);
+    QCOMPARE(s.lastLog(), ProgramText::WriteServo);
     QCOMPARE(s.servoFrames().last().toHex(), request(familyByte, 0x04, written).toHex());
     QCOMPARE(s.servo().block().toHex(), written.toHex());
     QCOMPARE(formValues(s.form()).at(2), 5); // a write does not read back
@@ -176,7 +139,7 @@ void TestServoSession::fullSession()
     s.form()->pushButton_connect->click();
     QVERIFY(s.waitIdle());
     QCOMPARE(s.servoFrames().last().toHex(), zeroFrame("5AA5FC00", "FB01").toHex());
-    QCOMPARE(s.lastLog(), DisconnectLine);
+    QCOMPARE(s.lastLog(), ProgramText::DisconnectServo);
     QCOMPARE(s.form()->pushButton_connect->text(), QStringLiteral("Connect"));
     QVERIFY(!s.port()->isOpen());
     QCOMPARE(s.servoFrames().size(), 4);
@@ -304,7 +267,7 @@ void TestServoSession::resetDefault()
     }
 
     QVERIFY(s.waitIdle());
-    QCOMPARE(s.lastLog(), DefaultLine);
+    QCOMPARE(s.lastLog(), ProgramText::DefaultServo);
     QCOMPARE(s.servoFrames().last().toHex(), request(vor ? VorFamily : StdFamily, 0x04, written).toHex());
     QCOMPARE(MainWindowTestAccess::paramView(s.w()).modelWord, viewModelWord);
     QCOMPARE(MainWindowTestAccess::servoModelWord(s.w()), qint16(modelWord));
@@ -313,13 +276,13 @@ void TestServoSession::resetDefault()
 
     s.form()->pushButton_Default->click();
     if (againRefused) {
-        QCOMPARE(s.lastLog(), DifferentLine);
+        QCOMPARE(s.lastLog(), ProgramText::DifferentServo);
         QTest::qWait(50);
         QCOMPARE(s.servoFrames().size(), 2);
     } else {
         QVERIFY(s.waitIdle());
         QCOMPARE(s.servoFrames().size(), 3);
-        QCOMPARE(s.lastLog(), DefaultLine);
+        QCOMPARE(s.lastLog(), ProgramText::DefaultServo);
     }
 }
 
@@ -442,9 +405,9 @@ void TestServoSession::unknownAnswerTypeIsIgnored()
     QCOMPARE(s.form()->spinBox_1->value(), 3);
 
     // The read still takes a proper answer afterwards.
-    s.emulator.send(s.servo().answer(0x01));
+    s.emulator().send(s.servo().answer(0x01));
     QVERIFY(s.waitIdle());
-    QCOMPARE(s.lastLog(), ReadLine);
+    QCOMPARE(s.lastLog(), ProgramText::ReadServo);
     QCOMPARE(formValues(s.form()), shown);
     QVERIFY(s.catcher.boxes().isEmpty());
 }
@@ -474,7 +437,7 @@ void TestServoSession::anyAcceptedAnswerEndsTheOperation()
     s.servo().setFaults(faults);
     s.form()->pushButton_writeData->click();
     QVERIFY(s.waitIdle());
-    QCOMPARE(s.lastLog(), WriteLine);
+    QCOMPARE(s.lastLog(), ProgramText::WriteServo);
     QCOMPARE(s.link()->stdBlock, other);
     QCOMPARE(s.form()->spinBox_1->value(), 9); // a write does not refresh the form
 }
@@ -483,7 +446,7 @@ void TestServoSession::unsolicitedFrameMeansTheServoLeft()
 {
     Session &s = *m_session;
     QVERIFY(connectTo(ServoFamily::Standard, stdFixtureBlock()));
-    s.emulator.send(QByteArray(92, '\x33'));
+    s.emulator().send(QByteArray(92, '\x33'));
     QTRY_COMPARE(s.catcher.boxTexts(), QStringList {QStringLiteral("Servo disconnect!")});
     s.catcher.clear();
     const BoxSnapshot seen = s.watcher->snapshots.last();
@@ -510,7 +473,7 @@ void TestServoSession::answeredTwice()
     // the servo leaving.
     QTRY_COMPARE(s.catcher.boxTexts(), QStringList {QStringLiteral("Servo disconnect!")});
     s.catcher.clear();
-    QVERIFY(s.log().contains(ReadLine));
+    QVERIFY(s.log().contains(ProgramText::ReadServo));
     QVERIFY(!s.port()->isOpen());
 
     s.servo().clearFaults();
@@ -538,7 +501,7 @@ void TestServoSession::floodWhileWaiting()
                 byte = char(random.bounded(256));
             while (std::find(std::begin(answerTypes), std::end(answerTypes), byte) != std::end(answerTypes));
         }
-        s.emulator.send(noise, burst * 2);
+        s.emulator().send(noise, burst * 2);
     }
     const quint64 tickBefore = MainWindowTestAccess::servoTick(s.w());
     QTest::qWait(600);
@@ -546,9 +509,9 @@ void TestServoSession::floodWhileWaiting()
     QCOMPARE(MainWindowTestAccess::servoOp(s.w()), ServoOp::Read);
     QVERIFY(s.catcher.boxes().isEmpty());
 
-    s.emulator.send(s.servo().answer(0x01));
+    s.emulator().send(s.servo().answer(0x01));
     QVERIFY(s.waitIdle());
-    QCOMPARE(s.lastLog(), ReadLine);
+    QCOMPARE(s.lastLog(), ProgramText::ReadServo);
     QVERIFY(s.port()->isOpen());
 }
 

@@ -15,39 +15,25 @@ enum class Trouble { SilentConnect, Silent, Split };
 } // namespace
 Q_DECLARE_METATYPE(Trouble)
 
-class TestServoTimeouts : public QObject
+class TestServoTimeouts : public SessionTestCase
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QuillomarTest::initApplication(); }
     void init();
-    void cleanup();
 
     void operationTimesOut_data();
     void operationTimesOut();
     void lateAnswerAfterTimeout();
-
-private:
-    std::unique_ptr<Session> m_session;
 };
 
 void TestServoTimeouts::init()
 {
-    m_session = std::make_unique<Session>();
-    QVERIFY2(m_session->ready(), qPrintable(m_session->emulator.errorString()));
+    SessionTestCase::init();
+    if (QTest::currentTestFailed())
+        return;
     QByteArray block = stdFixtureBlock();
     putWord(block, 24, 4221); // a model with a default block
     m_session->servo().play(ServoFamily::Standard, block);
-}
-
-void TestServoTimeouts::cleanup()
-{
-    const QStringList leftover = m_session->catcher.boxTexts();
-    const int unexpected = m_session->catcher.unexpectedDialogs();
-    m_session.reset();
-    QVERIFY2(leftover.isEmpty(), qPrintable(leftover.join(QStringLiteral(" | "))));
-    QCOMPARE(unexpected, 0);
-    QVERIFY(QuillomarTest::noStrayWindows());
 }
 
 void TestServoTimeouts::operationTimesOut_data()
@@ -120,7 +106,7 @@ void TestServoTimeouts::operationTimesOut()
     QCOMPARE(seen.op, ServoOp::Idle);
     QCOMPARE(seen.portOpen, portOpen);
     QCOMPARE(seen.buttonText, buttonText);
-    QVERIFY(s.emulator.servoFrames().size() >= 1);
+    QVERIFY(s.emulator().servoFrames().size() >= 1);
 
     // Progress lines: one a second, each with one dot more than the last.
     const QRegularExpression progress(
