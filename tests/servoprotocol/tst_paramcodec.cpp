@@ -29,29 +29,44 @@ enum class Field {
     CenterAdjust
 };
 
+// Where each field lives: in the view, and in each family's block.
+struct FieldPlace {
+    Field field;
+    qint16 ParamView::*member;
+    int stdOffset; // the centre: the upper of the three position words
+    int vorOffset;
+};
+
+const FieldPlace fieldPlaces[] = {
+    {Field::ModelWord, &ParamView::modelWord, ParamBlock::Std::ModelWord, ParamBlock::Vor::ModelWord},
+    {Field::MaxPower, &ParamView::maxPower, ParamBlock::Std::MaxPower, ParamBlock::Vor::MaxPower},
+    {Field::TurnBoost, &ParamView::turnBoost, ParamBlock::Std::TurnBoost, ParamBlock::Vor::TurnBoost},
+    {Field::DeadBand, &ParamView::deadBand, ParamBlock::Std::DeadBand, ParamBlock::Vor::DeadBand},
+    {Field::ResponseLevel, &ParamView::responseLevel, ParamBlock::Std::ResponseLevel,
+     ParamBlock::Vor::ResponseLevel},
+    {Field::MaxTorque, &ParamView::maxTorque, ParamBlock::Std::MaxTorque, ParamBlock::Vor::MaxTorque},
+    {Field::TurnBrake, &ParamView::turnBrake, ParamBlock::Std::TurnBrake, ParamBlock::Vor::TurnBrake},
+    {Field::SoftStart, &ParamView::softStart, ParamBlock::Std::SoftStart, ParamBlock::Vor::SoftStart},
+    {Field::CenterAdjust, &ParamView::centerAdjust, ParamBlock::Std::CenterUpper,
+     ParamBlock::Vor::CenterAdjust},
+};
+
+const FieldPlace &placeOf(Field field)
+{
+    for (const FieldPlace &place : fieldPlaces)
+        if (place.field == field)
+            return place;
+    Q_UNREACHABLE();
+}
+
 qint16 &fieldOf(ParamView &view, Field field)
 {
-    switch (field) {
-    case Field::ModelWord:
-        return view.modelWord;
-    case Field::MaxPower:
-        return view.maxPower;
-    case Field::TurnBoost:
-        return view.turnBoost;
-    case Field::DeadBand:
-        return view.deadBand;
-    case Field::ResponseLevel:
-        return view.responseLevel;
-    case Field::MaxTorque:
-        return view.maxTorque;
-    case Field::TurnBrake:
-        return view.turnBrake;
-    case Field::SoftStart:
-        return view.softStart;
-    case Field::CenterAdjust:
-        return view.centerAdjust;
-    }
-    Q_UNREACHABLE();
+    return view.*placeOf(field).member;
+}
+
+int offsetOf(Field field, bool vor)
+{
+    return vor ? placeOf(field).vorOffset : placeOf(field).stdOffset;
 }
 
 struct FieldRange {
@@ -66,58 +81,6 @@ constexpr FieldRange formRanges[] = {
     {Field::ResponseLevel, 1, 3}, {Field::MaxTorque, 1, 10},      {Field::TurnBrake, 1, 10},
     {Field::SoftStart, 0, 1},     {Field::CenterAdjust, -10, 10},
 };
-
-int stdOffsetOf(Field field)
-{
-    using namespace ParamBlock::Std;
-    switch (field) {
-    case Field::ModelWord:
-        return ModelWord;
-    case Field::MaxPower:
-        return MaxPower;
-    case Field::TurnBoost:
-        return TurnBoost;
-    case Field::DeadBand:
-        return DeadBand;
-    case Field::ResponseLevel:
-        return ResponseLevel;
-    case Field::MaxTorque:
-        return MaxTorque;
-    case Field::TurnBrake:
-        return TurnBrake;
-    case Field::SoftStart:
-        return SoftStart;
-    case Field::CenterAdjust:
-        return CenterUpper;
-    }
-    Q_UNREACHABLE();
-}
-
-int vorOffsetOf(Field field)
-{
-    using namespace ParamBlock::Vor;
-    switch (field) {
-    case Field::ModelWord:
-        return ModelWord;
-    case Field::MaxPower:
-        return MaxPower;
-    case Field::TurnBoost:
-        return TurnBoost;
-    case Field::DeadBand:
-        return DeadBand;
-    case Field::ResponseLevel:
-        return ResponseLevel;
-    case Field::MaxTorque:
-        return MaxTorque;
-    case Field::TurnBrake:
-        return TurnBrake;
-    case Field::SoftStart:
-        return SoftStart;
-    case Field::CenterAdjust:
-        return CenterAdjust;
-    }
-    Q_UNREACHABLE();
-}
 
 // A level no decode produces from the words used here: marks "left unchanged".
 constexpr int Unchanged = 77;
@@ -162,10 +125,8 @@ QString describe(const ParamView &v)
 ParamView allFields(int value)
 {
     ParamView view;
-    for (Field f :
-         {Field::ModelWord, Field::MaxPower, Field::TurnBoost, Field::DeadBand, Field::ResponseLevel,
-          Field::MaxTorque, Field::TurnBrake, Field::SoftStart, Field::CenterAdjust})
-        fieldOf(view, f) = qint16(value);
+    for (const FieldPlace &place : fieldPlaces)
+        view.*place.member = qint16(value);
     return view;
 }
 
@@ -312,7 +273,7 @@ void ParamCodecTest::decodeRanges()
     // Words nobody reads for this field, so a wrong offset shows.
     link.stdBlock = patternBlock(86, 9);
     link.vorBlock = patternBlock(22, 9);
-    const int offset = vor ? vorOffsetOf(field) : stdOffsetOf(field);
+    const int offset = offsetOf(field, vor);
     QByteArray &block = vor ? link.vorBlock : link.stdBlock;
     DebugLines debug;
 
