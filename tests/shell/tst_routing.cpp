@@ -2,11 +2,7 @@
 // pseudo-terminal: a chunk of exactly 13 bytes goes to the LCD-card buffer,
 // every other chunk to the servo buffer.
 
-#include "mainwindowtestaccess.h"
-#include "modalcatcher.h"
-#include "quillomartest.h"
-
-#include "tools/emulator/deviceemulator.h"
+#include "emulatedwindowtest.h"
 
 #include <QTimer>
 
@@ -26,9 +22,7 @@ private slots:
     void chunksByLength();
 
 private:
-    std::unique_ptr<DeviceEmulator> emulator;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<ModalCatcher> catcher;
+    std::unique_ptr<EmulatedWindow> rig;
 };
 
 void RoutingTest::initTestCase()
@@ -38,28 +32,22 @@ void RoutingTest::initTestCase()
 
 void RoutingTest::init()
 {
-    emulator = std::make_unique<DeviceEmulator>();
-    QVERIFY2(emulator->open(), qPrintable(emulator->errorString()));
-    catcher = std::make_unique<ModalCatcher>();
-    const QString path = emulator->slavePath();
-    window = std::make_unique<MainWindow>(nullptr, [path] { return QStringList{path}; });
+    rig = std::make_unique<EmulatedWindow>();
+    EMULATED_OPEN(*rig);
     // Only the routing may touch the buffers here: the ticks would consume them.
-    MainWindowTestAccess::comTimer(*window)->stop();
-    MainWindowTestAccess::systemTimer(*window)->stop();
-    MainWindowTestAccess::lcdTimer(*window)->stop();
+    MainWindowTestAccess::comTimer(rig->w())->stop();
+    MainWindowTestAccess::systemTimer(rig->w())->stop();
+    MainWindowTestAccess::lcdTimer(rig->w())->stop();
 
-    QSerialPort *port = MainWindowTestAccess::port(*window);
-    port->setPortName(path);
+    QSerialPort *port = rig->port();
+    port->setPortName(rig->emulator().slavePath());
     QVERIFY2(port->open(QIODevice::ReadWrite), qPrintable(port->errorString()));
 }
 
 void RoutingTest::cleanup()
 {
-    window.reset();
-    emulator.reset();
-    QVERIFY(QuillomarTest::noStrayWindows());
-    QCOMPARE(catcher->boxTexts(), QStringList());
-    catcher.reset();
+    EMULATED_CLOSE(*rig);
+    rig.reset();
 }
 
 void RoutingTest::chunksByLength_data()
@@ -88,9 +76,9 @@ void RoutingTest::chunksByLength()
     QFETCH(int, expectedLcd);
     QFETCH(int, expectedServo);
 
-    MainWindowTestAccess::servoOp(*window) = pendingOp;
-    QByteArray &lcdRx = MainWindowTestAccess::lcdRx(*window);
-    QByteArray &servoRx = MainWindowTestAccess::servoRx(*window);
+    MainWindowTestAccess::servoOp(rig->w()) = pendingOp;
+    QByteArray &lcdRx = MainWindowTestAccess::lcdRx(rig->w());
+    QByteArray &servoRx = MainWindowTestAccess::servoRx(rig->w());
 
     QByteArray sent;
     int delivered = 0;
@@ -102,7 +90,7 @@ void RoutingTest::chunksByLength()
         for (int i = 1; i < length; ++i)
             chunk[i] = ++fill;
         sent += chunk;
-        emulator->send(chunk);
+        rig->emulator().send(chunk);
         delivered += length;
         // One chunk at a time, so the pty cannot merge two of them.
         QTRY_COMPARE(lcdRx.size() + servoRx.size(), delivered);
@@ -120,7 +108,7 @@ void RoutingTest::chunksByLength()
     }
     QCOMPARE(lcdRx, expectedLcdBytes);
     QCOMPARE(servoRx, expectedServoBytes);
-    QCOMPARE(MainWindowTestAccess::servoOp(*window), pendingOp);
+    QCOMPARE(MainWindowTestAccess::servoOp(rig->w()), pendingOp);
 }
 
 QTEST_MAIN(RoutingTest)
