@@ -116,16 +116,22 @@ bool EmulatedWindow::loadFirmware(const QByteArray &content)
 bool EmulatedWindow::connectServo(int timeoutMs)
 {
     form()->pushButton_connect->click();
-    return runUntil(
+    const bool done = runUntil(
         [this] { return buttonText() == ProgramText::DisconnectButton && servoOp() == ServoOp::Idle; },
         timeoutMs);
+    if (!done)
+        qWarning() << "connect did not complete; boxes:" << catcher.boxTexts();
+    return done;
 }
 
 bool EmulatedWindow::readServo(int timeoutMs)
 {
     form()->pushButton_readData->click();
-    return runUntil([this] { return servoOp() == ServoOp::Idle; }, timeoutMs) &&
-           lastLog() == ProgramText::ReadServo;
+    const bool done = runUntil([this] { return servoOp() == ServoOp::Idle; }, timeoutMs) &&
+                      lastLog() == ProgramText::ReadServo;
+    if (!done)
+        qWarning() << "read did not complete; boxes:" << catcher.boxTexts();
+    return done;
 }
 
 bool EmulatedWindow::runUntil(const std::function<bool()> &done, int timeoutMs)

@@ -143,22 +143,6 @@ public:
         return runUntil([&] { return servoOp() == ServoOp::Idle; }, timeoutMs);
     }
 
-    bool connectServo()
-    {
-        const bool done = EmulatedWindow::connectServo(3000);
-        if (!done)
-            qWarning() << "connect did not complete; boxes:" << catcher.boxTexts();
-        return done;
-    }
-
-    bool readServo()
-    {
-        const bool done = EmulatedWindow::readServo(4000);
-        if (!done)
-            qWarning() << "read did not complete; boxes:" << catcher.boxTexts();
-        return done;
-    }
-
     std::unique_ptr<BoxWatcher> watcher;
 };
 
