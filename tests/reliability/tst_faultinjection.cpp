@@ -209,36 +209,27 @@ QList<std::pair<const char *, FaultCase>> faultTable()
     row.connectedAfter = false;
     add("servo frame nobody asked for", row);
 
-    row = {};
-    row.action = Action::Connect;
-    row.inject = servo([](ServoFaults &f) { f.silent = true; });
-    row.boxes = QStringList {QStringLiteral("Connect servo fail!")};
-    row.connectedAfter = false;
-    add("servo silent on connect", row);
-
-    row = {};
-    row.action = Action::Read;
-    row.inject = servo([](ServoFaults &f) { f.silent = true; });
-    row.boxes = QStringList {readFail};
-    add("servo silent on read", row);
-
-    row = {};
-    row.action = Action::Write;
-    row.inject = servo([](ServoFaults &f) { f.silent = true; });
-    row.boxes = QStringList {QStringLiteral("Write data fail!")};
-    add("servo silent on write", row);
-
-    row = {};
-    row.action = Action::Default;
-    row.inject = servo([](ServoFaults &f) { f.silent = true; });
-    row.boxes = QStringList {QStringLiteral("Default data fail!")};
-    add("servo silent on reset default", row);
-
-    row = {};
-    row.action = Action::Disconnect;
-    row.inject = servo([](ServoFaults &f) { f.silent = true; });
-    row.boxes = QStringList {QStringLiteral("Disconnect servo fail!")};
-    add("servo silent on disconnect", row); // still taken as connected, port open
+    // A silent servo: the operation times out, and only a failed connect
+    // leaves the servo side unconnected (a failed disconnect keeps the port).
+    const struct {
+        const char *name;
+        Action action;
+        const char *box;
+    } silentOperations[] = {
+        {"servo silent on connect", Action::Connect, "Connect servo fail!"},
+        {"servo silent on read", Action::Read, "Read data fail!"},
+        {"servo silent on write", Action::Write, "Write data fail!"},
+        {"servo silent on reset default", Action::Default, "Default data fail!"},
+        {"servo silent on disconnect", Action::Disconnect, "Disconnect servo fail!"},
+    };
+    for (const auto &operation : silentOperations) {
+        row = {};
+        row.action = operation.action;
+        row.inject = servo([](ServoFaults &f) { f.silent = true; });
+        row.boxes = QStringList {QString::fromLatin1(operation.box)};
+        row.connectedAfter = operation.action != Action::Connect;
+        add(operation.name, row);
+    }
 
     // The LCD card: every lost answer is resent, three sends per command.
     const struct {

@@ -329,30 +329,20 @@ private:
         LcdCardPersona &card = m_rig.emulator().card();
         card.clearFaults();
         card.resetCounters();
-        LcdCardFault cardFault;
         switch (fault) {
         case Fault::CardDropsAnswer:
-            cardFault.kind = LcdCardFault::DropAnswer;
-            cardFault.command = LCD_UPDATE_CMD;
-            cardFault.occurrence = 1 + int(m_random.bounded(FirmwareLength / 4));
-            card.addFault(cardFault);
+            card.addFault(
+                {LcdCardFault::DropAnswer, LCD_UPDATE_CMD, 1 + int(m_random.bounded(FirmwareLength / 4))});
             break;
         case Fault::CardStrayBytes:
-            cardFault.kind = LcdCardFault::PrependStrayBytes;
-            cardFault.delayMs = 2;
-            card.addFault(cardFault);
+            card.addFault(
+                {LcdCardFault::PrependStrayBytes, LcdCardFault::AnyCommand, LcdCardFault::EveryTime, 2});
             break;
         case Fault::CardAnswersTwice:
-            cardFault.kind = LcdCardFault::AnswerTwice;
-            cardFault.command = LCD_UPDATE_CMD;
-            cardFault.delayMs = 3;
-            card.addFault(cardFault);
+            card.addFault({LcdCardFault::AnswerTwice, LCD_UPDATE_CMD, LcdCardFault::EveryTime, 3});
             break;
         case Fault::CardSilentErase:
-            cardFault.kind = LcdCardFault::StaySilent;
-            cardFault.command = LCD_ERASE_CMD;
-            cardFault.occurrence = 1;
-            card.addFault(cardFault);
+            card.addFault({LcdCardFault::StaySilent, LCD_ERASE_CMD, 1});
             break;
         default:
             break;
