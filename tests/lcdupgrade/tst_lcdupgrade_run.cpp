@@ -89,8 +89,6 @@ void TestLcdUpgradeRun::restartBeginsAgain()
     rig->startUpgrade();
     QVERIFY(rig->runUntil(
         [&] { return rig->emulator().card().requestCount(LCD_UPDATE_CMD) >= restartAfterWords; }, 10000));
-    const int framesBefore = rig->emulator().cardFrames().size();
-
     rig->startUpgrade();
     QCOMPARE(rig->lcdState(), LcdState::Connect);
     QCOMPARE(MainWindowTestAccess::programPos(rig->w()), quint32(0));
@@ -98,9 +96,14 @@ void TestLcdUpgradeRun::restartBeginsAgain()
 
     QVERIFY(rig->runUntilPosted(ProgramText::UpgradeLcdSuccess, 10000));
     rig->verifyWoundUp();
-    const QVector<QByteArray> expected = expectedRunFrames(image);
-    QTRY_COMPARE(rig->emulator().cardFrames().size(), framesBefore + expected.size());
-    QCOMPARE(toHex(rig->emulator().cardFrames().mid(framesBefore)), toHex(expected));
+    // A frame of the first run may still have been on the line at the
+    // restart; the second run begins with its own connect request.
+    const QVector<QByteArray> frames = rig->emulator().cardFrames();
+    int secondRun = frames.size() - 1;
+    while (secondRun > 0 && quint8(frames.at(secondRun).at(3)) != LCD_REQUEST_CMD)
+        --secondRun;
+    QVERIFY(secondRun > 0);
+    QCOMPARE(toHex(frames.mid(secondRun)), toHex(expectedRunFrames(image)));
     QCOMPARE(rig->emulator().card().image(), image);
     QCOMPARE(rig->emulator().card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
     QCOMPARE(rig->messageTexts().count(ProgramText::UpgradeLcdSuccess), 1);
