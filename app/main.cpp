@@ -10,8 +10,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillomar.Quillomar"));
     // The form's font is a Windows face; where it is missing, a narrow face
     // keeps the texts inside their fixed-size widgets.
-    QFont::insertSubstitutions(QString::fromUtf8("微软雅黑"),
-                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow")});
+    QFont::insertSubstitutions(QString::fromUtf8("微软雅黑"), {QStringLiteral("DejaVu Sans Condensed"),
+                                                               QStringLiteral("Liberation Sans Narrow")});
     MainWindow window;
     window.show();
     return app.exec();

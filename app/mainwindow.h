@@ -88,12 +88,12 @@ private:
     void closeLostPort();
 
     // Shared helpers of the servo and upgrade slots.
-    void postLog(const char *message);          // appendLog, then show it in textEdit
-    void showError(const QString &text);        // QMessageBox::critical "Error"
-    bool servoConnected() const;                // pushButton_connect text is not "Connect"
-    bool requireConnectedServo();               // else the "Please connect!" box
-    bool formMatchesServo();                    // else the "Different kinds of servo!" line
-    bool openPortFromList();                    // fixed line settings; else the port's error box
+    void postLog(const char *message);              // appendLog, then show it in textEdit
+    void showError(const QString &text);            // QMessageBox::critical "Error"
+    bool servoConnected() const;                    // pushButton_connect text is not "Connect"
+    bool requireConnectedServo();                   // else the "Please connect!" box
+    bool formMatchesServo();                        // else the "Different kinds of servo!" line
+    bool openPortFromList();                        // fixed line settings; else the port's error box
     void startServoOp(ServoOp op, quint64 timeout); // record, empty servoRx; caller sends
     void sendTestPosition(quint16 pulseWidth, bool broadBand);
     void showParamView();
@@ -101,7 +101,7 @@ private:
     void collectParamView();
     void runUpgradeStep();
     bool fetchNextWord();
-    void endUpgradeRun(const char *message);    // close the port, free pushButton_connect
+    void endUpgradeRun(const char *message); // close the port, free pushButton_connect
 
     MainWindowForm *ui;
     QSerialPort *serialPort = nullptr;

@@ -64,7 +64,8 @@ qreal angleFor(double value, double minValue, double maxValue)
 void useLogicalCoordinates(QPainter &painter, const QSize &size)
 {
     const qreal scale = qMin(size.width() / LogicalWidth, size.height() / LogicalHeight);
-    painter.translate((size.width() - LogicalWidth * scale) / 2.0, (size.height() - LogicalHeight * scale) / 2.0);
+    painter.translate((size.width() - LogicalWidth * scale) / 2.0,
+                      (size.height() - LogicalHeight * scale) / 2.0);
     painter.scale(scale, scale);
 }
 
@@ -222,7 +223,8 @@ void GaugeCircle::drawFace(QPainter &painter) const
     for (int major = 0; major <= majors; ++major) {
         const double value = m_minValue + (m_maxValue - m_minValue) * major / majors;
         const QPointF anchor = polar(LabelRadius, 180.0 - 180.0 * major / majors);
-        painter.drawText(QRectF(anchor.x() - 20.0, anchor.y() - 8.0, 40.0, 16.0), Qt::AlignCenter, scaleText(value));
+        painter.drawText(QRectF(anchor.x() - 20.0, anchor.y() - 8.0, 40.0, 16.0), Qt::AlignCenter,
+                         scaleText(value));
     }
 
     // A faint glass reflection over the upper half of the dial. It stays
@@ -267,7 +269,8 @@ void GaugeCircle::drawValue(QPainter &painter) const
     const QPointF across(-along.y(), along.x());
     const QPointF tip = Centre + along * NeedleLength;
     const QPointF tail = Centre - along * NeedleTail;
-    const QPolygonF needle({tip, Centre + across * 3.2, tail + across * 2.0, tail - across * 2.0, Centre - across * 3.2});
+    const QPolygonF needle(
+        {tip, Centre + across * 3.2, tail + across * 2.0, tail - across * 2.0, Centre - across * 3.2});
     painter.setPen(QPen(m_pointerColor.darker(150), 0.8));
     painter.setBrush(m_pointerColor);
     painter.drawPolygon(needle);

@@ -54,11 +54,11 @@ private:
     double m_maxValue = 100.0;
     int m_scaleMajor = 10;
     int m_scaleMinor = 10;
-    QColor m_usedColor{96, 93, 92};
-    QColor m_freeColor{60, 60, 60};
-    QColor m_scaleColor{255, 255, 255};
-    QColor m_pointerColor{218, 37, 29};
-    QColor m_overlayColor{255, 255, 255};
+    QColor m_usedColor {96, 93, 92};
+    QColor m_freeColor {60, 60, 60};
+    QColor m_scaleColor {255, 255, 255};
+    QColor m_pointerColor {218, 37, 29};
+    QColor m_overlayColor {255, 255, 255};
     int m_value = 0;
     QPixmap m_face; // static part, redrawn only when a setting or the size changes
 };

@@ -155,7 +155,8 @@ void MainWindowForm::setupForm(QMainWindow *window)
 
     // Information page: the LCD-card upgrade.
     createPage(tab_3, "tab_3");
-    place(groupBox, tab_3, "groupBox", {10, 10, 331, 151})->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
+    place(groupBox, tab_3, "groupBox", {10, 10, 331, 151})
+        ->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
     place(pushButton_lcdfirmware, groupBox, "pushButton_lcdfirmware", {23, 19, 111, 31});
     place(lineEdit_lcdfirmware, groupBox, "lineEdit_lcdfirmware", {135, 20, 181, 31});
     place(pushButton_lcdupgrade, groupBox, "pushButton_lcdupgrade", {23, 67, 291, 31});
@@ -171,7 +172,8 @@ void MainWindowForm::setupForm(QMainWindow *window)
     place(label_ver, centralWidget, "label_ver", {620, 370, 81, 16});
     place(textEdit, centralWidget, "textEdit", {310, 84, 391, 81}, FontRole::Log);
     place(pushButton_connect, centralWidget, "pushButton_connect", {620, 53, 81, 25});
-    place(label, centralWidget, "label", {300, 56, 31, 16})->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
+    place(label, centralWidget, "label", {300, 56, 31, 16})
+        ->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
     place(lineEdit, centralWidget, "lineEdit", {335, 55, 171, 22});
     place(comboBox_com, centralWidget, "comboBox_com", {518, 55, 91, 22});
     place(pushButton_Default, centralWidget, "pushButton_Default", {220, 370, 101, 23});
@@ -185,8 +187,20 @@ void MainWindowForm::setupForm(QMainWindow *window)
 
     // The background frame ends up below every other child of centralWidget.
     QWidget *const raiseOrder[] = {
-        frame, tabWidget, pushButton_save, pushButton_open, label_ver, textEdit, pushButton_connect,
-        label, lineEdit, comboBox_com, pushButton_Default, pushButton_readData, pushButton_writeData, listWidget,
+        frame,
+        tabWidget,
+        pushButton_save,
+        pushButton_open,
+        label_ver,
+        textEdit,
+        pushButton_connect,
+        label,
+        lineEdit,
+        comboBox_com,
+        pushButton_Default,
+        pushButton_readData,
+        pushButton_writeData,
+        listWidget,
     };
     for (QWidget *widget : raiseOrder)
         widget->raise();

@@ -43,14 +43,13 @@ const char *const BlackSpinBox =
     "QSpinBox {background-color:black; color: white;}QSpinBox:QAbstractItemView {background-color: white; color: white}";
 const char *const WhiteLabel = "QLabel {background-color:white; color: black;}";
 const char *const WhiteText = "QLabel {color: white;}";
-const char *const DarkTabs =
-    "QWidget#tab_1 {background-color:rgb(29, 29, 29);}"
-    "QWidget#tab_2 {background-color:rgb(29, 29, 29);}"
-    "QWidget#tab_3 {background-color:rgb(29, 29, 29);}"
-    "QTabBar::pane {background-color:rgb(29, 29, 29);}"
-    "QTabBar::tab {background-color:rgb(29, 29, 29); color:white}"
-    "QTabBar::tab:selected {background-color:white; color:black}"
-    "QTabWidget::tab-bar {background-color:rgb(29, 29, 29);}";
+const char *const DarkTabs = "QWidget#tab_1 {background-color:rgb(29, 29, 29);}"
+                             "QWidget#tab_2 {background-color:rgb(29, 29, 29);}"
+                             "QWidget#tab_3 {background-color:rgb(29, 29, 29);}"
+                             "QTabBar::pane {background-color:rgb(29, 29, 29);}"
+                             "QTabBar::tab {background-color:rgb(29, 29, 29); color:white}"
+                             "QTabBar::tab:selected {background-color:white; color:black}"
+                             "QTabWidget::tab-bar {background-color:rgb(29, 29, 29);}";
 
 void styleAll(std::initializer_list<QWidget *> widgets, const char *sheet)
 {
@@ -92,17 +91,17 @@ void applyStyling(MainWindowForm *ui)
               ui->pushButton_p6, ui->pushButton_p7, ui->pushButton_p8},
              BlackButton);
     styleAll({ui->label_4, ui->label_5}, WhiteLabel);
-    styleAll({ui->label_s1, ui->label_s2, ui->label_s3, ui->label_s4, ui->label_s5, ui->label_s6, ui->label_s7,
-              ui->label_s8},
+    styleAll({ui->label_s1, ui->label_s2, ui->label_s3, ui->label_s4, ui->label_s5, ui->label_s6,
+              ui->label_s7, ui->label_s8},
              WhiteLabel);
     styleAll({ui->label_ver}, WhiteText);
-    styleAll({ui->comboBox_s1, ui->comboBox_s2, ui->comboBox_s3, ui->comboBox_s4, ui->comboBox_s5, ui->comboBox_s6,
-              ui->comboBox_s7, ui->comboBox_s8},
+    styleAll({ui->comboBox_s1, ui->comboBox_s2, ui->comboBox_s3, ui->comboBox_s4, ui->comboBox_s5,
+              ui->comboBox_s6, ui->comboBox_s7, ui->comboBox_s8},
              BlackComboBox);
 
     // Needs the items the form has inserted, so it comes after the sheets.
-    for (QComboBox *box : {ui->comboBox_s1, ui->comboBox_s2, ui->comboBox_s3, ui->comboBox_s4, ui->comboBox_s5,
-                           ui->comboBox_s6, ui->comboBox_s7})
+    for (QComboBox *box : {ui->comboBox_s1, ui->comboBox_s2, ui->comboBox_s3, ui->comboBox_s4,
+                           ui->comboBox_s5, ui->comboBox_s6, ui->comboBox_s7})
         whitenItems(box, 11);
     whitenItems(ui->comboBox_s8, 2);
 

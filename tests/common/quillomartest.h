@@ -16,7 +16,8 @@ inline bool noStrayWindows()
     const auto widgets = QApplication::topLevelWidgets();
     for (QWidget *widget : widgets) {
         if (widget->isVisible()) {
-            qWarning() << "stray window left open:" << widget->metaObject()->className() << widget->windowTitle();
+            qWarning() << "stray window left open:" << widget->metaObject()->className()
+                       << widget->windowTitle();
             return false;
         }
     }

@@ -60,8 +60,8 @@ public:
         if (m_pid == 0) {
             ::close(fds[0]);
             const QByteArray fd = QByteArray::number(fds[1]);
-            ::execl(xvfb.constData(), xvfb.constData(), "-displayfd", fd.constData(), "-screen", "0", "1024x768x24",
-                    "-nolisten", "tcp", static_cast<char *>(nullptr));
+            ::execl(xvfb.constData(), xvfb.constData(), "-displayfd", fd.constData(), "-screen", "0",
+                    "1024x768x24", "-nolisten", "tcp", static_cast<char *>(nullptr));
             ::_exit(127);
         }
         ::close(fds[1]);
@@ -92,9 +92,9 @@ QString windowTitle(Display *display, Window window)
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char *data = nullptr;
-    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count, &after, &data)
-            == Success
-        && data) {
+    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count, &after,
+                           &data) == Success &&
+        data) {
         const QString title = QString::fromUtf8(reinterpret_cast<char *>(data), int(count));
         XFree(data);
         return title;
@@ -126,8 +126,8 @@ QList<TopLevel> viewableTopLevels(Display *display)
         return found;
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable
-            || attributes.override_redirect)
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable ||
+            attributes.override_redirect)
             continue;
         found.append({children[i], windowTitle(display, children[i]), attributes.width, attributes.height});
     }
@@ -195,7 +195,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.size() < 2)
-        return fail(QStringLiteral("usage: launchcheck <Xvfb> <program> [--click X,Y]... [--screenshot FILE]"));
+        return fail(
+            QStringLiteral("usage: launchcheck <Xvfb> <program> [--click X,Y]... [--screenshot FILE]"));
     const QByteArray xvfb = args.takeFirst().toLocal8Bit();
     const QString program = args.takeFirst();
     QList<QPoint> clicks;

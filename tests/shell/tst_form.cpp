@@ -171,8 +171,8 @@ void FormTest::widgets_data()
 
     const auto row = [](const char *name, const char *className, const char *parent, const QRect &geometry,
                         FontCheck font, const QString &text, bool hidden = false) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QByteArray(className) << QString::fromLatin1(parent)
-                            << geometry << font << text << hidden;
+        QTest::newRow(name) << QString::fromLatin1(name) << QByteArray(className)
+                            << QString::fromLatin1(parent) << geometry << font << text << hidden;
     };
     const FontCheck F = FontCheck::Form;
     const FontCheck N = FontCheck::Inherited;
@@ -293,27 +293,38 @@ void FormTest::stacking_data()
     QTest::addColumn<QStringList>("bottomToTop");
 
     QTest::newRow("centralWidget") << "centralWidget"
-                                   << QStringList{"frame", "tabWidget", "pushButton_save", "pushButton_open",
-                                                  "label_ver", "textEdit", "pushButton_connect", "label",
-                                                  "lineEdit", "comboBox_com", "pushButton_Default",
-                                                  "pushButton_readData", "pushButton_writeData", "listWidget"};
+                                   << QStringList {"frame",
+                                                   "tabWidget",
+                                                   "pushButton_save",
+                                                   "pushButton_open",
+                                                   "label_ver",
+                                                   "textEdit",
+                                                   "pushButton_connect",
+                                                   "label",
+                                                   "lineEdit",
+                                                   "comboBox_com",
+                                                   "pushButton_Default",
+                                                   "pushButton_readData",
+                                                   "pushButton_writeData",
+                                                   "listWidget"};
     // Labels and value fields lie above the plate buttons they sit on.
     QTest::newRow("tab_2") << "tab_2"
-                           << QStringList{"pushButton_s1", "label_s1", "pushButton_s2", "pushButton_s3",
-                                          "pushButton_s4", "pushButton_s5", "comboBox_s1", "comboBox_s2",
-                                          "comboBox_s3", "comboBox_s4", "pushButton_s6", "pushButton_s7",
-                                          "pushButton_s8", "comboBox_s6", "comboBox_s5", "comboBox_s8",
-                                          "comboBox_s7", "label_s2", "label_s3", "label_s4", "label_s5",
-                                          "label_s6", "label_s7", "label_s8", "spinBox_1", "spinBox_2",
-                                          "spinBox_3", "spinBox_4", "spinBox_6", "spinBox_5", "spinBox_7"};
+                           << QStringList {"pushButton_s1", "label_s1",      "pushButton_s2", "pushButton_s3",
+                                           "pushButton_s4", "pushButton_s5", "comboBox_s1",   "comboBox_s2",
+                                           "comboBox_s3",   "comboBox_s4",   "pushButton_s6", "pushButton_s7",
+                                           "pushButton_s8", "comboBox_s6",   "comboBox_s5",   "comboBox_s8",
+                                           "comboBox_s7",   "label_s2",      "label_s3",      "label_s4",
+                                           "label_s5",      "label_s6",      "label_s7",      "label_s8",
+                                           "spinBox_1",     "spinBox_2",     "spinBox_3",     "spinBox_4",
+                                           "spinBox_6",     "spinBox_5",     "spinBox_7"};
     QTest::newRow("tab_1") << "tab_1"
-                           << QStringList{"pushButton_3", "pushButton_4", "pushButton_5", "pushButton_6",
-                                          "label_4", "label_5", "pushButton_p1", "pushButton_p2",
-                                          "pushButton_p3", "pushButton_p4", "pushButton_p5", "pushButton_p7",
-                                          "pushButton_p6", "pushButton_p8", "gaugeCircle"};
+                           << QStringList {"pushButton_3",  "pushButton_4",  "pushButton_5",  "pushButton_6",
+                                           "label_4",       "label_5",       "pushButton_p1", "pushButton_p2",
+                                           "pushButton_p3", "pushButton_p4", "pushButton_p5", "pushButton_p7",
+                                           "pushButton_p6", "pushButton_p8", "gaugeCircle"};
     QTest::newRow("groupBox") << "groupBox"
-                              << QStringList{"pushButton_lcdfirmware", "lineEdit_lcdfirmware",
-                                             "pushButton_lcdupgrade", "progressBar"};
+                              << QStringList {"pushButton_lcdfirmware", "lineEdit_lcdfirmware",
+                                              "pushButton_lcdupgrade", "progressBar"};
 }
 
 void FormTest::stacking()
@@ -392,8 +403,8 @@ void FormTest::startUpState()
     QCOMPARE(ui->tabWidget->tabText(1), QStringLiteral("Servo Test"));
     QCOMPARE(ui->tabWidget->tabText(2), QStringLiteral("Information"));
 
-    for (QComboBox *box : {ui->comboBox_s1, ui->comboBox_s2, ui->comboBox_s3, ui->comboBox_s4, ui->comboBox_s5,
-                           ui->comboBox_s6, ui->comboBox_s7})
+    for (QComboBox *box : {ui->comboBox_s1, ui->comboBox_s2, ui->comboBox_s3, ui->comboBox_s4,
+                           ui->comboBox_s5, ui->comboBox_s6, ui->comboBox_s7})
         QVERIFY2(!box->isVisible(), qPrintable(box->objectName()));
     QVERIFY(!ui->listWidget->isVisible());
     QVERIFY(ui->comboBox_s8->isVisible());
@@ -434,7 +445,8 @@ void FormTest::textsGoThroughTranslation()
         // The window sets the connect button's text itself, untranslated.
         if (w == ui->pushButton_connect)
             continue;
-        if (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<QLabel *>(w) && !qobject_cast<QGroupBox *>(w))
+        if (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<QLabel *>(w) &&
+            !qobject_cast<QGroupBox *>(w))
             continue;
         const QString text = shownText(w);
         if (!text.isEmpty())
@@ -492,42 +504,43 @@ void FormTest::styleSheets_data()
     QTest::addColumn<QString>("sheet");
 
     QTest::newRow("A: file and data buttons")
-        << QStringList{"pushButton_open", "pushButton_save", "pushButton_writeData", "pushButton_readData",
-                       "pushButton_Default", "pushButton_lcdfirmware", "pushButton_lcdupgrade"}
+        << QStringList {"pushButton_open",      "pushButton_save",    "pushButton_writeData",
+                        "pushButton_readData",  "pushButton_Default", "pushButton_lcdfirmware",
+                        "pushButton_lcdupgrade"}
         << SheetA;
-    QTest::newRow("B: connect") << QStringList{"pushButton_connect"} << SheetB;
-    QTest::newRow("C: plates")
-        << QStringList{"pushButton_3", "pushButton_4", "pushButton_5", "pushButton_6", "pushButton_s1",
-                       "pushButton_s2", "pushButton_s3", "pushButton_s4", "pushButton_s5", "pushButton_s6",
-                       "pushButton_s7", "pushButton_s8"}
-        << SheetC;
+    QTest::newRow("B: connect") << QStringList {"pushButton_connect"} << SheetB;
+    QTest::newRow("C: plates") << QStringList {"pushButton_3",  "pushButton_4",  "pushButton_5",
+                                               "pushButton_6",  "pushButton_s1", "pushButton_s2",
+                                               "pushButton_s3", "pushButton_s4", "pushButton_s5",
+                                               "pushButton_s6", "pushButton_s7", "pushButton_s8"}
+                               << SheetC;
     QTest::newRow("D: pulse buttons")
-        << QStringList{"pushButton_p1", "pushButton_p2", "pushButton_p3", "pushButton_p4", "pushButton_p5",
-                       "pushButton_p6", "pushButton_p7", "pushButton_p8"}
+        << QStringList {"pushButton_p1", "pushButton_p2", "pushButton_p3", "pushButton_p4",
+                        "pushButton_p5", "pushButton_p6", "pushButton_p7", "pushButton_p8"}
         << SheetD;
-    QTest::newRow("E: line edits") << QStringList{"lineEdit", "lineEdit_lcdfirmware"} << SheetE;
-    QTest::newRow("F: log pane") << QStringList{"textEdit"} << SheetF;
-    QTest::newRow("G: port box") << QStringList{"comboBox_com"} << SheetG;
+    QTest::newRow("E: line edits") << QStringList {"lineEdit", "lineEdit_lcdfirmware"} << SheetE;
+    QTest::newRow("F: log pane") << QStringList {"textEdit"} << SheetF;
+    QTest::newRow("G: port box") << QStringList {"comboBox_com"} << SheetG;
     // comboBox_s1 carried its own sheet from the form; H replaces it.
     QTest::newRow("H: parameter boxes")
-        << QStringList{"comboBox_s1", "comboBox_s2", "comboBox_s3", "comboBox_s4", "comboBox_s5", "comboBox_s6",
-                       "comboBox_s7", "comboBox_s8"}
+        << QStringList {"comboBox_s1", "comboBox_s2", "comboBox_s3", "comboBox_s4",
+                        "comboBox_s5", "comboBox_s6", "comboBox_s7", "comboBox_s8"}
         << SheetH;
-    QTest::newRow("I: spin boxes")
-        << QStringList{"spinBox_1", "spinBox_2", "spinBox_3", "spinBox_4", "spinBox_5", "spinBox_6", "spinBox_7"}
-        << SheetI;
+    QTest::newRow("I: spin boxes") << QStringList {"spinBox_1", "spinBox_2", "spinBox_3", "spinBox_4",
+                                                   "spinBox_5", "spinBox_6", "spinBox_7"}
+                                   << SheetI;
     QTest::newRow("J: parameter labels")
-        << QStringList{"label_4", "label_5", "label_s1", "label_s2", "label_s3", "label_s4", "label_s5",
-                       "label_s6", "label_s7", "label_s8"}
+        << QStringList {"label_4",  "label_5",  "label_s1", "label_s2", "label_s3",
+                        "label_s4", "label_s5", "label_s6", "label_s7", "label_s8"}
         << SheetJ;
-    QTest::newRow("K: version label") << QStringList{"label_ver"} << SheetK;
-    QTest::newRow("L: tabs") << QStringList{"tabWidget"} << SheetL;
-    QTest::newRow("M: background") << QStringList{"frame"} << SheetM;
-    QTest::newRow("N: white text") << QStringList{"groupBox", "label"} << SheetN;
-    QTest::newRow("no sheet")
-        << QStringList{"centralWidget", "tab_1", "tab_2", "tab_3", "gaugeCircle", "progressBar", "listWidget",
-                       "statusBar", "MainWindow"}
-        << QString();
+    QTest::newRow("K: version label") << QStringList {"label_ver"} << SheetK;
+    QTest::newRow("L: tabs") << QStringList {"tabWidget"} << SheetL;
+    QTest::newRow("M: background") << QStringList {"frame"} << SheetM;
+    QTest::newRow("N: white text") << QStringList {"groupBox", "label"} << SheetN;
+    QTest::newRow("no sheet") << QStringList {"centralWidget", "tab_1",       "tab_2",
+                                              "tab_3",         "gaugeCircle", "progressBar",
+                                              "listWidget",    "statusBar",   "MainWindow"}
+                              << QString();
 }
 
 void FormTest::styleSheets()
@@ -612,7 +625,9 @@ void FormTest::selectedTabIsWhite()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTabBar *bar = ui->tabWidget->tabBar();
     const QImage tabs = bar->grab().toImage();
-    const auto corner = [&](int index) { return tabs.pixelColor(bar->tabRect(index).topLeft() + QPoint(3, 3)); };
+    const auto corner = [&](int index) {
+        return tabs.pixelColor(bar->tabRect(index).topLeft() + QPoint(3, 3));
+    };
     QCOMPARE(corner(0), QColor(Qt::white));
     QCOMPARE(corner(1), QColor(29, 29, 29));
     QCOMPARE(corner(2), QColor(29, 29, 29));
@@ -656,8 +671,8 @@ void FormTest::resources()
     const QImage icon(QStringLiteral(":/logo.ico"));
     QCOMPARE(icon.size(), QSize(48, 48));
     QVERIFY(icon.hasAlphaChannel());
-    QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);        // transparent corner
-    QCOMPARE(icon.pixelColor(24, 24).alpha(), 255);    // opaque emblem
+    QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);     // transparent corner
+    QCOMPARE(icon.pixelColor(24, 24).alpha(), 255); // opaque emblem
     QVERIFY(!window->windowIcon().isNull());
     QVERIFY(window->windowIcon().availableSizes().contains(QSize(48, 48)));
 }

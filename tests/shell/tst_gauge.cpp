@@ -25,8 +25,8 @@ Centroid centroidOf(const QImage &image, const QColor &colour)
         for (int x = 0; x < image.width(); ++x) {
             // Near matches too: edges are antialiased.
             const QColor pixel = image.pixelColor(x, y);
-            const int distance = qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green())
-                + qAbs(pixel.blue() - colour.blue());
+            const int distance = qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green()) +
+                                 qAbs(pixel.blue() - colour.blue());
             if (distance < 60) {
                 ++c.count;
                 c.x += x;

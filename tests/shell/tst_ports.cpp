@@ -104,11 +104,11 @@ void PortsTest::initialFill_data()
     QTest::addColumn<QList<int>>("listed"); // emulator indexes; -1: a path that does not exist
     QTest::addColumn<QList<int>>("expected");
 
-    QTest::newRow("no port at all") << QList<int>{} << QList<int>{};
-    QTest::newRow("one port") << QList<int>{0} << QList<int>{0};
-    QTest::newRow("enumeration order kept") << QList<int>{2, 0, 1} << QList<int>{2, 0, 1};
-    QTest::newRow("vanished port left out") << QList<int>{0, -1, 1} << QList<int>{0, 1};
-    QTest::newRow("only vanished ports") << QList<int>{-1} << QList<int>{};
+    QTest::newRow("no port at all") << QList<int> {} << QList<int> {};
+    QTest::newRow("one port") << QList<int> {0} << QList<int> {0};
+    QTest::newRow("enumeration order kept") << QList<int> {2, 0, 1} << QList<int> {2, 0, 1};
+    QTest::newRow("vanished port left out") << QList<int> {0, -1, 1} << QList<int> {0, 1};
+    QTest::newRow("only vanished ports") << QList<int> {-1} << QList<int> {};
 }
 
 void PortsTest::initialFill()
@@ -139,7 +139,7 @@ void PortsTest::initialFill()
 
 void PortsTest::equalListLeavesTheBoxAlone()
 {
-    candidates = QStringList{port(0), port(1)};
+    candidates = QStringList {port(0), port(1)};
     createWindow();
     portBox()->setCurrentIndex(1); // the user's choice
     QSignalSpy removed(portBox()->model(), &QAbstractItemModel::rowsRemoved);
@@ -152,7 +152,7 @@ void PortsTest::equalListLeavesTheBoxAlone()
     QCOMPARE(removed.count(), 0);
     QCOMPARE(inserted.count(), 0);
     QCOMPARE(portBox()->currentIndex(), 1);
-    QCOMPARE(MainWindowTestAccess::knownPorts(*window), (QStringList{port(0), port(1)}));
+    QCOMPARE(MainWindowTestAccess::knownPorts(*window), (QStringList {port(0), port(1)}));
 }
 
 void PortsTest::changedListRebuilds_data()
@@ -160,19 +160,19 @@ void PortsTest::changedListRebuilds_data()
     QTest::addColumn<QList<int>>("after"); // emulator indexes; -1: a path that does not exist
     QTest::addColumn<QList<int>>("expected");
 
-    QTest::newRow("port plugged in") << QList<int>{0, 1, 2} << QList<int>{0, 1, 2};
-    QTest::newRow("port plugged in first") << QList<int>{2, 0, 1} << QList<int>{2, 0, 1};
-    QTest::newRow("port unplugged") << QList<int>{1} << QList<int>{1};
-    QTest::newRow("same ports reordered") << QList<int>{1, 0} << QList<int>{1, 0};
-    QTest::newRow("port vanished before opening") << QList<int>{0, -1} << QList<int>{0};
-    QTest::newRow("all gone") << QList<int>{} << QList<int>{};
+    QTest::newRow("port plugged in") << QList<int> {0, 1, 2} << QList<int> {0, 1, 2};
+    QTest::newRow("port plugged in first") << QList<int> {2, 0, 1} << QList<int> {2, 0, 1};
+    QTest::newRow("port unplugged") << QList<int> {1} << QList<int> {1};
+    QTest::newRow("same ports reordered") << QList<int> {1, 0} << QList<int> {1, 0};
+    QTest::newRow("port vanished before opening") << QList<int> {0, -1} << QList<int> {0};
+    QTest::newRow("all gone") << QList<int> {} << QList<int> {};
 }
 
 void PortsTest::changedListRebuilds()
 {
     QFETCH(QList<int>, after);
     QFETCH(QList<int>, expected);
-    candidates = QStringList{port(0), port(1)};
+    candidates = QStringList {port(0), port(1)};
     createWindow();
     portBox()->setCurrentIndex(1);
 
@@ -191,40 +191,42 @@ void PortsTest::changedListRebuilds()
 
 void PortsTest::busyPortIsListedOnceReleased()
 {
-    candidates = QStringList{port(0), port(1)};
+    candidates = QStringList {port(0), port(1)};
     QSerialPort otherProgram;
     otherProgram.setPortName(port(0));
     QVERIFY2(otherProgram.open(QIODevice::ReadWrite), qPrintable(otherProgram.errorString()));
 
     createWindow();
-    QCOMPARE(MainWindowTestAccess::knownPorts(*window), QStringList{port(1)});
+    QCOMPARE(MainWindowTestAccess::knownPorts(*window), QStringList {port(1)});
     QVERIFY(waitForComTick());
-    QCOMPARE(MainWindowTestAccess::knownPorts(*window), QStringList{port(1)});
+    QCOMPARE(MainWindowTestAccess::knownPorts(*window), QStringList {port(1)});
 
     otherProgram.close();
-    QTRY_COMPARE_WITH_TIMEOUT(MainWindowTestAccess::knownPorts(*window), (QStringList{port(0), port(1)}), 3000);
-    QCOMPARE(comboItems(portBox()), (QStringList{port(0), port(1)}));
+    QTRY_COMPARE_WITH_TIMEOUT(MainWindowTestAccess::knownPorts(*window), (QStringList {port(0), port(1)}),
+                              3000);
+    QCOMPARE(comboItems(portBox()), (QStringList {port(0), port(1)}));
 }
 
 void PortsTest::noProbeWhileThePortIsOpen()
 {
-    candidates = QStringList{port(0), port(1)};
+    candidates = QStringList {port(0), port(1)};
     createWindow();
     QSerialPort *own = MainWindowTestAccess::port(*window);
     own->setPortName(port(0));
     QVERIFY2(own->open(QIODevice::ReadWrite), qPrintable(own->errorString()));
 
-    candidates = QStringList{port(1), port(2)};
+    candidates = QStringList {port(1), port(2)};
     const int probesBefore = probes;
     QVERIFY(waitForComTick());
     QVERIFY(waitForComTick());
     QCOMPARE(probes, probesBefore);
-    QCOMPARE(MainWindowTestAccess::knownPorts(*window), (QStringList{port(0), port(1)}));
-    QCOMPARE(comboItems(portBox()), (QStringList{port(0), port(1)}));
+    QCOMPARE(MainWindowTestAccess::knownPorts(*window), (QStringList {port(0), port(1)}));
+    QCOMPARE(comboItems(portBox()), (QStringList {port(0), port(1)}));
 
     // The first tick after the port closes catches up.
     own->close();
-    QTRY_COMPARE_WITH_TIMEOUT(MainWindowTestAccess::knownPorts(*window), (QStringList{port(1), port(2)}), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(MainWindowTestAccess::knownPorts(*window), (QStringList {port(1), port(2)}),
+                              3000);
     QVERIFY(probes > probesBefore);
 }
 

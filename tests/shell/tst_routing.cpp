@@ -57,16 +57,16 @@ void RoutingTest::chunksByLength_data()
     QTest::addColumn<int>("expectedLcd");
     QTest::addColumn<int>("expectedServo");
 
-    QTest::newRow("one LCD-card frame") << QList<int>{13} << ServoOp::Idle << 13 << 0;
-    QTest::newRow("13 bytes while a servo read is pending") << QList<int>{13} << ServoOp::Read << 13 << 0;
-    QTest::newRow("whole servo answer") << QList<int>{92} << ServoOp::Read << 0 << 92;
-    QTest::newRow("two LCD-card frames together") << QList<int>{26} << ServoOp::Idle << 0 << 26;
-    QTest::newRow("12 bytes") << QList<int>{12} << ServoOp::Idle << 0 << 12;
-    QTest::newRow("14 bytes") << QList<int>{14} << ServoOp::Idle << 0 << 14;
-    QTest::newRow("servo answer split") << QList<int>{40, 52} << ServoOp::Read << 0 << 92;
+    QTest::newRow("one LCD-card frame") << QList<int> {13} << ServoOp::Idle << 13 << 0;
+    QTest::newRow("13 bytes while a servo read is pending") << QList<int> {13} << ServoOp::Read << 13 << 0;
+    QTest::newRow("whole servo answer") << QList<int> {92} << ServoOp::Read << 0 << 92;
+    QTest::newRow("two LCD-card frames together") << QList<int> {26} << ServoOp::Idle << 0 << 26;
+    QTest::newRow("12 bytes") << QList<int> {12} << ServoOp::Idle << 0 << 12;
+    QTest::newRow("14 bytes") << QList<int> {14} << ServoOp::Idle << 0 << 14;
+    QTest::newRow("servo answer split") << QList<int> {40, 52} << ServoOp::Read << 0 << 92;
     // Only the length counts: a 13-byte piece of a split servo answer is taken for the card.
-    QTest::newRow("servo answer split around 13") << QList<int>{40, 13, 39} << ServoOp::Read << 13 << 79;
-    QTest::newRow("frames one after another") << QList<int>{13, 13, 92, 13} << ServoOp::Idle << 39 << 92;
+    QTest::newRow("servo answer split around 13") << QList<int> {40, 13, 39} << ServoOp::Read << 13 << 79;
+    QTest::newRow("frames one after another") << QList<int> {13, 13, 92, 13} << ServoOp::Idle << 39 << 92;
 }
 
 void RoutingTest::chunksByLength()

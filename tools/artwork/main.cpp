@@ -74,7 +74,8 @@ QPainterPath letterPath()
     return letter.united(quill);
 }
 
-void drawEmblem(QPainter &painter, const QRectF &box, EmblemStyle style, const QColor &watermarkColour = QColor())
+void drawEmblem(QPainter &painter, const QRectF &box, EmblemStyle style,
+                const QColor &watermarkColour = QColor())
 {
     painter.save();
     painter.translate(box.topLeft());
@@ -185,16 +186,17 @@ QByteArray icoFile(const QImage &icon)
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
-    out << quint16(0) << quint16(1) << quint16(1);                       // header: icon, one image
-    out << quint8(width) << quint8(height) << quint8(0) << quint8(0)   // directory entry
+    out << quint16(0) << quint16(1) << quint16(1);                   // header: icon, one image
+    out << quint8(width) << quint8(height) << quint8(0) << quint8(0) // directory entry
         << quint16(1) << quint16(32) << dibBytes << quint32(6 + 16);
-    out << quint32(40) << qint32(width) << qint32(height * 2)          // BITMAPINFOHEADER
-        << quint16(1) << quint16(32) << quint32(0) << quint32(pixelBytes + maskBytes)
-        << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+    out << quint32(40) << qint32(width) << qint32(height * 2) // BITMAPINFOHEADER
+        << quint16(1) << quint16(32) << quint32(0) << quint32(pixelBytes + maskBytes) << qint32(0)
+        << qint32(0) << quint32(0) << quint32(0);
     for (int y = height - 1; y >= 0; --y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < width; ++x)
-            out << quint8(qBlue(line[x])) << quint8(qGreen(line[x])) << quint8(qRed(line[x])) << quint8(qAlpha(line[x]));
+            out << quint8(qBlue(line[x])) << quint8(qGreen(line[x])) << quint8(qRed(line[x]))
+                << quint8(qAlpha(line[x]));
     }
     for (int y = height - 1; y >= 0; --y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
