@@ -136,6 +136,10 @@ private:
     qint32 tabChangeCount = 0;    // tab-change calls; the first comes from construction
     quint32 lastPollTick = 0;     // upgrade: low 32 bits of msTick at the last answered poll
     bool lastWordFetched = false; // upgrade: the word just fetched was the image's last
+    // upgrade: imageCrc32 of the first sentWordsCrcCount entries of sentWords,
+    // kept up as words are fetched so a Finish tick need not run over them all
+    quint32 sentWordsCrc = 0xFFFFFFFF;
+    quint16 sentWordsCrcCount = 0;
 
     PortEnumerator portEnumerator;
     bool portLossPending = false; // a close is queued for a port that went away

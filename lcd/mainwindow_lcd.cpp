@@ -24,6 +24,15 @@ const char BeginUpdateText[] = "<span style=' color:#0080ff;'>Begin update LCD c
 const char UpgradeSuccessText[] = "<span style=' color:#0080ff;'>Upgrade LCD card success!</span><br/>";
 const char UpgradeFailText[] = "<span style=' color:#ff0000;'>Upgrade LCD card fail!</span><br/>";
 const char ConnectWaitText[] = "Connect.<pre>\r\n</pre>";
+
+// imageCrc32 of one more word after `crc`: over a single word w the
+// function steps the register from 0xFFFFFFFF ^ w, so feed it crc ^ w with
+// that start undone.
+quint32 extendImageCrc32(quint32 crc, quint32 word)
+{
+    const quint32 input = crc ^ word ^ 0xFFFFFFFFu;
+    return imageCrc32(&input, 1);
+}
 } // namespace
 
 void MainWindow::System_Ticks()
@@ -128,7 +137,13 @@ void MainWindow::runUpgradeStep()
         break;
     }
     case LcdState::Finish: {
-        const quint32 crc = imageCrc32(sentWords.data(), wordCount);
+        // The words cannot change while the run waits here; the CRC kept up
+        // by fetchNextWord is the one over all of them.
+        if (sentWordsCrcCount != wordCount) {
+            sentWordsCrc = imageCrc32(sentWords.data(), wordCount);
+            sentWordsCrcCount = wordCount;
+        }
+        const quint32 crc = sentWordsCrc;
         lcdParam[0] = quint8(wordCount & 0xFF);
         lcdParam[1] = quint8(wordCount >> 8);
         lcdParam[2] = 0x00;
@@ -161,9 +176,16 @@ bool MainWindow::fetchNextWord()
         word[i] = at < len ? quint8(firmwareImage.at(int(at))) : 0x00;
     }
     // The start refuses images over the table's size; this only guards the table.
-    if (wordCount < MaxImageWords)
-        sentWords[wordCount++] =
+    if (wordCount < MaxImageWords) {
+        const quint32 value =
             quint32(word[0]) | quint32(word[1]) << 8 | quint32(word[2]) << 16 | quint32(word[3]) << 24;
+        // A new run overwrites from entry 0; start the kept CRC over from there.
+        if (sentWordsCrcCount != wordCount)
+            sentWordsCrc = imageCrc32(sentWords.data(), wordCount);
+        sentWordsCrc = extendImageCrc32(sentWordsCrc, value);
+        sentWords[wordCount++] = value;
+        sentWordsCrcCount = wordCount;
+    }
     for (int i = 0; i < 4; ++i)
         lcdData[i] = word[i];
     lcdParam[0] = quint8(programPos & 0xFF);
