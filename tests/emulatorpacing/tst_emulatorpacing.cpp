@@ -1,5 +1,6 @@
 // The emulator's line pacing: with a line rate set, nothing reaches the
-// program before a real line at that rate could have carried it.
+// program before a real line at that rate could have carried it. And a
+// closed device says nothing more, even on the line that replaces it.
 #include "tools/emulator/deviceemulator.h"
 
 #include <QElapsedTimer>
@@ -27,6 +28,8 @@ private slots:
     void answerWaitsForTheLine_data();
     void answerWaitsForTheLine();
     void unsolicitedChunksQueueOnTheLine();
+    void closingDropsScheduledWrites_data();
+    void closingDropsScheduledWrites();
 
 private:
     // Collects what arrives and when each byte count was first reached.
@@ -128,6 +131,32 @@ void TestEmulatorPacing::unsolicitedChunksQueueOnTheLine()
     // The second chunk starts only when the first has left the line.
     QVERIFY(arrivals.last().second >= lineMs(100, baud));
     QVERIFY(arrivals.first().second >= lineMs(50, baud));
+}
+
+void TestEmulatorPacing::closingDropsScheduledWrites_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::newRow("unpaced") << 0;
+    QTest::newRow("paced at 115200") << 115200;
+}
+
+void TestEmulatorPacing::closingDropsScheduledWrites()
+{
+    QFETCH(int, baud);
+    emulator->setLineRate(baud);
+    emulator->send(QByteArray(ServoFrame, 'x'), 30);
+    emulator->closeDevice();
+    delete port;
+    port = nullptr;
+
+    QVERIFY2(emulator->open(), qPrintable(emulator->errorString()));
+    port = new QSerialPort(emulator->slavePath(), this);
+    QVERIFY2(port->open(QIODevice::ReadWrite), qPrintable(port->errorString()));
+    connect(port, &QSerialPort::readyRead, this, &TestEmulatorPacing::collect);
+    emulator->send("fresh", 60);
+
+    // The stale write was due first: had it come through, it would lead.
+    QTRY_COMPARE(received, QByteArray("fresh"));
 }
 
 QTEST_GUILESS_MAIN(TestEmulatorPacing)

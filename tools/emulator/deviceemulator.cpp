@@ -90,6 +90,7 @@ bool DeviceEmulator::open()
 
 void DeviceEmulator::closeDevice()
 {
+    ++m_lineGeneration;
     delete m_notifier;
     m_notifier = nullptr;
     delete m_pacerNotifier;
@@ -113,7 +114,11 @@ void DeviceEmulator::send(const QByteArray &bytes, int delayMs)
         schedulePaced(bytes, delayMs, now, now);
         return;
     }
-    QTimer::singleShot(delayMs, Qt::PreciseTimer, this, [this, bytes] { writeNow(bytes); });
+    // A write still scheduled when the device closes belongs to the gone line.
+    QTimer::singleShot(delayMs, Qt::PreciseTimer, this, [this, bytes, line = m_lineGeneration] {
+        if (line == m_lineGeneration)
+            writeNow(bytes);
+    });
 }
 
 void DeviceEmulator::setLineRate(int baud)

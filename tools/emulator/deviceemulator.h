@@ -75,7 +75,8 @@ private:
     qint64 lineNs(int bytes) const;
 
     int m_masterFd = -1;
-    int m_slaveFd = -1; // kept open so the master never sees a hang-up between opens
+    int m_slaveFd = -1;           // kept open so the master never sees a hang-up between opens
+    quint64 m_lineGeneration = 0; // counts closes; delayed writes of an earlier line are dropped
     QString m_slavePath;
     QString m_error;
     QSocketNotifier *m_notifier = nullptr;
