@@ -64,7 +64,7 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
     lcdRequester = new LcdRequester;
 
     ui->listWidget->setVisible(false);
-    ui->pushButton_connect->setText(ConnectText);
+    showServoDisconnected();
     ui->progressBar->setValue(0);
 }
 
@@ -108,6 +108,12 @@ void MainWindow::showError(const QString &text)
 bool MainWindow::servoConnected() const
 {
     return ui->pushButton_connect->text() != ConnectText;
+}
+
+void MainWindow::showServoDisconnected()
+{
+    // The connection test reads this text back; it is the only connection state.
+    ui->pushButton_connect->setText(ConnectText);
 }
 
 bool MainWindow::requireConnectedServo()
@@ -180,7 +186,7 @@ void MainWindow::closeLostPort()
     servoOp = ServoOp::Idle;
     servoRx.clear();
     progressDots = 0;
-    ui->pushButton_connect->setText(ConnectText);
+    showServoDisconnected();
 
     if (lcdState != LcdState::Idle) {
         // The next run must start from an idle engine and an empty buffer.

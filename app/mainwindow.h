@@ -91,6 +91,7 @@ private:
     void postLog(const char *message);              // appendLog, then show it in textEdit
     void showError(const QString &text);            // QMessageBox::critical "Error"
     bool servoConnected() const;                    // pushButton_connect text is not "Connect"
+    void showServoDisconnected();                   // pushButton_connect reads "Connect" again
     bool requireConnectedServo();                   // else the "Please connect!" box
     bool formMatchesServo();                        // else the "Different kinds of servo!" line
     bool openPortFromList();                        // fixed line settings; else the port's error box

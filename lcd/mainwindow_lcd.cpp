@@ -209,7 +209,7 @@ void MainWindow::endUpgradeRun(const char *message)
         postLog(message);
     }
     ui->pushButton_connect->setEnabled(true);
-    ui->pushButton_connect->setText(QStringLiteral("Connect"));
+    showServoDisconnected();
 }
 
 void MainWindow::on_pushButton_lcdfirmware_clicked()

@@ -22,7 +22,6 @@ constexpr quint64 ReadTimeout = 300;
 constexpr quint64 DefaultTimeout = 1000;
 constexpr quint16 FirstVorRow = 3;
 
-const QString ConnectText = QStringLiteral("Connect");
 const QString DisconnectText = QStringLiteral("Disconnect");
 
 const char *progressLine(ServoOp op)
@@ -91,7 +90,7 @@ void MainWindow::lcd_Ticks()
         if (servoRx.size() == ServoFrame::Length) {
             // Nothing was asked: a servo only speaks unasked when it goes away.
             servoRx.clear();
-            ui->pushButton_connect->setText(ConnectText);
+            showServoDisconnected();
             serialPort->close();
             progressDots = 0;
             showError(QStringLiteral("Servo disconnect!"));
@@ -152,7 +151,7 @@ void MainWindow::lcd_Ticks()
                 qDebug() << servoModelWord;
                 break;
             case ServoOp::Disconnect:
-                ui->pushButton_connect->setText(ConnectText);
+                showServoDisconnected();
                 postLog("<span style='color:#0080ff'>Disconnect servo success!</span> <br/>");
                 serialPort->close();
                 break;
