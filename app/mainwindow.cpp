@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
 
 #include "lcd/lcdrequester.h"
+#include "servo/lowlatency.h"
+#include "servo/servoframes.h"
 #include "servo/servolink.h"
 #include "ui/mainwindowform.h"
 #include "ui/styling.h"
@@ -24,6 +26,8 @@ static void initResources()
 
 namespace {
 constexpr int MessageLogSize = 4;
+constexpr int SystemTickMs = 1;
+constexpr int ServoTickMs = 10;
 const QString ConnectText = QStringLiteral("Connect");
 } // namespace
 
@@ -48,17 +52,22 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
     connect(serialPort, &QSerialPort::readyRead, this, &MainWindow::receieve_bytes_update);
     connect(serialPort, &QSerialPort::errorOccurred, this, &MainWindow::handlePortError);
 
+    startPortWatch();
     fillPortList(probePorts());
 
     comTimer = new QTimer(this);
     comTimer->start(1000);
     connect(comTimer, &QTimer::timeout, this, &MainWindow::com_detect_timeout);
+    // The two tick timers start with an upgrade run and an open port; a
+    // window left alone wakes up once a second, not a thousand times.
     systemTimer = new QTimer(this);
     connect(systemTimer, &QTimer::timeout, this, &MainWindow::System_Ticks);
-    systemTimer->start(1);
+    systemTimer->setInterval(SystemTickMs);
+    systemTimerPause.start();
     lcdTimer = new QTimer(this);
     connect(lcdTimer, &QTimer::timeout, this, &MainWindow::lcd_Ticks);
-    lcdTimer->start(10);
+    lcdTimer->setInterval(ServoTickMs);
+    lcdTimerPause.start();
 
     servoLink = new ServoLink(serialPort);
     lcdRequester = new LcdRequester;
@@ -73,6 +82,8 @@ MainWindow::~MainWindow()
     delete ui;
     delete lcdRequester;
     delete servoLink;
+    if (serialPort->isOpen())
+        restoreLatency(serialPort, savedSerialFlags);
     delete serialPort; // closes the port; nothing is sent at shutdown
 }
 
@@ -80,11 +91,20 @@ void MainWindow::receieve_bytes_update()
 {
     const QByteArray chunk = serialPort->readAll();
     qDebug() << "------" << chunk.size();
-    // Only the length decides: LCD-card frames are exactly 13 bytes.
-    if (chunk.size() == 13)
+    // Adapters cut answers into USB packets of any size, so a piece's length
+    // says nothing. During an upgrade every byte is the card's (its reader
+    // finds the frames); otherwise the scheduler puts a servo answer
+    // together from its pieces.
+    if (lcdState != LcdState::Idle) {
         lcdRx.append(chunk);
-    else
-        servoRx.append(chunk);
+        return;
+    }
+    servoRx.append(chunk);
+    // The scheduler drops a buffer that has gone past one answer; a flood
+    // between two ticks need not be held for that.
+    if (servoRx.size() > ServoFrame::Length)
+        servoRx.truncate(ServoFrame::Length + 1);
+    servoRxTick = servoTick;
 }
 
 QString MainWindow::appendLog(const char *message)
@@ -142,10 +162,36 @@ bool MainWindow::openPortFromList()
     serialPort->setParity(QSerialPort::NoParity);
     serialPort->setStopBits(QSerialPort::OneStop);
     serialPort->setFlowControl(QSerialPort::NoFlowControl);
-    if (serialPort->open(QIODevice::ReadWrite))
-        return true;
-    showError(serialPort->errorString());
-    return false;
+    if (!serialPort->open(QIODevice::ReadWrite)) {
+        showError(serialPort->errorString());
+        return false;
+    }
+    savedSerialFlags = requestLowLatency(serialPort);
+    resumeTimer(lcdTimer, lcdTimerPause, servoTick);
+    return true;
+}
+
+void MainWindow::closePort()
+{
+    restoreLatency(serialPort, savedSerialFlags);
+    savedSerialFlags = -1;
+    serialPort->close();
+}
+
+void MainWindow::resumeTimer(QTimer *timer, QElapsedTimer &pause, quint64 &tick)
+{
+    if (timer->isActive())
+        return;
+    // Count the ticks it would have delivered, so intervals in ticks keep
+    // their length across the pause.
+    tick += quint64(pause.elapsed()) / quint64(timer->interval());
+    timer->start();
+}
+
+void MainWindow::pauseTimer(QTimer *timer, QElapsedTimer &pause)
+{
+    timer->stop();
+    pause.start();
 }
 
 void MainWindow::startServoOp(ServoOp op, quint64 timeout)
@@ -177,7 +223,7 @@ void MainWindow::closeLostPort()
     }
     // Errors raised while closing belong to this loss, so the flag stays up
     // until the port is shut.
-    serialPort->close();
+    closePort();
     serialPort->clearError();
     portLossPending = false;
 

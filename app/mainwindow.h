@@ -17,6 +17,7 @@
 #include "servo/servoop.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSerialPort>
 #include <QStringList>
@@ -26,6 +27,7 @@
 
 class LcdRequester;
 class MainWindowForm;
+class QFileSystemWatcher;
 class QListWidgetItem;
 class QTimer;
 class ServoLink;
@@ -79,8 +81,10 @@ private:
     friend struct MainWindowTestAccess; // tests read the protocol state
 
     // Port discovery.
-    QStringList probePorts() const;
+    QStringList probePorts();
     void fillPortList(const QStringList &names);
+    void startPortWatch();
+    void watchPortDirectory(const QString &portName);
 
     // A port that reports ResourceError or ReadError is gone: close it once
     // and end whatever used it.
@@ -88,13 +92,17 @@ private:
     void closeLostPort();
 
     // Shared helpers of the servo and upgrade slots.
-    void postLog(const char *message);              // appendLog, then show it in textEdit
-    void showError(const QString &text);            // QMessageBox::critical "Error"
-    bool servoConnected() const;                    // pushButton_connect text is not "Connect"
-    void showServoDisconnected();                   // pushButton_connect reads "Connect" again
-    bool requireConnectedServo();                   // else the "Please connect!" box
-    bool formMatchesServo();                        // else the "Different kinds of servo!" line
-    bool openPortFromList();                        // fixed line settings; else the port's error box
+    void postLog(const char *message);   // appendLog, then show it in textEdit
+    void showError(const QString &text); // QMessageBox::critical "Error"
+    bool servoConnected() const;         // pushButton_connect text is not "Connect"
+    void showServoDisconnected();        // pushButton_connect reads "Connect" again
+    bool requireConnectedServo();        // else the "Please connect!" box
+    bool formMatchesServo();             // else the "Different kinds of servo!" line
+    bool openPortFromList();             // fixed line settings; else the port's error box
+    void closePort();                    // driver settings back, then close
+    void resumeTimer(QTimer *timer, QElapsedTimer &pause, quint64 &tick); // counts the pause in
+    void pauseTimer(QTimer *timer, QElapsedTimer &pause);
+    void dropUnfinishedAnswer();                    // servoRx past 92 bytes, or silent too long
     void startServoOp(ServoOp op, quint64 timeout); // record, empty servoRx; caller sends
     void sendTestPosition(quint16 pulseWidth, bool broadBand);
     void showParamView();
@@ -142,6 +150,17 @@ private:
     quint32 sentWordsCrc = 0xFFFFFFFF;
     quint16 sentWordsCrcCount = 0;
 
+    quint64 servoRxTick = 0; // scheduler: servoTick when the last servo bytes came
+
+    // The tick timers sleep while nothing needs them; the tick counts then go
+    // on as if they had run, so every interval in ticks stays as it was.
+    QElapsedTimer systemTimerPause;
+    QElapsedTimer lcdTimerPause;
+
     PortEnumerator portEnumerator;
-    bool portLossPending = false; // a close is queued for a port that went away
+    QFileSystemWatcher *portWatcher = nullptr; // null: no watch works, ask every second
+    int portChecksDue = 1;                     // ticks that must ask the system for its ports
+    bool portsLeftOut = false;                 // the last probe could not open a new port
+    bool portLossPending = false;              // a close is queued for a port that went away
+    int savedSerialFlags = -1;                 // requestLowLatency's flags for the open port
 };

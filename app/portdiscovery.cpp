@@ -3,7 +3,17 @@
 #include "ui/mainwindowform.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QSerialPortInfo>
+
+namespace {
+// Where the system's serial device nodes come and go.
+const QString DeviceDirectory = QStringLiteral("/dev");
+// A new node may come before the system lists it; ask once more after that.
+constexpr int ChecksAfterChange = 2;
+} // namespace
 
 QStringList MainWindow::systemPortNames()
 {
@@ -14,19 +24,29 @@ QStringList MainWindow::systemPortNames()
     return names;
 }
 
-QStringList MainWindow::probePorts() const
+QStringList MainWindow::probePorts()
 {
-    // A port is listed only if it opens right now: absent, busy or forbidden
-    // ports are left out without a word.
+    // Opening a port raises DTR and RTS, which resets many boards, and takes
+    // the port from other programs for that moment: a listed port is never
+    // opened again. A new one is listed only if it opens right now; absent,
+    // busy or forbidden ones are left out without a word and tried again.
     QStringList found;
+    portsLeftOut = false;
     const QStringList candidates = portEnumerator();
     for (const QString &name : candidates) {
+        watchPortDirectory(name);
+        if (knownPorts.contains(name)) {
+            found.append(name);
+            continue;
+        }
         QSerialPort probe;
         probe.setPortName(name);
-        if (probe.open(QIODevice::ReadWrite)) {
-            found.append(name);
-            probe.close();
+        if (!probe.open(QIODevice::ReadWrite)) {
+            portsLeftOut = true;
+            continue;
         }
+        found.append(name);
+        probe.close();
     }
     return found;
 }
@@ -39,10 +59,40 @@ void MainWindow::fillPortList(const QStringList &names)
     }
 }
 
+void MainWindow::startPortWatch()
+{
+    // Asking the system for its ports walks every tty it has; do it only
+    // when a device node came or went. Without a watch, ask every second.
+    auto *watcher = new QFileSystemWatcher(this);
+    if (!watcher->addPath(DeviceDirectory)) {
+        delete watcher;
+        return;
+    }
+    portWatcher = watcher;
+    connect(portWatcher, &QFileSystemWatcher::directoryChanged, this,
+            [this] { portChecksDue = ChecksAfterChange; });
+}
+
+void MainWindow::watchPortDirectory(const QString &portName)
+{
+    // A candidate named by its path (a pseudo-terminal, say) may live
+    // elsewhere; its folder is watched from the first time it is named.
+    if (!portWatcher || !QDir::isAbsolutePath(portName))
+        return;
+    const QString folder = QFileInfo(portName).absolutePath();
+    if (!portWatcher->directories().contains(folder))
+        portWatcher->addPath(folder);
+}
+
 void MainWindow::com_detect_timeout()
 {
-    if (serialPort->isOpen())
+    if (serialPort->isOpen()) {
+        portChecksDue = 1; // catch up on the first tick after it closes
         return;
+    }
+    if (portWatcher && portChecksDue == 0 && !portsLeftOut)
+        return;
+    portChecksDue = qMax(0, portChecksDue - 1);
     const QStringList found = probePorts();
     if (found == knownPorts)
         return;

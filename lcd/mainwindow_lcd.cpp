@@ -38,10 +38,13 @@ quint32 extendImageCrc32(quint32 crc, quint32 word)
 void MainWindow::System_Ticks()
 {
     ++msTick;
-    // Between runs nothing reads lcdRx; a line that keeps sending must not fill it.
-    if (lcdState == LcdState::Idle)
+    if (lcdState == LcdState::Idle) {
+        // Between runs nothing reads lcdRx, and nothing needs this tick.
         lcdRx.clear();
-    else if (lcdRequester->reader.readPos >= ConsumedRxLimit)
+        pauseTimer(systemTimer, systemTimerPause);
+        return;
+    }
+    if (lcdRequester->reader.readPos >= ConsumedRxLimit)
         lcdRequester->reader.discardConsumed(lcdRx); // a run may poll for ever on a chatty line
 
     runUpgradeStep();
@@ -205,7 +208,7 @@ void MainWindow::endUpgradeRun(const char *message)
     lcdRequester->reset();
     if (serialPort->isOpen()) {
         serialPort->clear(QSerialPort::AllDirections);
-        serialPort->close();
+        closePort();
         postLog(message);
     }
     ui->pushButton_connect->setEnabled(true);
@@ -268,4 +271,5 @@ void MainWindow::on_pushButton_lcdupgrade_clicked()
     needNextWord = true;
     lcdRx.clear();
     ui->pushButton_connect->setDisabled(true);
+    resumeTimer(systemTimer, systemTimerPause, msTick);
 }

@@ -21,6 +21,7 @@ constexpr quint64 DisconnectTimeout = 100;
 constexpr quint64 ReadTimeout = 300;
 constexpr quint64 DefaultTimeout = 1000;
 constexpr quint16 FirstVorRow = 3;
+constexpr quint64 AnswerSilenceTicks = 5; // a partial answer silent this long is dropped
 
 const QString DisconnectText = QStringLiteral("Disconnect");
 
@@ -91,13 +92,19 @@ void MainWindow::lcd_Ticks()
             // Nothing was asked: a servo only speaks unasked when it goes away.
             servoRx.clear();
             showServoDisconnected();
-            serialPort->close();
+            closePort();
             progressDots = 0;
             showError(QStringLiteral("Servo disconnect!"));
             return;
         }
         progressDots = 0;
-        servoRx.clear();
+        if (!serialPort->isOpen()) {
+            // Nothing can be pending or arrive until the port opens again.
+            servoRx.clear();
+            pauseTimer(lcdTimer, lcdTimerPause);
+            return;
+        }
+        dropUnfinishedAnswer();
         return;
     }
 
@@ -106,7 +113,7 @@ void MainWindow::lcd_Ticks()
         const ServoOp failed = servoOp;
         servoOp = ServoOp::Idle;
         if (failed == ServoOp::Connect)
-            serialPort->close();
+            closePort();
         showError(failureText(failed));
         return;
     }
@@ -153,7 +160,7 @@ void MainWindow::lcd_Ticks()
             case ServoOp::Disconnect:
                 showServoDisconnected();
                 postLog("<span style='color:#0080ff'>Disconnect servo success!</span> <br/>");
-                serialPort->close();
+                closePort();
                 break;
             case ServoOp::Idle:
                 break;
@@ -166,8 +173,17 @@ void MainWindow::lcd_Ticks()
         }
     }
 
-    // Whatever did not make exactly one answer within this tick is lost.
-    servoRx.clear();
+    dropUnfinishedAnswer();
+}
+
+void MainWindow::dropUnfinishedAnswer()
+{
+    // Adapters deliver an answer in pieces, often on both sides of a tick,
+    // so its bytes are kept until they make 92. Frames carry no length, so
+    // only silence ends one; more than 92 is dropped whole, as is a rest
+    // after a pause.
+    if (servoRx.size() > ServoFrame::Length || servoTick - servoRxTick > AnswerSilenceTicks)
+        servoRx.clear();
 }
 
 void MainWindow::on_pushButton_connect_clicked()

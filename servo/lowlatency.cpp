@@ -1,0 +1,44 @@
+#include "servo/lowlatency.h"
+
+#include <QSerialPort>
+
+#ifdef Q_OS_LINUX
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#endif
+
+int requestLowLatency(QSerialPort *port)
+{
+#ifdef Q_OS_LINUX
+    const int fd = int(port->handle());
+    serial_struct serial {};
+    if (fd < 0 || ::ioctl(fd, TIOCGSERIAL, &serial) != 0)
+        return -1;
+    const int saved = serial.flags;
+    if (saved & ASYNC_LOW_LATENCY)
+        return -1;
+    serial.flags |= ASYNC_LOW_LATENCY;
+    if (::ioctl(fd, TIOCSSERIAL, &serial) != 0)
+        return -1;
+    return saved;
+#else
+    Q_UNUSED(port);
+    return -1;
+#endif
+}
+
+void restoreLatency(QSerialPort *port, int savedFlags)
+{
+#ifdef Q_OS_LINUX
+    const int fd = int(port->handle());
+    serial_struct serial {};
+    if (savedFlags < 0 || fd < 0 || ::ioctl(fd, TIOCGSERIAL, &serial) != 0)
+        return;
+    // Only the one flag we changed goes back.
+    serial.flags = (serial.flags & ~ASYNC_LOW_LATENCY) | (savedFlags & ASYNC_LOW_LATENCY);
+    ::ioctl(fd, TIOCSSERIAL, &serial);
+#else
+    Q_UNUSED(port);
+    Q_UNUSED(savedFlags);
+#endif
+}

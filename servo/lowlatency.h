@@ -1,0 +1,15 @@
+#pragma once
+// Adapters hold received bytes back for a latency timer (16 ms on FTDI
+// chips); every 13-byte card exchange waits for it. The driver can be asked
+// to hand bytes over at once, and is given its old setting back on close.
+
+class QSerialPort;
+
+// Asks the driver of the open `port` for low-latency delivery. Returns the
+// flags to give back with restoreLatency, or -1 when nothing was changed:
+// the driver refused (a pseudo-terminal, many others), low latency was on
+// already, or the platform has no such request. Nothing is reported.
+int requestLowLatency(QSerialPort *port);
+
+// Gives the open `port` the flags requestLowLatency returned; -1 does nothing.
+void restoreLatency(QSerialPort *port, int savedFlags);
