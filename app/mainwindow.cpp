@@ -1,8 +1,8 @@
 #include "app/mainwindow.h"
 
 #include "lcd/lcdrequester.h"
+#include "servo/answerassembly.h"
 #include "servo/lowlatency.h"
-#include "servo/servoframes.h"
 #include "servo/servolink.h"
 #include "ui/mainwindowform.h"
 #include "ui/styling.h"
@@ -99,11 +99,7 @@ void MainWindow::receieve_bytes_update()
         lcdRx.append(chunk);
         return;
     }
-    servoRx.append(chunk);
-    // The scheduler drops a buffer that has gone past one answer; a flood
-    // between two ticks need not be held for that.
-    if (servoRx.size() > ServoFrame::Length)
-        servoRx.truncate(ServoFrame::Length + 1);
+    ServoAnswer::appendPiece(servoRx, chunk);
     servoRxTick = servoTick;
 }
 

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "params/defaultblocks.h"
+#include "servo/answerassembly.h"
 #include "servo/servoframes.h"
 #include "servo/servolink.h"
 #include "ui/gaugecircle.h"
@@ -21,7 +22,6 @@ constexpr quint64 DisconnectTimeout = 100;
 constexpr quint64 ReadTimeout = 300;
 constexpr quint64 DefaultTimeout = 1000;
 constexpr quint16 FirstVorRow = 3;
-constexpr quint64 AnswerSilenceTicks = 5; // a partial answer silent this long is dropped
 
 const QString DisconnectText = QStringLiteral("Disconnect");
 
@@ -178,11 +178,7 @@ void MainWindow::lcd_Ticks()
 
 void MainWindow::dropUnfinishedAnswer()
 {
-    // Adapters deliver an answer in pieces, often on both sides of a tick,
-    // so its bytes are kept until they make 92. Frames carry no length, so
-    // only silence ends one; more than 92 is dropped whole, as is a rest
-    // after a pause.
-    if (servoRx.size() > ServoFrame::Length || servoTick - servoRxTick > AnswerSilenceTicks)
+    if (ServoAnswer::isAbandoned(servoRx, servoTick, servoRxTick))
         servoRx.clear();
 }
 
