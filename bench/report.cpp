@@ -52,6 +52,14 @@ QString adapterLabel(const Settings &settings)
     return QStringLiteral(", ") + settings.adapter;
 }
 
+// An adapter other than whole paces a line with no rate set at 115200 baud.
+QString lineLabel(int rate, const QString &adapter)
+{
+    if (rate > 0)
+        return QStringLiteral("paced %1 baud").arg(rate) + adapter;
+    return adapter.isEmpty() ? QStringLiteral("unpaced") : QStringLiteral("no line rate") + adapter;
+}
+
 struct ChildResult {
     bool ok = false;
     QMap<QString, double> figures;
@@ -449,8 +457,7 @@ int runReport(const QStringList &arguments)
         if (settings.paced)
             rates.append(ReferenceLineRate);
         for (int rate : rates) {
-            const QString line =
-                (rate > 0 ? QStringLiteral("paced %1 baud").arg(rate) : QStringLiteral("unpaced")) + adapter;
+            const QString line = lineLabel(rate, adapter);
             const ChildResult loop = runChild(
                 QStringLiteral("servo"),
                 loopArgs + QStringList {QStringLiteral("--line-rate"), QString::number(rate)} + adapterArgs,
@@ -505,9 +512,7 @@ int runReport(const QStringList &arguments)
             if (settings.paced)
                 rates.append(ReferenceLineRate);
             for (int rate : rates) {
-                const QString line =
-                    (rate > 0 ? QStringLiteral("paced %1 baud").arg(rate) : QStringLiteral("unpaced")) +
-                    adapter;
+                const QString line = lineLabel(rate, adapter);
                 const QString what = QStringLiteral("%1 words, %2").arg(words).arg(line);
                 const ChildResult run =
                     runChild(QStringLiteral("upgrade"),
