@@ -17,11 +17,13 @@ EmulatorThread::~EmulatorThread()
     m_thread.wait();
 }
 
-bool EmulatorThread::start(int lineRate, QString *error)
+bool EmulatorThread::start(int lineRate, QString *error, DeviceEmulator::Delivery delivery, int ftdiLatencyMs)
 {
     bool opened = false;
     call([&](DeviceEmulator &emulator) {
         emulator.setLineRate(lineRate);
+        emulator.setDelivery(delivery);
+        emulator.setFtdiLatencyMs(ftdiLatencyMs);
         opened = emulator.open();
         m_slavePath = emulator.slavePath();
         if (!opened && error)

@@ -15,8 +15,11 @@ public:
     ~EmulatorThread();
 
     // Opens the pseudo-terminal on the emulator's thread; `lineRate` 0 leaves
-    // the line unpaced. False with `error` set when the pty cannot be had.
-    bool start(int lineRate, QString *error);
+    // the line unpaced (but for a delivery other than Whole, which paces it
+    // at 115200 baud). False with `error` set when the pty cannot be had.
+    bool start(int lineRate, QString *error,
+               DeviceEmulator::Delivery delivery = DeviceEmulator::Delivery::Whole,
+               int ftdiLatencyMs = DeviceEmulator::DefaultFtdiLatencyMs);
     QString slavePath() const { return m_slavePath; }
 
     // Runs `work` on the emulator's thread and waits for it.

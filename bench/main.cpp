@@ -4,6 +4,8 @@
 #include "bench/report.h"
 #include "bench/scenarios.h"
 
+#include "tools/emulator/deviceemulator.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 
@@ -30,6 +32,10 @@ bool parseChild(int argc, char *argv[], ChildOptions &options)
             options.words = value.toInt();
         } else if (std::strcmp(key, "--line-rate") == 0) {
             options.lineRate = value.toInt();
+        } else if (std::strcmp(key, "--adapter") == 0) {
+            options.adapter = value;
+        } else if (std::strcmp(key, "--ftdi-latency") == 0) {
+            options.ftdiLatencyMs = value.toInt();
         }
     }
     return child;
@@ -40,6 +46,13 @@ int runChild(int argc, char *argv[], const ChildOptions &options)
     if (options.startNs == 0) {
         // Started by hand: count start-up from here.
         const_cast<ChildOptions &>(options).startNs = Bench::monotonicNs();
+    }
+    bool known = false;
+    DeviceEmulator::deliveryFromName(options.adapter, &known);
+    if (!known) {
+        std::fprintf(stderr, "unknown adapter %s (%s)\n", qPrintable(options.adapter),
+                     qPrintable(DeviceEmulator::deliveryNames().join(QStringLiteral(", "))));
+        return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -79,11 +79,12 @@ bool connectServo(MainWindow &window)
     return Bench::spin(4000, [&] { return Access::form(window)->pushButton_connect->text() != ConnectText; });
 }
 
-std::unique_ptr<EmulatorThread> startEmulator(int lineRate)
+std::unique_ptr<EmulatorThread> startEmulator(int lineRate, const ChildOptions &options)
 {
     auto emulator = std::make_unique<EmulatorThread>();
     QString error;
-    if (!emulator->start(lineRate, &error)) {
+    if (!emulator->start(lineRate, &error, DeviceEmulator::deliveryFromName(options.adapter),
+                         options.ftdiLatencyMs)) {
         Bench::emitText(QStringLiteral("error"), QStringLiteral("emulator: ") + error);
         return nullptr;
     }
@@ -101,7 +102,7 @@ int runProgramIdle(const ChildOptions &options, bool portOpen)
     std::unique_ptr<EmulatorThread> emulator;
     PortEnumerator enumerator; // the system's ports, as the shipped program
     if (portOpen) {
-        emulator = startEmulator(0);
+        emulator = startEmulator(0, options);
         if (!emulator)
             return 1;
         enumerator = onlyPort(emulator->slavePath());
@@ -182,7 +183,7 @@ int runTickCost(const ChildOptions &options)
 
 int runServoLoop(const ChildOptions &options)
 {
-    auto emulator = startEmulator(options.lineRate);
+    auto emulator = startEmulator(options.lineRate, options);
     if (!emulator)
         return 1;
     MainWindow window(nullptr, onlyPort(emulator->slavePath()));
@@ -264,7 +265,7 @@ int runServoLoop(const ChildOptions &options)
 
 int runUpgrade(const ChildOptions &options)
 {
-    auto emulator = startEmulator(options.lineRate);
+    auto emulator = startEmulator(options.lineRate, options);
     if (!emulator)
         return 1;
     QTemporaryDir folder;
@@ -363,8 +364,9 @@ int runUpgrade(const ChildOptions &options)
     started = true;
     const qint64 startNs = Bench::monotonicNs();
     Access::form(window)->pushButton_lcdupgrade->click();
-    // Generous: 20 ms a word plus the connect and poll waits.
-    const int limitMs = options.words * 20 + 20000;
+    // Generous: 20 ms a word (and an ftdi latency timer) plus the connect and poll waits.
+    const bool ftdi = DeviceEmulator::deliveryFromName(options.adapter) == DeviceEmulator::Delivery::Ftdi;
+    const int limitMs = options.words * (20 + (ftdi ? options.ftdiLatencyMs : 0)) + 20000;
     Bench::spin(limitMs, [&] { return doneNs != 0 || !failure.isEmpty() || !closer.texts().isEmpty(); });
     started = false;
     if (doneNs == 0) {

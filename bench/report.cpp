@@ -2,6 +2,8 @@
 
 #include "bench/benchsupport.h"
 
+#include "tools/emulator/deviceemulator.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -28,7 +30,35 @@ struct Settings {
     QVector<int> upgradeWords {4096, 60000};
     bool paced = true;
     QStringList only; // empty: every group
+    // The emulator's delivery for the footprint, servo and upgrade groups.
+    QString adapter = QStringLiteral("whole");
+    int ftdiLatencyMs = DeviceEmulator::DefaultFtdiLatencyMs;
+    int adapterWords = 4096; // image size of the adapter group's upgrades
 };
+
+QStringList adapterArguments(const QString &adapter, int ftdiLatencyMs)
+{
+    return {QStringLiteral("--adapter"), adapter, QStringLiteral("--ftdi-latency"),
+            QString::number(ftdiLatencyMs)};
+}
+
+// What to add to a figure's name when the emulator is not a plain pty.
+QString adapterLabel(const Settings &settings)
+{
+    if (DeviceEmulator::deliveryFromName(settings.adapter) == DeviceEmulator::Delivery::Whole)
+        return QString();
+    if (DeviceEmulator::deliveryFromName(settings.adapter) == DeviceEmulator::Delivery::Ftdi)
+        return QStringLiteral(", ftdi %1 ms").arg(settings.ftdiLatencyMs);
+    return QStringLiteral(", ") + settings.adapter;
+}
+
+// An adapter other than whole paces a line with no rate set at 115200 baud.
+QString lineLabel(int rate, const QString &adapter)
+{
+    if (rate > 0)
+        return QStringLiteral("paced %1 baud").arg(rate) + adapter;
+    return adapter.isEmpty() ? QStringLiteral("unpaced") : QStringLiteral("no line rate") + adapter;
+}
 
 struct ChildResult {
     bool ok = false;
@@ -233,10 +263,18 @@ bool wanted(const Settings &settings, const QString &group)
 
 void printHelp()
 {
-    std::printf("usage: quillomar_bench [--quick] [--only GROUPS] [--idle S] [--loop S] [--words N,...]\n"
-                "                       [--startup-runs N] [--no-paced]\n"
-                "  groups: footprint,ticks,servo,upgrade (comma separated)\n"
-                "  --quick: 3 s idle windows, 2 start-up runs, upgrades of 4096 words only\n");
+    std::printf(
+        "usage: quillomar_bench [--quick] [--only GROUPS] [--idle S] [--loop S] [--words N,...]\n"
+        "                       [--startup-runs N] [--no-paced] [--adapter NAME] [--ftdi-latency MS]\n"
+        "  groups: footprint,ticks,servo,upgrade,adapter (comma separated)\n"
+        "  --quick: 3 s idle windows, 2 start-up runs, upgrades of 4096 words only,\n"
+        "           512 words in the adapter group\n"
+        "  --adapter: how the emulator delivers to the program in the footprint, servo\n"
+        "             and upgrade groups: %s (default whole; any\n"
+        "             but whole paces an unpaced line at 115200 baud)\n"
+        "  --ftdi-latency: the ftdi adapter's latency timer, 1 to 255 ms (default 16)\n"
+        "  the adapter group: upgrades at 115200 baud, whole and ftdi at 16 ms and 1 ms\n",
+        qPrintable(DeviceEmulator::deliveryNames().join(QStringLiteral(", "))));
 }
 } // namespace
 
@@ -254,6 +292,7 @@ int runReport(const QStringList &arguments)
             settings.idleSeconds = 3;
             settings.loopSeconds = 3;
             settings.upgradeWords = {4096};
+            settings.adapterWords = 512;
         } else if (argument == QLatin1String("--only")) {
             settings.only = next.split(QLatin1Char(','));
             ++i;
@@ -273,6 +312,24 @@ int runReport(const QStringList &arguments)
             ++i;
         } else if (argument == QLatin1String("--no-paced")) {
             settings.paced = false;
+        } else if (argument == QLatin1String("--adapter")) {
+            bool known = false;
+            DeviceEmulator::deliveryFromName(next, &known);
+            if (!known) {
+                std::fprintf(stderr, "unknown adapter %s (%s)\n", qPrintable(next),
+                             qPrintable(DeviceEmulator::deliveryNames().join(QStringLiteral(", "))));
+                return 2;
+            }
+            settings.adapter = next.toLower();
+            ++i;
+        } else if (argument == QLatin1String("--ftdi-latency")) {
+            bool numeric = false;
+            settings.ftdiLatencyMs = next.toInt(&numeric);
+            if (!numeric || settings.ftdiLatencyMs < 1 || settings.ftdiLatencyMs > 255) {
+                std::fprintf(stderr, "--ftdi-latency takes 1 to 255 ms, not %s\n", qPrintable(next));
+                return 2;
+            }
+            ++i;
         } else {
             std::fprintf(stderr, "unknown option %s\n", qPrintable(argument));
             printHelp();
@@ -284,6 +341,12 @@ int runReport(const QStringList &arguments)
     const QStringList idleArgs {QStringLiteral("--idle"), QString::number(settings.idleSeconds)};
     const QStringList loopArgs {QStringLiteral("--loop"), QString::number(settings.loopSeconds)};
     const int idleTimeoutMs = int(settings.idleSeconds * 1000) + 60000;
+    const QStringList adapterArgs = adapterArguments(settings.adapter, settings.ftdiLatencyMs);
+    const QString adapter = adapterLabel(settings);
+    const int latencyPerWordMs =
+        DeviceEmulator::deliveryFromName(settings.adapter) == DeviceEmulator::Delivery::Ftdi
+            ? settings.ftdiLatencyMs
+            : 0;
 
     // The timer floor is always measured: it is the reference of the tick
     // figures. With the footprint group it is measured again after the
@@ -307,7 +370,8 @@ int runReport(const QStringList &arguments)
         }
         const ChildResult bareIdle = runChild(QStringLiteral("bare"), idleArgs, idleTimeoutMs);
         const ChildResult programIdle = runChild(QStringLiteral("program"), idleArgs, idleTimeoutMs);
-        const ChildResult programOpen = runChild(QStringLiteral("program-open"), idleArgs, idleTimeoutMs);
+        const ChildResult programOpen =
+            runChild(QStringLiteral("program-open"), idleArgs + adapterArgs, idleTimeoutMs);
         const ChildResult floorAgain = runChild(QStringLiteral("floor"), idleArgs, idleTimeoutMs);
         for (const QString &key : {QStringLiteral("tick1_rate"), QStringLiteral("tick10_rate"),
                                    QStringLiteral("idle_cpu_pct"), QStringLiteral("rss_mib")}) {
@@ -333,7 +397,7 @@ int runReport(const QStringList &arguments)
         table.add(ratioRow(group, QStringLiteral("peak RSS, program (port closed)"),
                            programIdle.value(QStringLiteral("rss_mib")), bareRss, mib, 1,
                            QStringLiteral("bare window"), 1.15));
-        table.add(ratioRow(group, QStringLiteral("peak RSS, program (port open)"),
+        table.add(ratioRow(group, QStringLiteral("peak RSS, program (port open%1)").arg(adapter),
                            programOpen.value(QStringLiteral("rss_mib")), bareRss, mib, 1,
                            QStringLiteral("bare window"), 1.15));
         const double floorCpu = floorIdle.value(QStringLiteral("idle_cpu_pct"));
@@ -344,12 +408,12 @@ int runReport(const QStringList &arguments)
         table.add(ratioRow(group, QStringLiteral("idle CPU, program (port closed)"),
                            programIdle.value(QStringLiteral("idle_cpu_pct")), floorCpu, pct, 2,
                            QStringLiteral("timer floor"), 1.10));
-        table.add(
-            ratioRow(group,
-                     QStringLiteral("idle CPU, program (port open, %1)")
-                         .arg(programOpen.texts.value(QStringLiteral("port_open_via"), QStringLiteral("?"))),
-                     programOpen.value(QStringLiteral("idle_cpu_pct")), floorCpu, pct, 2,
-                     QStringLiteral("timer floor"), 1.10));
+        table.add(ratioRow(
+            group,
+            QStringLiteral("idle CPU, program (port open, %1%2)")
+                .arg(programOpen.texts.value(QStringLiteral("port_open_via"), QStringLiteral("?")), adapter),
+            programOpen.value(QStringLiteral("idle_cpu_pct")), floorCpu, pct, 2,
+            QStringLiteral("timer floor"), 1.10));
 
         // The once-a-second probe blocks the loop; both pay it alike.
         table.add(ratioRow(group, QStringLiteral("port probe tick (com_detect_timeout, port closed), median"),
@@ -368,10 +432,10 @@ int runReport(const QStringList &arguments)
         table.add(fidelityRow(fidelity, QStringLiteral("lcd_Ticks, idle (port closed)"),
                               programIdle.value(QStringLiteral("tick10_rate")), floorTick10,
                               NominalTick10Rate, true));
-        table.add(fidelityRow(fidelity, QStringLiteral("System_Ticks, idle (port open)"),
+        table.add(fidelityRow(fidelity, QStringLiteral("System_Ticks, idle (port open%1)").arg(adapter),
                               programOpen.value(QStringLiteral("tick1_rate")), floorTick1, NominalTick1Rate,
                               true));
-        table.add(fidelityRow(fidelity, QStringLiteral("lcd_Ticks, idle (port open)"),
+        table.add(fidelityRow(fidelity, QStringLiteral("lcd_Ticks, idle (port open%1)").arg(adapter),
                               programOpen.value(QStringLiteral("tick10_rate")), floorTick10,
                               NominalTick10Rate, true));
     }
@@ -393,11 +457,11 @@ int runReport(const QStringList &arguments)
         if (settings.paced)
             rates.append(ReferenceLineRate);
         for (int rate : rates) {
-            const QString line =
-                rate > 0 ? QStringLiteral("paced %1 baud").arg(rate) : QStringLiteral("unpaced");
+            const QString line = lineLabel(rate, adapter);
             const ChildResult loop = runChild(
                 QStringLiteral("servo"),
-                loopArgs + QStringList {QStringLiteral("--line-rate"), QString::number(rate)}, 120000);
+                loopArgs + QStringList {QStringLiteral("--line-rate"), QString::number(rate)} + adapterArgs,
+                120000);
             Row roundTrip;
             roundTrip.group = group;
             roundTrip.figure = QStringLiteral("read: answer arrival to success line (%1)").arg(line);
@@ -448,13 +512,14 @@ int runReport(const QStringList &arguments)
             if (settings.paced)
                 rates.append(ReferenceLineRate);
             for (int rate : rates) {
-                const QString line =
-                    rate > 0 ? QStringLiteral("paced %1 baud").arg(rate) : QStringLiteral("unpaced");
+                const QString line = lineLabel(rate, adapter);
                 const QString what = QStringLiteral("%1 words, %2").arg(words).arg(line);
-                const ChildResult run = runChild(QStringLiteral("upgrade"),
-                                                 {QStringLiteral("--words"), QString::number(words),
-                                                  QStringLiteral("--line-rate"), QString::number(rate)},
-                                                 words * 30 + 120000);
+                const ChildResult run =
+                    runChild(QStringLiteral("upgrade"),
+                             QStringList {QStringLiteral("--words"), QString::number(words),
+                                          QStringLiteral("--line-rate"), QString::number(rate)} +
+                                 adapterArgs,
+                             words * (30 + latencyPerWordMs) + 120000);
                 if (!run.ok)
                     continue;
                 const double runSeconds = run.value(QStringLiteral("run_s"));
@@ -512,6 +577,55 @@ int runReport(const QStringList &arguments)
                     std::printf("upgrade %s: the card's image or finish check does not match the file\n",
                                 qPrintable(what));
             }
+        }
+    }
+
+    if (wanted(settings, QStringLiteral("adapter"))) {
+        // What a USB adapter's packets cost an upgrade, one 13-byte exchange
+        // at a time: the ftdi latency timer holds every answer back.
+        const QString group = QStringLiteral("adapter");
+        const int words = settings.adapterWords;
+        const double floorMs = double(LcdExchangeBytes) * 10 * 1000 / ReferenceLineRate;
+        struct Case {
+            QString adapter;
+            int latencyMs;
+            QString label;
+        };
+        const Case cases[] = {
+            {QStringLiteral("whole"), DeviceEmulator::DefaultFtdiLatencyMs, QStringLiteral("whole delivery")},
+            {QStringLiteral("ftdi"), 16, QStringLiteral("ftdi, 16 ms latency timer")},
+            {QStringLiteral("ftdi"), 1, QStringLiteral("ftdi, 1 ms latency timer")},
+        };
+        for (const Case &adapterCase : cases) {
+            const QString figure = QStringLiteral("ms per word, upgrade of %1 words at %2 baud, %3")
+                                       .arg(words)
+                                       .arg(ReferenceLineRate)
+                                       .arg(adapterCase.label);
+            const ChildResult run =
+                runChild(QStringLiteral("upgrade"),
+                         QStringList {QStringLiteral("--words"), QString::number(words),
+                                      QStringLiteral("--line-rate"), QString::number(ReferenceLineRate)} +
+                             adapterArguments(adapterCase.adapter, adapterCase.latencyMs),
+                         words * (30 + adapterCase.latencyMs) + 120000);
+            if (!run.ok) {
+                Row failed;
+                failed.group = group;
+                failed.figure = figure;
+                failed.measured = QStringLiteral("failed: ") +
+                                  run.texts.value(QStringLiteral("error"), QStringLiteral("no figures"));
+                table.add(failed);
+                continue;
+            }
+            const double msPerWord = run.value(QStringLiteral("run_s")) * 1000 / words;
+            Row row = ratioRow(group, figure, msPerWord, floorMs, QStringLiteral(" ms"), 2,
+                               QStringLiteral("line-rate floor"));
+            row.measured += QStringLiteral(" (update phase %1 ms, answer latency median %2 ms)")
+                                .arg(number(run.value(QStringLiteral("update_s")) * 1000 / words, 2),
+                                     number(run.value(QStringLiteral("answer_latency.median_us")) / 1000, 2));
+            table.add(row);
+            if (run.value(QStringLiteral("image_ok")) != 1)
+                std::printf("adapter %s: the card's image or finish check does not match the file\n",
+                            qPrintable(adapterCase.label));
         }
     }
 

@@ -19,7 +19,20 @@ constexpr int PositionFrameLength = 8;
 constexpr char PositionCommand = 0x06;
 constexpr int CardFrameLength = 13;
 
-constexpr int BitsPerByte = 10; // start bit, 8 data bits, stop bit
+constexpr int BitsPerByte = 10;     // start bit, 8 data bits, stop bit
+constexpr int FtdiPacketBytes = 62; // 64 a USB packet, less two status bytes
+constexpr int Ch340PacketBytes = 32;
+constexpr int CdcPacketBytes = 64;
+
+struct DeliveryEntry {
+    DeviceEmulator::Delivery delivery;
+    const char *name;
+};
+constexpr DeliveryEntry DeliveryNames[] = {
+    {DeviceEmulator::Delivery::Whole, "whole"},       {DeviceEmulator::Delivery::Ftdi, "ftdi"},
+    {DeviceEmulator::Delivery::Ch340, "ch340"},       {DeviceEmulator::Delivery::Cdc, "cdc"},
+    {DeviceEmulator::Delivery::Bytewise, "bytewise"},
+};
 constexpr qint64 NsPerSecond = 1000000000;
 constexpr qint64 NsPerMs = 1000000;
 
@@ -99,6 +112,7 @@ void DeviceEmulator::closeDevice()
         ::close(m_pacerFd);
     m_pacerFd = -1;
     m_pacedWrites.clear();
+    resetAdapter();
     if (m_masterFd >= 0)
         ::close(m_masterFd);
     if (m_slaveFd >= 0)
@@ -109,7 +123,7 @@ void DeviceEmulator::closeDevice()
 
 void DeviceEmulator::send(const QByteArray &bytes, int delayMs)
 {
-    if (m_baud > 0) {
+    if (paced()) {
         const qint64 now = monotonicNs();
         schedulePaced(bytes, delayMs, now, now);
         return;
@@ -128,9 +142,52 @@ void DeviceEmulator::setLineRate(int baud)
     m_toProgramFreeNs = 0;
 }
 
+void DeviceEmulator::setDelivery(Delivery delivery)
+{
+    if (m_ftdiRestPending)
+        queueFtdiRest();
+    m_delivery = delivery;
+}
+
+void DeviceEmulator::setFtdiLatencyMs(int ms)
+{
+    m_ftdiLatencyMs = qBound(1, ms, 255);
+}
+
+DeviceEmulator::Delivery DeviceEmulator::deliveryFromName(const QString &name, bool *ok)
+{
+    for (const DeliveryEntry &entry : DeliveryNames) {
+        if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0) {
+            if (ok)
+                *ok = true;
+            return entry.delivery;
+        }
+    }
+    if (ok)
+        *ok = false;
+    return Delivery::Whole;
+}
+
+QString DeviceEmulator::deliveryName(Delivery delivery)
+{
+    for (const DeliveryEntry &entry : DeliveryNames)
+        if (entry.delivery == delivery)
+            return QLatin1String(entry.name);
+    return QString();
+}
+
+QStringList DeviceEmulator::deliveryNames()
+{
+    QStringList names;
+    for (const DeliveryEntry &entry : DeliveryNames)
+        names.append(QLatin1String(entry.name));
+    return names;
+}
+
 qint64 DeviceEmulator::lineNs(int bytes) const
 {
-    return qint64(bytes) * BitsPerByte * NsPerSecond / m_baud;
+    const int baud = m_baud > 0 ? m_baud : PacedBaudWithoutLineRate;
+    return qint64(bytes) * BitsPerByte * NsPerSecond / baud;
 }
 
 void DeviceEmulator::schedulePaced(const QByteArray &bytes, int delayMs, qint64 receiptNs,
@@ -143,8 +200,85 @@ void DeviceEmulator::schedulePaced(const QByteArray &bytes, int delayMs, qint64 
     const qint64 lineFinish = qMax(requestEndNs, m_toProgramFreeNs) + lineNs(bytes.size());
     const qint64 due = qMax(receiptNs + qint64(delayMs) * NsPerMs, lineFinish);
     m_toProgramFreeNs = due;
-    m_pacedWrites.emplace(due, bytes);
+    if (m_delivery == Delivery::Whole)
+        m_pacedWrites.emplace(due, bytes);
+    else
+        cutIntoPackets(bytes, due);
     armPacer();
+}
+
+void DeviceEmulator::cutIntoPackets(const QByteArray &bytes, qint64 dueNs)
+{
+    const int count = bytes.size();
+    // Byte i lands in the adapter when its stop bit is through; the last at dueNs.
+    const auto landing = [&](int i) { return dueNs - lineNs(count - 1 - i); };
+    int packet = 1;
+    switch (m_delivery) {
+    case Delivery::Whole:
+        m_pacedWrites.emplace(dueNs, bytes);
+        return;
+    case Delivery::Ftdi:
+        feedFtdi(bytes, dueNs);
+        return;
+    case Delivery::Ch340:
+        packet = Ch340PacketBytes;
+        break;
+    case Delivery::Cdc:
+        packet = CdcPacketBytes;
+        break;
+    case Delivery::Bytewise:
+        break;
+    }
+    for (int start = 0; start < count; start += packet) {
+        const int length = qMin(packet, count - start);
+        m_pacedWrites.emplace(landing(start + length - 1), bytes.mid(start, length));
+    }
+}
+
+void DeviceEmulator::feedFtdi(const QByteArray &bytes, qint64 dueNs)
+{
+    const int count = bytes.size();
+    const auto landing = [&](int i) { return dueNs - lineNs(count - 1 - i); };
+    const qint64 latencyNs = qint64(m_ftdiLatencyMs) * NsPerMs;
+    // A rest still waiting for the timer takes these bytes in if they land
+    // before it goes out; otherwise it leaves as planned.
+    if (m_ftdiRestPending && landing(0) >= m_ftdiRestAtNs)
+        queueFtdiRest();
+    m_ftdiRestPending = false;
+
+    for (int i = 0; i < count; ++i) {
+        const qint64 at = landing(i);
+        if (m_ftdiBuffer.isEmpty() && m_ftdiDeadlineNs <= at)
+            m_ftdiDeadlineNs = at + latencyNs;
+        m_ftdiBuffer.append(bytes.at(i));
+        if (m_ftdiBuffer.size() == FtdiPacketBytes) {
+            m_pacedWrites.emplace(at, m_ftdiBuffer);
+            m_ftdiBuffer.clear();
+            m_ftdiDeadlineNs = at + latencyNs;
+        }
+    }
+    if (m_ftdiBuffer.isEmpty())
+        return;
+    // Held until the next chunk shows whether it joins; the pacer sends it
+    // on time if none does.
+    m_ftdiRestAtNs = qMax(m_ftdiDeadlineNs, dueNs);
+    m_ftdiRestPending = true;
+}
+
+void DeviceEmulator::queueFtdiRest()
+{
+    m_pacedWrites.emplace(m_ftdiRestAtNs, m_ftdiBuffer);
+    m_ftdiDeadlineNs = m_ftdiRestAtNs + qint64(m_ftdiLatencyMs) * NsPerMs;
+    m_ftdiBuffer.clear();
+    m_ftdiRestPending = false;
+}
+
+void DeviceEmulator::resetAdapter()
+{
+    m_ftdiBuffer.clear();
+    m_ftdiDeadlineNs = 0;
+    m_ftdiRestAtNs = 0;
+    m_ftdiRestPending = false;
 }
 
 void DeviceEmulator::armPacer()
@@ -161,9 +295,12 @@ void DeviceEmulator::armPacer()
         connect(m_pacerNotifier, &QSocketNotifier::activated, this, &DeviceEmulator::firePacer);
     }
     itimerspec when {};
-    if (!m_pacedWrites.empty()) {
+    if (!m_pacedWrites.empty() || m_ftdiRestPending) {
+        qint64 next = m_ftdiRestPending ? m_ftdiRestAtNs : m_pacedWrites.begin()->first;
+        if (!m_pacedWrites.empty())
+            next = qMin(next, m_pacedWrites.begin()->first);
         // A due time already past still arms the timer (zero would disarm it).
-        const qint64 due = qMax<qint64>(m_pacedWrites.begin()->first, 1);
+        const qint64 due = qMax<qint64>(next, 1);
         when.it_value.tv_sec = time_t(due / NsPerSecond);
         when.it_value.tv_nsec = long(due % NsPerSecond);
     }
@@ -175,7 +312,16 @@ void DeviceEmulator::firePacer()
     quint64 expirations = 0;
     while (::read(m_pacerFd, &expirations, sizeof expirations) < 0 && errno == EINTR) {}
     const qint64 now = monotonicNs();
-    while (!m_pacedWrites.empty() && m_pacedWrites.begin()->first <= now) {
+    for (;;) {
+        const bool queuedDue = !m_pacedWrites.empty() && m_pacedWrites.begin()->first <= now;
+        const bool restDue = m_ftdiRestPending && m_ftdiRestAtNs <= now &&
+                             (!queuedDue || m_ftdiRestAtNs <= m_pacedWrites.begin()->first);
+        if (restDue) {
+            queueFtdiRest(); // first in the queue now: written next
+            continue;
+        }
+        if (!queuedDue)
+            break;
         const QByteArray bytes = m_pacedWrites.begin()->second;
         m_pacedWrites.erase(m_pacedWrites.begin());
         writeNow(bytes);
@@ -256,7 +402,7 @@ void DeviceEmulator::parseInput()
         emit frameReceived(frame);
         const EmulatorReply reply =
             first == ServoHeader ? m_servo.handleFrame(frame) : m_card.handleFrame(frame);
-        if (m_baud <= 0) {
+        if (!paced()) {
             sendReply(reply);
             continue;
         }

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <map>
@@ -20,6 +21,28 @@ class DeviceEmulator : public QObject
 {
     Q_OBJECT
 public:
+    // How the USB side of the adapter hands our bytes to the program. A pty
+    // gives the program every write whole; real adapters cut it into packets.
+    //   Whole:    every chunk one write, when it is due (a pty, as before).
+    //   Ftdi:     62-byte packets, each when its last byte is in; a shorter
+    //             rest goes out when the latency timer runs out, and not
+    //             before its chunk is in. The timer restarts with every
+    //             packet sent and starts when a byte lands in an empty buffer
+    //             with the timer idle; bytes landing before the rest is sent
+    //             join it, across chunks.
+    //   Ch340:    32-byte packets, each when its last byte is in; a chunk's
+    //             shorter rest as soon as its last byte is in.
+    //   Cdc:      64-byte packets, likewise.
+    //   Bytewise: every byte its own write, when it is in.
+    // Each packet is its own write to the line. Every profile but Whole needs
+    // a timeline for its bytes: with no line rate set it paces the line as
+    // 115200 baud would (request and answer alike).
+    enum class Delivery { Whole, Ftdi, Ch340, Cdc, Bytewise };
+    Q_ENUM(Delivery)
+
+    static constexpr int DefaultFtdiLatencyMs = 16;
+    static constexpr int PacedBaudWithoutLineRate = 115200;
+
     explicit DeviceEmulator(QObject *parent = nullptr);
     ~DeviceEmulator() override;
 
@@ -45,6 +68,21 @@ public:
     // would have arrived. 0 (the default) turns pacing off.
     void setLineRate(int baud);
     int lineRate() const { return m_baud; }
+
+    // A rest the Ftdi profile still holds keeps its time when this changes.
+    void setDelivery(Delivery delivery);
+    Delivery delivery() const { return m_delivery; }
+    // The program's low-latency request never reaches us over a pty, so the
+    // caller says which latency timer applies: 16 ms by default, 1 ms with
+    // low latency (1 to 255).
+    void setFtdiLatencyMs(int ms);
+    int ftdiLatencyMs() const { return m_ftdiLatencyMs; }
+
+    // Names for command lines and test tables: "whole", "ftdi", "ch340",
+    // "cdc", "bytewise". Unknown names give Whole with *ok false.
+    static Delivery deliveryFromName(const QString &name, bool *ok = nullptr);
+    static QString deliveryName(Delivery delivery);
+    static QStringList deliveryNames();
 
     ServoPersona &servo() { return m_servo; }
     LcdCardPersona &card() { return m_card; }
@@ -72,7 +110,14 @@ private:
     void schedulePaced(const QByteArray &bytes, int delayMs, qint64 receiptNs, qint64 requestEndNs);
     void armPacer();
     void firePacer();
+    // Whether writes go through the pacer's timeline rather than QTimer.
+    bool paced() const { return m_baud > 0 || m_delivery != Delivery::Whole; }
     qint64 lineNs(int bytes) const;
+    // Queues the adapter's packets for a chunk whose last byte lands at `dueNs`.
+    void cutIntoPackets(const QByteArray &bytes, qint64 dueNs);
+    void feedFtdi(const QByteArray &bytes, qint64 dueNs);
+    void queueFtdiRest();
+    void resetAdapter();
 
     int m_masterFd = -1;
     int m_slaveFd = -1;           // kept open so the master never sees a hang-up between opens
@@ -92,4 +137,11 @@ private:
     int m_pacerFd = -1;           // timerfd on CLOCK_MONOTONIC: sub-millisecond wake-ups
     QSocketNotifier *m_pacerNotifier = nullptr;
     std::multimap<qint64, QByteArray> m_pacedWrites; // due time (ns) -> bytes
+
+    Delivery m_delivery = Delivery::Whole;
+    int m_ftdiLatencyMs = DefaultFtdiLatencyMs;
+    QByteArray m_ftdiBuffer;     // bytes in the adapter, not yet sent
+    qint64 m_ftdiDeadlineNs = 0; // the latency timer runs out then (idle once past)
+    qint64 m_ftdiRestAtNs = 0;   // when m_ftdiBuffer goes out, unless more bytes join it
+    bool m_ftdiRestPending = false;
 };

@@ -76,10 +76,13 @@ long peakRssKb()
 class Soak
 {
 public:
-    Soak(quint64 seed, int faultPercent, int upgradeEvery)
+    Soak(quint64 seed, int faultPercent, int upgradeEvery, DeviceEmulator::Delivery delivery,
+         int ftdiLatencyMs)
         : m_random(seed)
         , m_faultPercent(faultPercent)
         , m_upgradeEvery(upgradeEvery)
+        , m_delivery(delivery)
+        , m_ftdiLatencyMs(ftdiLatencyMs)
     {
     }
 
@@ -89,6 +92,7 @@ public:
             error = m_rig.errorString();
             return false;
         }
+        applyAdapter();
         m_firmware = QByteArray(FirmwareLength, '\0');
         for (int i = 0; i < FirmwareLength; ++i)
             m_firmware[i] = char(i * 13 + 5);
@@ -206,6 +210,13 @@ private:
         return true;
     }
 
+    // Every new device is behind the same kind of adapter.
+    void applyAdapter()
+    {
+        m_rig.emulator().setDelivery(m_delivery);
+        m_rig.emulator().setFtdiLatencyMs(m_ftdiLatencyMs);
+    }
+
     void plugBackIn()
     {
         m_rig.emulator().closeDevice();
@@ -213,6 +224,7 @@ private:
             unexpectedOutcome(QStringLiteral("the emulator did not reopen: %1").arg(m_rig.errorString()));
             return;
         }
+        applyAdapter();
         m_rig.candidatePorts = QStringList {m_rig.emulator().slavePath()};
         // The port list follows within a second or so once the port is closed.
         if (!EmulatedWindow::runUntil(
@@ -384,6 +396,8 @@ private:
     QRandomGenerator m_random;
     int m_faultPercent;
     int m_upgradeEvery;
+    DeviceEmulator::Delivery m_delivery;
+    int m_ftdiLatencyMs;
 
     int m_cycles = 0;
     int m_sessions = 0;
@@ -430,13 +444,38 @@ int main(int argc, char *argv[])
         QStringLiteral("rss-growth-kib"),
         QStringLiteral("Allowed growth of the peak RSS after warm-up (default 8192)."), QStringLiteral("kib"),
         QStringLiteral("8192"));
-    parser.addOptions({cyclesOption, faultOption, upgradeOption, seedOption, rssOption});
+    const QCommandLineOption adapterOption(
+        QStringLiteral("adapter"),
+        QStringLiteral("How the emulated adapter delivers bytes: %1 (default whole).")
+            .arg(DeviceEmulator::deliveryNames().join(QStringLiteral(", "))),
+        QStringLiteral("name"), QStringLiteral("whole"));
+    const QCommandLineOption latencyOption(
+        QStringLiteral("ftdi-latency"),
+        QStringLiteral("Latency timer of the ftdi adapter in ms, 1 to 255 (default 16)."),
+        QStringLiteral("ms"), QString::number(DeviceEmulator::DefaultFtdiLatencyMs));
+    parser.addOptions(
+        {cyclesOption, faultOption, upgradeOption, seedOption, rssOption, adapterOption, latencyOption});
     parser.process(app);
     const int cycles = qMax(1, parser.value(cyclesOption).toInt());
     const long allowedGrowthKb = parser.value(rssOption).toLong();
+    bool known = false;
+    const DeviceEmulator::Delivery delivery =
+        DeviceEmulator::deliveryFromName(parser.value(adapterOption), &known);
+    if (!known) {
+        std::fprintf(stderr, "soak: unknown adapter: %s (%s)\n", qPrintable(parser.value(adapterOption)),
+                     qPrintable(DeviceEmulator::deliveryNames().join(QStringLiteral(", "))));
+        return 2;
+    }
+    bool numeric = false;
+    const int latencyMs = parser.value(latencyOption).toInt(&numeric);
+    if (!numeric || latencyMs < 1 || latencyMs > 255) {
+        std::fprintf(stderr, "soak: ftdi latency must be 1 to 255 ms, not %s\n",
+                     qPrintable(parser.value(latencyOption)));
+        return 2;
+    }
 
     Soak soak(parser.value(seedOption).toULongLong(), qBound(0, parser.value(faultOption).toInt(), 100),
-              parser.value(upgradeOption).toInt());
+              parser.value(upgradeOption).toInt(), delivery, latencyMs);
     QString error;
     if (!soak.start(error)) {
         std::fprintf(stderr, "soak: cannot start: %s\n", qPrintable(error));
