@@ -44,7 +44,7 @@ enum class Fault {
     WriteBadChecksum,  // still accepted
     PortLost,          // the adapter is pulled while connected
     DisconnectSilent,  // "Disconnect servo fail!" after 1 s, still connected
-    ReadSplit,         // "Read data fail!" after 3 s
+    ReadSplit,         // the pieces are put together: the read succeeds
     CardDropsAnswer,   // the upgrade resends and succeeds
     CardStrayBytes,    // the upgrade succeeds
     CardAnswersTwice,  // the upgrade succeeds
@@ -59,7 +59,7 @@ struct Weighted {
 const Weighted ServoFaultMix[] = {
     {Fault::ReadAnsweredTwice, 6}, {Fault::UnaskedFrame, 6}, {Fault::GarbageWhileIdle, 6},
     {Fault::WriteBadChecksum, 6},  {Fault::PortLost, 4},     {Fault::DisconnectSilent, 3},
-    {Fault::ReadSplit, 1},
+    {Fault::ReadSplit, 6},
 };
 const Weighted CardFaultMix[] = {
     {Fault::CardStrayBytes, 4},  {Fault::CardAnswersTwice, 4}, {Fault::CardPortLost, 3},
@@ -249,7 +249,10 @@ private:
         case Fault::GarbageWhileIdle:
             for (int i = 0; i < 10; ++i)
                 m_rig.emulator().send(QByteArray(100, char(0xC3 + i)));
-            EmulatedWindow::runFor(60);
+            // A paced line takes about 90 ms to carry it, and its rest is
+            // dropped only after a silence; an answer straight behind noise
+            // would be lost on a real line too.
+            EmulatedWindow::runFor(250);
             expectBoxes({}, "garbage while idle");
             break;
         case Fault::PortLost:
@@ -266,8 +269,10 @@ private:
         // Read.
         ServoFaults readFaults;
         if (fault == Fault::ReadAnsweredTwice) {
+            // Apart by more than an adapter's latency timer: copies that run
+            // together in one packet are dropped like noise instead.
             readFaults.copies = 2;
-            readFaults.copyGapMs = 30;
+            readFaults.copyGapMs = 60;
         } else if (fault == Fault::ReadSplit) {
             readFaults.splitAt = 50;
             readFaults.splitGapMs = 25;
@@ -276,9 +281,7 @@ private:
         clearLog();
         form()->pushButton_readData->click();
         awaitServoOp("read");
-        if (fault == Fault::ReadSplit) {
-            expectBoxes({QStringLiteral("Read data fail!")}, "split read");
-        } else if (fault == Fault::ReadAnsweredTwice) {
+        if (fault == Fault::ReadAnsweredTwice) {
             expectBoxes({ServoGone}, "read answered twice");
             if (logged(ReadServo))
                 ++m_successes;
