@@ -162,6 +162,9 @@ bool MainWindow::openPortFromList()
         showError(serialPort->errorString());
         return false;
     }
+    // What the line held before we opened it (a card's late answer after a
+    // run, say) is nobody's answer; it would spoil the first one.
+    serialPort->clear(QSerialPort::Input);
     savedSerialFlags = requestLowLatency(serialPort);
     resumeTimer(lcdTimer, lcdTimerPause, servoTick);
     return true;

@@ -107,11 +107,14 @@ public:
     {
         ++m_cycles;
         m_rig.emulator().clearFrames(); // the emulator records every frame; only this cycle's matter
+        m_lastFault = m_fault;
         if (m_upgradeEvery > 0 && cycle % m_upgradeEvery == 0) {
-            upgrade(pickFault(CardFaultMix));
+            m_fault = pickFault(CardFaultMix);
+            upgrade(m_fault);
             return;
         }
-        servoSession(pickFault(ServoFaultMix));
+        m_fault = pickFault(ServoFaultMix);
+        servoSession(m_fault);
     }
 
     void report(long rssStartKb, long rssEndKb, qint64 elapsedMs) const
@@ -162,7 +165,11 @@ private:
     {
         ++m_unexpected;
         if (m_unexpectedLog.size() < 20)
-            m_unexpectedLog.append(QStringLiteral("cycle %1: %2").arg(m_cycles).arg(what));
+            m_unexpectedLog.append(QStringLiteral("cycle %1 (fault %2, after %3): %4")
+                                       .arg(m_cycles)
+                                       .arg(int(m_fault))
+                                       .arg(int(m_lastFault))
+                                       .arg(what));
     }
 
     // Boxes the program showed since the last call, each counted by its text.
@@ -392,6 +399,9 @@ private:
         }
         if (fault == Fault::CardPortLost)
             plugBackIn();
+        // A card that answered twice may still be answering a request the run
+        // no longer waits for; the servo is plugged in after that.
+        EmulatedWindow::runFor(100);
     }
 
     EmulatedWindow m_rig;
@@ -403,6 +413,8 @@ private:
     int m_ftdiLatencyMs;
 
     int m_cycles = 0;
+    Fault m_fault = Fault::None;     // this cycle's, for the report
+    Fault m_lastFault = Fault::None; // the cycle's before
     int m_sessions = 0;
     int m_upgrades = 0;
     int m_successes = 0;
