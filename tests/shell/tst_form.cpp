@@ -276,7 +276,8 @@ void FormTest::widgets()
     case FontCheck::Log:
         QVERIFY(w->testAttribute(Qt::WA_SetFont));
         QCOMPARE(w->font().family(), QString::fromUtf8("微软雅黑"));
-        QCOMPARE(w->font().weight(), font == FontCheck::Form ? 75 : 50);
+        // 75 and 50 on Qt 5's weight scale, 700 and 400 on Qt 6's.
+        QCOMPARE(int(w->font().weight()), int(font == FontCheck::Form ? QFont::Bold : QFont::Normal));
         break;
     }
 
