@@ -44,6 +44,13 @@ struct Fit {
     int available = 0;
 };
 
+// The window of one run: its pixel ratio and its size in form pixels.
+struct Scale {
+    int dpi = 0;
+    double ratio = 0.0;
+    QSize size;
+};
+
 // ---- child: measure the window --------------------------------------------
 
 int advance(const QWidget *widget, const QString &text)
@@ -214,11 +221,14 @@ class TextFitTest : public QObject
 
 private slots:
     void initTestCase();
+    void windowScalesWithTheDesktop_data();
+    void windowScalesWithTheDesktop();
     void textFitsItsWidget_data();
     void textFitsItsWidget();
 
 private:
     VirtualDisplay m_display;
+    QList<Scale> m_scales;
     QList<Fit> m_fits;
 };
 
@@ -232,6 +242,10 @@ void TextFitTest::initTestCase()
         environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display.name()));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("QT_FONT_DPI"), QString::number(dpi));
+        // The scale comes from the desktop's resolution and the program alone.
+        for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                                 "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY"})
+            environment.remove(QString::fromLatin1(name));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(), QStringList());
@@ -244,13 +258,9 @@ void TextFitTest::initTestCase()
         int rows = 0;
         for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
             const QStringList fields = QString::fromUtf8(line).split(QLatin1Char('\t'));
-            if (fields.value(0) == QLatin1String("scale")) {
-                // The form keeps its 708 x 450 layout and the desktop scales it.
-                QVERIFY2(
-                    qAbs(fields.value(1).toDouble() - dpi / 96.0) < 0.001,
-                    qPrintable(QStringLiteral("pixel ratio %1 at %2 dpi").arg(fields.value(1)).arg(dpi)));
-                QCOMPARE(fields.value(2).toInt(), 708);
-                QCOMPARE(fields.value(3).toInt(), 450);
+            if (fields.value(0) == QLatin1String("scale") && fields.size() == 4) {
+                m_scales.append(
+                    {dpi, fields.at(1).toDouble(), QSize(fields.at(2).toInt(), fields.at(3).toInt())});
                 scaled = true;
             } else if (fields.value(0) == QLatin1String("fit") && fields.size() == 5) {
                 m_fits.append(
@@ -261,6 +271,26 @@ void TextFitTest::initTestCase()
         QVERIFY2(scaled, qPrintable(QStringLiteral("the %1 dpi run reported no scale").arg(dpi)));
         QVERIFY2(rows > 0, qPrintable(QStringLiteral("the %1 dpi run measured nothing").arg(dpi)));
     }
+}
+
+void TextFitTest::windowScalesWithTheDesktop_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QSize>("size");
+    for (const Scale &scale : std::as_const(m_scales))
+        QTest::newRow(qPrintable(QStringLiteral("%1 dpi").arg(scale.dpi)))
+            << scale.dpi << scale.ratio << scale.size;
+}
+
+void TextFitTest::windowScalesWithTheDesktop()
+{
+    // The form keeps its 708 x 450 layout and the desktop scales it whole.
+    QFETCH(int, dpi);
+    QFETCH(double, ratio);
+    QFETCH(QSize, size);
+    QVERIFY2(qAbs(ratio - dpi / 96.0) < 0.001, qPrintable(QStringLiteral("pixel ratio %1").arg(ratio)));
+    QCOMPARE(size, QSize(708, 450));
 }
 
 void TextFitTest::textFitsItsWidget_data()
