@@ -202,10 +202,10 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("cannot open display ") + QString::fromLatin1(virtualDisplay.name()));
     if (dpi <= 0)
         return fail(QStringLiteral("--dpi wants a positive number"));
-    if (!xrdb.isEmpty() && !setDesktopDpi(xrdb, virtualDisplay.name(), dpi))
-        return fail(QStringLiteral("cannot set Xft.dpi %1 with %2").arg(dpi).arg(xrdb));
     if (xrdb.isEmpty() && dpi != 96)
         return fail(QStringLiteral("--dpi other than 96 needs --xrdb"));
+    if (!xrdb.isEmpty() && !setDesktopDpi(xrdb, virtualDisplay.name(), dpi))
+        return fail(QStringLiteral("cannot set Xft.dpi %1 with %2").arg(dpi).arg(xrdb));
     const qreal scale = dpi / 96.0;
 
     QProcess quillomar;

@@ -1,7 +1,8 @@
 #pragma once
 // Xvfb on a display it picks itself (-displayfd), so parallel runs never
-// clash. -noreset keeps the resources set with xrdb (Xft.dpi) when the last
-// client goes; the screen is large enough for the window at 200 %.
+// clash. Its screen reports 96 dpi, as a desktop at 100 % does (Xvfb's own
+// default is 100); -noreset keeps the resources set with xrdb (Xft.dpi) when
+// the last client goes; the screen is large enough for the window at 200 %.
 
 #include <QByteArray>
 
@@ -36,7 +37,8 @@ public:
             ::close(fds[0]);
             const QByteArray fd = QByteArray::number(fds[1]);
             ::execl(xvfb.constData(), xvfb.constData(), "-displayfd", fd.constData(), "-screen", "0",
-                    "1920x1200x24", "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
+                    "1920x1200x24", "-dpi", "96", "-nolisten", "tcp", "-noreset",
+                    static_cast<char *>(nullptr));
             ::_exit(127);
         }
         ::close(fds[1]);
