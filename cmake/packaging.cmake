@@ -29,7 +29,7 @@ set(QUILLOMAR_FONT_DEPENDS "fonts-wqy-microhei")
 # libraries the program links. The package is built on Qt 5, Debian 12's Qt
 # for desktop programs.
 if(NOT QUILLOMAR_QT_VERSION STREQUAL "5")
-    message(WARNING "The Debian package is meant to be built with QUILLOMAR_QT_VERSION=5")
+    message(STATUS "Qt ${QUILLOMAR_QT_VERSION} build: the Debian package is made from a Qt 5 build")
 endif()
 find_program(QUILLOMAR_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(QUILLOMAR_DPKG_SHLIBDEPS)
