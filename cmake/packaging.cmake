@@ -21,15 +21,24 @@ widths while a gauge shows the commanded angle, and saves and loads
 parameter files. It also upgrades the firmware of the LCD programming card.")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS hicolor-icon-theme)
 
-# Runtime dependencies come from the linked libraries (dpkg-shlibdeps, in
-# dpkg-dev). Without it, name the Qt 5 libraries the program links.
+# The face that stands in for the form's Windows font (app/startup.cpp).
+set(QUILLOMAR_FONT_DEPENDS "fonts-wqy-microhei")
+
+# Runtime libraries come from the linked libraries (dpkg-shlibdeps, in
+# dpkg-dev), which CPack adds to the list above. Without it, name the Qt 5
+# libraries the program links. The package is built on Qt 5, Debian 12's Qt
+# for desktop programs.
+if(NOT QUILLOMAR_QT_VERSION STREQUAL "5")
+    message(STATUS "Qt ${QUILLOMAR_QT_VERSION} build: the Debian package is made from a Qt 5 build")
+endif()
 find_program(QUILLOMAR_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(QUILLOMAR_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "${QUILLOMAR_FONT_DEPENDS}")
 else()
     message(STATUS "dpkg-shlibdeps not found: the package lists its Qt 5 dependencies by hand")
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libqt5core5a (>= 5.15.1), libqt5gui5 (>= 5.15.1) | libqt5gui5-gles (>= 5.15.1), libqt5widgets5 (>= 5.15.1), libqt5serialport5 (>= 5.15.1), libc6, libstdc++6, libgcc-s1")
+        "libqt5core5a (>= 5.15.1), libqt5gui5 (>= 5.15.1) | libqt5gui5-gles (>= 5.15.1), libqt5widgets5 (>= 5.15.1), libqt5serialport5 (>= 5.15.1), libc6, libstdc++6, libgcc-s1, ${QUILLOMAR_FONT_DEPENDS}")
 endif()
 
 set(CPACK_SOURCE_GENERATOR TGZ)

@@ -27,6 +27,10 @@ bool writeParamFile(const QString &fileName, const QByteArray &buffer, qint64 le
     if (length < 0 || length > buffer.size())
         return false;
     QSaveFile file(fileName);
+    // In a folder where the user may change a file but not create one, no
+    // temporary file can be made beside it: write that file in place, as a
+    // plain save would. Everywhere else the save stays atomic.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     // commit() does not notice a flush that failed half-way (a full disk),

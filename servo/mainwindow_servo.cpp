@@ -297,8 +297,10 @@ void MainWindow::on_tabWidget_currentChanged(int index)
     // The first call is the constructor selecting the Settings tab.
     if (tabChangeCount < 2)
         return;
-    // Leaving the test tab lets the servo go.
-    if (index != 1)
+    // Leaving the test tab lets a connected servo go. Without one there is
+    // nothing to release, and a box would only send the user to the wrong
+    // button (a firmware upgrade needs no servo).
+    if (index != 1 && servoConnected())
         sendTestPosition(0, false);
     qDebug() << index;
 }

@@ -158,9 +158,12 @@ void GaugeCircle::resizeEvent(QResizeEvent *event)
 
 void GaugeCircle::paintEvent(QPaintEvent *)
 {
+    // The face is cached in device pixels, so it is as sharp as the screen;
+    // moved to a screen of another pixel ratio, it is drawn anew. Rounded up,
+    // a fractional ratio still covers the whole widget.
     const qreal ratio = devicePixelRatioF();
-    if (m_face.isNull()) {
-        m_face = QPixmap(size() * ratio);
+    if (m_face.isNull() || !qFuzzyCompare(m_face.devicePixelRatio(), ratio)) {
+        m_face = QPixmap(qCeil(width() * ratio), qCeil(height() * ratio));
         m_face.setDevicePixelRatio(ratio);
         m_face.fill(Qt::transparent);
         QPainter facePainter(&m_face);

@@ -30,7 +30,7 @@ QFont formFont(FontRole role)
     font.setFamily(QString::fromUtf8("微软雅黑"));
     const bool bold = role == FontRole::Form;
     font.setBold(bold);
-    font.setWeight(bold ? 75 : 50);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal); // 75 and 50 on Qt 5
     return font;
 }
 

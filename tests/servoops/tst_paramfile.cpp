@@ -6,9 +6,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 QByteArray patterned(int length)
@@ -64,6 +68,7 @@ private slots:
     void writesTheBlock();
     void failedWriteKeepsTheEarlierFile_data();
     void failedWriteKeepsTheEarlierFile();
+    void savesOverAFileInAFolderClosedToNewFiles();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -172,6 +177,40 @@ void TestParamFile::failedWriteKeepsTheEarlierFile()
     // No half-written temporary stays behind either.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
              how == QLatin1String("missing dir") ? QStringList() : QStringList {QStringLiteral("set.bat")});
+}
+
+void TestParamFile::savesOverAFileInAFolderClosedToNewFiles()
+{
+    // The file may be written, the folder takes no new file, so no temporary
+    // can be made beside it. Root may create files anywhere: the save runs in
+    // a child that first gives up root.
+    const QString path = m_dir->filePath(QStringLiteral("set.bat"));
+    QVERIFY(putFile(path, patterned(22)));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+    QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0555) == 0);
+    const QByteArray block = patterned(86);
+
+    enum Outcome { Saved = 0, NotSaved = 1, CannotDropRoot = 2, FolderStillOpen = 3 };
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(CannotDropRoot);
+        const QByteArray probe = QFile::encodeName(m_dir->filePath(QStringLiteral("probe")));
+        const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd >= 0 || errno != EACCES)
+            ::_exit(FolderStillOpen);
+        ::_exit(writeParamFile(path, block, 86) ? Saved : NotSaved);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0700) == 0);
+    QVERIFY(WIFEXITED(status));
+    QVERIFY2(WEXITSTATUS(status) != CannotDropRoot, "cannot give up root for the save");
+    QVERIFY2(WEXITSTATUS(status) != FolderStillOpen, "the folder still takes new files");
+    QCOMPARE(WEXITSTATUS(status), int(Saved));
+    QCOMPARE(fileBytes(path), block);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList {QStringLiteral("set.bat")});
 }
 
 QTEST_GUILESS_MAIN(TestParamFile)

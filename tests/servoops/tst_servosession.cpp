@@ -357,13 +357,15 @@ void TestServoSession::testPositionsWithoutServo()
     s.catcher.clear();
     QVERIFY(s.servoFrames().isEmpty());
 
-    // Every tab change away from the test tab wants a servo, even 0 -> 2.
-    s.form()->tabWidget->setCurrentIndex(2);
-    QTRY_COMPARE(s.catcher.boxTexts(), QStringList {QStringLiteral("Please connect!")});
-    s.catcher.clear();
-    s.form()->tabWidget->setCurrentIndex(1);
+    // Without a servo no tab change sends or shows anything: 0 -> 2 (the
+    // way to a firmware upgrade), 2 -> 1, and 1 -> 0 out of the test tab.
+    for (int index : {2, 1, 0}) {
+        s.form()->tabWidget->setCurrentIndex(index);
+        QCOMPARE(s.form()->tabWidget->currentIndex(), index);
+    }
     QTest::qWait(50);
     QVERIFY(s.catcher.boxes().isEmpty());
+    QVERIFY(s.servoFrames().isEmpty());
 }
 
 void TestServoSession::leavingTheTestTab()
@@ -386,6 +388,16 @@ void TestServoSession::leavingTheTestTab()
     QTest::qWait(50);
     QCOMPARE(s.servoFrames().size(), 4);
     QCOMPARE(s.servo().pulseWidths(), (QVector<quint16> {2100, 0, 0}));
+
+    // Once the servo is disconnected, leaving the test tab is silent again.
+    s.form()->pushButton_connect->click();
+    QVERIFY(s.waitIdle());
+    QCOMPARE(s.form()->pushButton_connect->text(), QStringLiteral("Connect"));
+    const int framesAfterDisconnect = s.servoFrames().size();
+    s.form()->tabWidget->setCurrentIndex(2);
+    QTest::qWait(50);
+    QVERIFY(s.catcher.boxes().isEmpty());
+    QCOMPARE(s.servoFrames().size(), framesAfterDisconnect);
 }
 
 void TestServoSession::unknownAnswerTypeIsIgnored()

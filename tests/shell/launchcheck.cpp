@@ -3,7 +3,11 @@
 // up, optionally clicks and captures the window, then closes it through the
 // window manager protocol and expects a clean exit.
 //
-// launchcheck <Xvfb> <program> [--click X,Y]... [--screenshot FILE]
+// With --dpi the desktop reports that resolution (Xft.dpi, set with xrdb as
+// desktops do), and the window must come up scaled by dpi / 96. Clicks are
+// given in the form's own 708 x 450 coordinates.
+//
+// launchcheck <Xvfb> <program> [--dpi N --xrdb XRDB] [--click X,Y]... [--screenshot FILE]
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,14 +18,13 @@
 #include <QTextStream>
 #include <QThread>
 
+#include "virtualdisplay.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <csignal>
 #include <cstdio>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -36,52 +39,6 @@ int fail(const QString &why)
     out() << "FAIL: " << why << Qt::endl;
     return 1;
 }
-
-// Xvfb on a display it picks itself (-displayfd), so parallel runs never clash.
-class VirtualDisplay
-{
-public:
-    ~VirtualDisplay()
-    {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-
-    bool start(const QByteArray &xvfb)
-    {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return false;
-        m_pid = ::fork();
-        if (m_pid < 0)
-            return false;
-        if (m_pid == 0) {
-            ::close(fds[0]);
-            const QByteArray fd = QByteArray::number(fds[1]);
-            ::execl(xvfb.constData(), xvfb.constData(), "-displayfd", fd.constData(), "-screen", "0",
-                    "1024x768x24", "-nolisten", "tcp", static_cast<char *>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        QByteArray number;
-        char c = 0;
-        while (::read(fds[0], &c, 1) == 1 && c != '\n')
-            number.append(c);
-        ::close(fds[0]);
-        if (number.isEmpty())
-            return false;
-        m_name = ":" + number;
-        return true;
-    }
-
-    QByteArray name() const { return m_name; }
-
-private:
-    pid_t m_pid = -1;
-    QByteArray m_name;
-};
 
 QString windowTitle(Display *display, Window window)
 {
@@ -158,6 +115,23 @@ void click(Display *display, Window window, int x, int y)
     }
 }
 
+// What a desktop does when the user picks a scale: Xft.dpi in the X resources.
+bool setDesktopDpi(const QString &xrdb, const QByteArray &displayName, int dpi)
+{
+    QProcess merge;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(displayName));
+    merge.setProcessEnvironment(environment);
+    merge.setProcessChannelMode(QProcess::ForwardedChannels);
+    merge.start(xrdb, {QStringLiteral("-nocpp"), QStringLiteral("-merge")});
+    if (!merge.waitForStarted(5000))
+        return false;
+    merge.write("Xft.dpi: " + QByteArray::number(dpi) + "\n");
+    merge.closeWriteChannel();
+    return merge.waitForFinished(10000) && merge.exitStatus() == QProcess::NormalExit &&
+           merge.exitCode() == 0;
+}
+
 bool capture(Display *display, Window window, int width, int height, const QString &path)
 {
     XImage *shot = XGetImage(display, window, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
@@ -196,14 +170,21 @@ int main(int argc, char *argv[])
     QStringList args = app.arguments().mid(1);
     if (args.size() < 2)
         return fail(
-            QStringLiteral("usage: launchcheck <Xvfb> <program> [--click X,Y]... [--screenshot FILE]"));
+            QStringLiteral("usage: launchcheck <Xvfb> <program> [--dpi N --xrdb XRDB] [--click X,Y]... "
+                           "[--screenshot FILE]"));
     const QByteArray xvfb = args.takeFirst().toLocal8Bit();
     const QString program = args.takeFirst();
     QList<QPoint> clicks;
     QString screenshot;
+    QString xrdb;
+    int dpi = 96;
     while (!args.isEmpty()) {
         const QString option = args.takeFirst();
-        if (option == QLatin1String("--click") && !args.isEmpty()) {
+        if (option == QLatin1String("--dpi") && !args.isEmpty()) {
+            dpi = args.takeFirst().toInt();
+        } else if (option == QLatin1String("--xrdb") && !args.isEmpty()) {
+            xrdb = args.takeFirst();
+        } else if (option == QLatin1String("--click") && !args.isEmpty()) {
             const QStringList xy = args.takeFirst().split(QLatin1Char(','));
             clicks.append(QPoint(xy.value(0).toInt(), xy.value(1).toInt()));
         } else if (option == QLatin1String("--screenshot") && !args.isEmpty()) {
@@ -219,11 +200,23 @@ int main(int argc, char *argv[])
     Display *display = XOpenDisplay(virtualDisplay.name().constData());
     if (!display)
         return fail(QStringLiteral("cannot open display ") + QString::fromLatin1(virtualDisplay.name()));
+    if (dpi <= 0)
+        return fail(QStringLiteral("--dpi wants a positive number"));
+    if (xrdb.isEmpty() && dpi != 96)
+        return fail(QStringLiteral("--dpi other than 96 needs --xrdb"));
+    if (!xrdb.isEmpty() && !setDesktopDpi(xrdb, virtualDisplay.name(), dpi))
+        return fail(QStringLiteral("cannot set Xft.dpi %1 with %2").arg(dpi).arg(xrdb));
+    const qreal scale = dpi / 96.0;
 
     QProcess quillomar;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(virtualDisplay.name()));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // The scale comes from the desktop's Xft.dpi alone.
+    for (const char *name :
+         {"QT_FONT_DPI", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+          "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY"})
+        environment.remove(QString::fromLatin1(name));
     quillomar.setProcessEnvironment(environment);
     quillomar.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     quillomar.setStandardOutputFile(QProcess::nullDevice());
@@ -248,8 +241,17 @@ int main(int argc, char *argv[])
         QThread::msleep(10);
     }
     out() << "window shown after " << clock.elapsed() << " ms" << Qt::endl;
-    if (shown.width != 708 || shown.height != 450)
-        return fail(QStringLiteral("window is %1 x %2, not 708 x 450").arg(shown.width).arg(shown.height));
+    // 708 x 450 form pixels; a fractional device size may round either way.
+    const int expectedWidth = qRound(708 * scale);
+    const int expectedHeight = qRound(450 * scale);
+    out() << "window is " << shown.width << " x " << shown.height << " at " << dpi << " dpi" << Qt::endl;
+    if (qAbs(shown.width - expectedWidth) > 1 || qAbs(shown.height - expectedHeight) > 1)
+        return fail(QStringLiteral("window is %1 x %2, not %3 x %4 at %5 dpi")
+                        .arg(shown.width)
+                        .arg(shown.height)
+                        .arg(expectedWidth)
+                        .arg(expectedHeight)
+                        .arg(dpi));
 
     // Two port-list ticks pass; nothing may pop up (no port or unusable ports alike).
     QThread::msleep(2200);
@@ -259,7 +261,7 @@ int main(int argc, char *argv[])
     }
 
     for (const QPoint &point : clicks)
-        click(display, shown.window, point.x(), point.y());
+        click(display, shown.window, qRound(point.x() * scale), qRound(point.y() * scale));
     if (!screenshot.isEmpty()) {
         QThread::msleep(300);
         if (!capture(display, shown.window, shown.width, shown.height, screenshot))

@@ -276,7 +276,8 @@ void FormTest::widgets()
     case FontCheck::Log:
         QVERIFY(w->testAttribute(Qt::WA_SetFont));
         QCOMPARE(w->font().family(), QString::fromUtf8("微软雅黑"));
-        QCOMPARE(w->font().weight(), font == FontCheck::Form ? 75 : 50);
+        // 75 and 50 on Qt 5's weight scale, 700 and 400 on Qt 6's.
+        QCOMPARE(int(w->font().weight()), int(font == FontCheck::Form ? QFont::Bold : QFont::Normal));
         break;
     }
 
@@ -675,6 +676,34 @@ void FormTest::resources()
     QCOMPARE(icon.pixelColor(24, 24).alpha(), 255); // opaque emblem
     QVERIFY(!window->windowIcon().isNull());
     QVERIFY(window->windowIcon().availableSizes().contains(QSize(48, 48)));
+
+    // What Qt picks on desktops above 100 %: the same pictures at twice the
+    // pixels, so halving them gives back (nearly) the 1x ones.
+    const QImage background2x(QStringLiteral(":/img/back2@2x.png"));
+    QCOMPARE(background2x.size(), QSize(1440, 856));
+    const QImage icon2x(QStringLiteral(":/logo@2x.ico"));
+    QCOMPARE(icon2x.size(), QSize(96, 96));
+    QVERIFY(icon2x.hasAlphaChannel());
+    const auto meanDifference = [](const QImage &large, const QImage &small) {
+        const QImage halved = large.convertToFormat(QImage::Format_ARGB32)
+                                  .scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage reference = small.convertToFormat(QImage::Format_ARGB32);
+        qint64 sum = 0;
+        for (int y = 0; y < reference.height(); ++y) {
+            for (int x = 0; x < reference.width(); ++x) {
+                const QRgb a = halved.pixel(x, y);
+                const QRgb b = reference.pixel(x, y);
+                sum += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) +
+                       qAbs(qAlpha(a) - qAlpha(b));
+            }
+        }
+        return double(sum) / (reference.width() * reference.height());
+    };
+    // Antialiased edges differ a little, and more on the small icon; another
+    // picture differs by tens (the mirrored background: 40, icon: 114).
+    QVERIFY2(meanDifference(background2x, background) < 3.0,
+             qPrintable(QString::number(meanDifference(background2x, background))));
+    QVERIFY2(meanDifference(icon2x, icon) < 25.0, qPrintable(QString::number(meanDifference(icon2x, icon))));
 }
 
 void FormTest::messageLogKeepsFourNewest()

@@ -1,10 +1,13 @@
 // The gauge as drawn: the pointer follows setValue across the scale, the
 // used part of the band grows with the value, and the cached face follows
-// every setting.
+// every setting and is as sharp as the screen. CTest runs this twice: on a
+// plain screen and (shell_gauge_2x) on one of pixel ratio 2.
 
 #include "ui/gaugecircle.h"
 
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -55,6 +58,7 @@ private slots:
     void valueBeyondScaleStopsAtTheEnd();
     void faceFollowsSettings_data();
     void faceFollowsSettings();
+    void faceIsAsSharpAsTheScreen();
 
 private:
     QImage render();
@@ -183,6 +187,44 @@ void GaugeTest::faceFollowsSettings()
     QVERIFY(changed != before);
     change(false);
     QCOMPARE(render(), before);
+}
+
+void GaugeTest::faceIsAsSharpAsTheScreen()
+{
+    const qreal ratio = gauge->devicePixelRatioF();
+    const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
+    QCOMPARE(ratio, asked.isEmpty() ? 1.0 : asked.toDouble());
+    gauge->setValue(90); // pointer and used band out of the way, see below
+    const QImage shot = gauge->grab().toImage();
+    QCOMPARE(shot.size(), gauge->size() * ratio);
+    if (ratio < 2.0)
+        return;
+
+    // A face cached at one pixel per form pixel and scaled up shows as 2 x 2
+    // blocks of one colour. Look where only the face is drawn: ticks, labels
+    // and dial between the hub and the band, on the left, away from the
+    // pointer at 90.
+    const QPointF centre(130.0, 111.0);
+    int detailed = 0;
+    for (int y = 0; y + 1 < shot.height(); y += 2) {
+        for (int x = 0; x + 1 < shot.width(); x += 2) {
+            const QPointF offset = QPointF(x / ratio, y / ratio) - centre;
+            const qreal radius = std::hypot(offset.x(), offset.y());
+            if (radius < 55.0 || radius > 92.0 || offset.y() > -5.0 || offset.x() > -15.0)
+                continue;
+            const QRgb first = shot.pixel(x, y);
+            for (const QPoint &other : {QPoint(x + 1, y), QPoint(x, y + 1), QPoint(x + 1, y + 1)}) {
+                const QRgb pixel = shot.pixel(other);
+                if (qAbs(qRed(pixel) - qRed(first)) + qAbs(qGreen(pixel) - qGreen(first)) +
+                        qAbs(qBlue(pixel) - qBlue(first)) >
+                    24) {
+                    ++detailed;
+                    break;
+                }
+            }
+        }
+    }
+    QVERIFY2(detailed > 200, qPrintable(QString::number(detailed)));
 }
 
 QTEST_MAIN(GaugeTest)

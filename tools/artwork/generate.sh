@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Redraws ui/img/back2.png, ui/logo.ico and packaging/icons/ from tools/artwork/main.cpp.
+# Redraws ui/img/back2.png and back2@2x.png, ui/logo.ico and logo@2x.ico, and
+# packaging/icons/ from tools/artwork/main.cpp.
 # The results are committed; run this only after changing the artwork.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"

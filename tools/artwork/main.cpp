@@ -109,20 +109,23 @@ void drawRing(QPainter &painter, const QPointF &centre, qreal radius, qreal widt
     painter.drawEllipse(centre, radius, radius);
 }
 
-// 720 x 428. The form covers most of it; what shows is the band above the
-// tab widget (y < 145), the strip below it and the margins. The caption sits
-// left of the log pane and above the open/save buttons (x < 300, y < 105).
-QImage backgroundPicture()
+// 720 x 428 form pixels, drawn at `scale` device pixels each (2 for the
+// @2x picture of 200 % desktops). The form covers most of it; what shows is
+// the band above the tab widget (y < 145), the strip below it and the
+// margins. The caption sits left of the log pane and above the open/save
+// buttons (x < 300, y < 105).
+QImage backgroundPicture(int scale)
 {
-    QImage image(720, 428, QImage::Format_ARGB32);
+    QImage image(720 * scale, 428 * scale, QImage::Format_ARGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
 
     QLinearGradient base(0.0, 0.0, 0.0, 428.0);
     base.setColorAt(0.0, QColor(20, 20, 22));
     base.setColorAt(1.0, QColor(8, 8, 9));
-    painter.fillRect(image.rect(), base);
+    painter.fillRect(QRectF(0.0, 0.0, 720.0, 428.0), base);
 
     // Faint emblem watermark in a staggered grid.
     const QColor watermark(255, 255, 255, 12);
@@ -242,8 +245,11 @@ int main(int argc, char *argv[])
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
 
-    bool ok = writePng(root.filePath(QStringLiteral("ui/img/back2.png")), backgroundPicture());
+    // The @2x files are what Qt picks on desktops scaled above 100 %.
+    bool ok = writePng(root.filePath(QStringLiteral("ui/img/back2.png")), backgroundPicture(1));
+    ok = writePng(root.filePath(QStringLiteral("ui/img/back2@2x.png")), backgroundPicture(2)) && ok;
     ok = writeFile(root.filePath(QStringLiteral("ui/logo.ico")), icoFile(emblemIcon(48))) && ok;
+    ok = writeFile(root.filePath(QStringLiteral("ui/logo@2x.ico")), icoFile(emblemIcon(96))) && ok;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString path = QStringLiteral("packaging/icons/hicolor/%1x%1/apps/quillomar.png").arg(size);
         ok = writePng(root.filePath(path), emblemIcon(size)) && ok;

@@ -43,7 +43,7 @@ echo "desktop-file-utils, appstream and dpkg-dev present"
 step "configure and build ($build_dir, $build_type)"
 # Only the program is packaged, so only the program is built; cpack then
 # installs without building everything else first.
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" -DQUILLOMAR_TESTS=OFF \
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" -DQUILLOMAR_TESTS=OFF -DQUILLOMAR_QT_VERSION=5 \
     -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
 cmake --build "$build_dir" -j"$(nproc)" --target quillomar
 
@@ -85,8 +85,8 @@ step "inspect $(basename "$deb")"
 dpkg-deb -I "$deb"
 [[ $(dpkg-deb -f "$deb" Package) == quillomar ]] || fail "package name is not quillomar"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt5core5a libqt5gui5 libqt5widgets5 libqt5serialport5; do
-    grep -qw -- "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
+for dependency in libqt5core5a libqt5gui5 libqt5widgets5 libqt5serialport5 fonts-wqy-microhei; do
+    grep -qw -- "$dependency" <<<"$depends" || fail "Depends lacks $dependency: $depends"
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for path in ./usr/bin/quillomar "./usr/share/applications/$app_id.desktop" \

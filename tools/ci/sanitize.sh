@@ -13,7 +13,7 @@ build_dir=${SANITIZE_BUILD_DIR:-build-asan}
 [[ $build_dir == /* ]] || build_dir="$root/$build_dir"
 jobs=${SANITIZE_JOBS:-$(nproc)}
 
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DQUILLOMAR_SANITIZE=ON -DQUILLOMAR_TESTS=ON
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DQUILLOMAR_SANITIZE=ON -DQUILLOMAR_TESTS=ON -DQUILLOMAR_QT_VERSION=5
 cmake --build "$build_dir" -j"$(nproc)"
 
 report_dir="$build_dir/sanitizer-reports"

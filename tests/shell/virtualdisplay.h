@@ -1,0 +1,61 @@
+#pragma once
+// Xvfb on a display it picks itself (-displayfd), so parallel runs never
+// clash. Its screen reports 96 dpi, as a desktop at 100 % does (Xvfb's own
+// default is 100); -noreset keeps the resources set with xrdb (Xft.dpi) when
+// the last client goes; the screen is large enough for the window at 200 %.
+
+#include <QByteArray>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class VirtualDisplay
+{
+public:
+    VirtualDisplay() = default;
+    VirtualDisplay(const VirtualDisplay &) = delete;
+    VirtualDisplay &operator=(const VirtualDisplay &) = delete;
+
+    ~VirtualDisplay()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+
+    bool start(const QByteArray &xvfb)
+    {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return false;
+        m_pid = ::fork();
+        if (m_pid < 0)
+            return false;
+        if (m_pid == 0) {
+            ::close(fds[0]);
+            const QByteArray fd = QByteArray::number(fds[1]);
+            ::execl(xvfb.constData(), xvfb.constData(), "-displayfd", fd.constData(), "-screen", "0",
+                    "1920x1200x24", "-dpi", "96", "-nolisten", "tcp", "-noreset",
+                    static_cast<char *>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        QByteArray number;
+        char c = 0;
+        while (::read(fds[0], &c, 1) == 1 && c != '\n')
+            number.append(c);
+        ::close(fds[0]);
+        if (number.isEmpty())
+            return false;
+        m_name = ":" + number;
+        return true;
+    }
+
+    QByteArray name() const { return m_name; }
+
+private:
+    pid_t m_pid = -1;
+    QByteArray m_name;
+};
