@@ -251,4 +251,4 @@ void TestParamFiles::cancelledDialogsChangeNothing()
 }
 
 QTEST_MAIN(TestParamFiles)
-#include "tst_paramfiles.moc"
+#include "tst_paramfiledialogs.moc"
