@@ -3,17 +3,16 @@
 // the named failure, or a resend), and then shows the program is still good
 // for the next operation.
 //
-// The rows are one table. FAULT_SLICE=k/n in the environment runs every
-// n-th row starting at row k (1-based), so CTest can run slices side by side.
+// The rows are one table; CTest runs it in slices side by side.
 
-#include "rig.h"
+#include "emulatedtestcase.h"
 
 #include "lcd/lcdframe.h"
 #include "servo/servoframes.h"
 
 #include <functional>
 
-using namespace Reliability;
+using namespace Fixture;
 using namespace ProgramText;
 
 namespace {
@@ -33,14 +32,14 @@ enum class Action {
 
 struct FaultCase {
     Action action = Action::Read;
-    std::function<void(Rig &)> inject;    // before the action
-    std::function<void(Rig &)> alongside; // right after the action starts
-    QStringList boxes;                    // every box it gives, in order
-    QString logLine;                      // the line it must post, if any
-    bool connectedAfter = true;           // servo side: still connected
-    int settleMs = 300;                   // watched for further outcomes
-    quint8 resentCommand = 0;             // upgrade: the command that must be sent twice
-    bool stuckPolling = false;            // upgrade: the run must stay in Poll
+    std::function<void(EmulatedWindow &)> inject;    // before the action
+    std::function<void(EmulatedWindow &)> alongside; // right after the action starts
+    QStringList boxes;                               // every box it gives, in order
+    QString logLine;                                 // the line it must post, if any
+    bool connectedAfter = true;                      // servo side: still connected
+    int settleMs = 300;                              // watched for further outcomes
+    quint8 resentCommand = 0;                        // upgrade: the command that must be sent twice
+    bool stuckPolling = false;                       // upgrade: the run must stay in Poll
 };
 
 QByteArray garbage(int length, quint8 seed)
@@ -53,7 +52,7 @@ QByteArray garbage(int length, quint8 seed)
 }
 
 // `pieces` writes of `size` bytes back to back at line rate.
-void garbageBurst(Rig &rig, int pieces, int size)
+void garbageBurst(EmulatedWindow &rig, int pieces, int size)
 {
     for (int i = 0; i < pieces; ++i)
         rig.emulator().send(garbage(size, quint8(i)));
@@ -66,14 +65,15 @@ ServoFaults servoFaults(const std::function<void(ServoFaults &)> &set)
     return faults;
 }
 
-std::function<void(Rig &)> servo(const std::function<void(ServoFaults &)> &set)
+std::function<void(EmulatedWindow &)> servo(const std::function<void(ServoFaults &)> &set)
 {
-    return [set](Rig &rig) { rig.emulator().servo().setFaults(servoFaults(set)); };
+    return [set](EmulatedWindow &rig) { rig.emulator().servo().setFaults(servoFaults(set)); };
 }
 
-std::function<void(Rig &)> card(LcdCardFault::Kind kind, quint8 command, int occurrence, int delayMs = 0)
+std::function<void(EmulatedWindow &)> card(LcdCardFault::Kind kind, quint8 command, int occurrence,
+                                           int delayMs = 0)
 {
-    return [=](Rig &rig) {
+    return [=](EmulatedWindow &rig) {
         LcdCardFault fault;
         fault.kind = kind;
         fault.command = command;
@@ -83,7 +83,7 @@ std::function<void(Rig &)> card(LcdCardFault::Kind kind, quint8 command, int occ
     };
 }
 
-QPushButton *buttonFor(Rig &rig, Action action)
+QPushButton *buttonFor(EmulatedWindow &rig, Action action)
 {
     switch (action) {
     case Action::Connect:
@@ -115,7 +115,7 @@ QList<std::pair<const char *, FaultCase>> faultTable()
     // The servo side: one 92-byte answer per tick, or nothing at all.
     row = {};
     row.action = Action::Read;
-    row.inject = [](Rig &rig) {
+    row.inject = [](EmulatedWindow &rig) {
         rig.emulator().servo().setFaults(servoFaults(
             [&](ServoFaults &f) { f.replacement = rig.emulator().servo().answer(READ_ANSWER).left(88); }));
     };
@@ -143,7 +143,7 @@ QList<std::pair<const char *, FaultCase>> faultTable()
 
     row = {};
     row.action = Action::Write;
-    row.inject = [](Rig &rig) {
+    row.inject = [](EmulatedWindow &rig) {
         QByteArray answer = rig.emulator().servo().answer(WRITE_ANSWER);
         answer[ServoFrame::ChecksumOffset] = char(answer.at(ServoFrame::ChecksumOffset) ^ 0xFF);
         answer[0] = char(0x00);
@@ -191,20 +191,22 @@ QList<std::pair<const char *, FaultCase>> faultTable()
 
     row = {};
     row.action = Action::StayIdle;
-    row.alongside = [](Rig &rig) { garbageBurst(rig, 30, 100); };
+    row.alongside = [](EmulatedWindow &rig) { garbageBurst(rig, 30, 100); };
     row.settleMs = 600;
     add("garbage burst at line rate while connected", row);
 
     row = {};
     row.action = Action::Read;
     row.inject = servo([](ServoFaults &f) { f.delayMs = 400; });
-    row.alongside = [](Rig &rig) { garbageBurst(rig, 20, 100); };
+    row.alongside = [](EmulatedWindow &rig) { garbageBurst(rig, 20, 100); };
     row.logLine = ReadServo; // bytes that never make 92 in a tick are dropped
     add("garbage burst at line rate during a read", row);
 
     row = {};
     row.action = Action::StayIdle;
-    row.alongside = [](Rig &rig) { rig.emulator().send(rig.emulator().servo().answer(READ_ANSWER)); };
+    row.alongside = [](EmulatedWindow &rig) {
+        rig.emulator().send(rig.emulator().servo().answer(READ_ANSWER));
+    };
     row.boxes = QStringList {servoGone};
     row.connectedAfter = false;
     add("servo frame nobody asked for", row);
@@ -264,7 +266,7 @@ QList<std::pair<const char *, FaultCase>> faultTable()
 
     row = {};
     row.action = Action::Upgrade;
-    row.alongside = [](Rig &rig) { garbageBurst(rig, 40, 13); }; // 13-byte pieces reach lcdRx
+    row.alongside = [](EmulatedWindow &rig) { garbageBurst(rig, 40, 13); }; // 13-byte pieces reach lcdRx
     row.logLine = UpgradeLcdSuccess;
     add("garbage burst at line rate during an upgrade", row);
 
@@ -296,31 +298,22 @@ QList<std::pair<const char *, FaultCase>> faultTable()
     return rows;
 }
 
-// 1-based slice and count from FAULT_SLICE=k/n; all rows without it.
-std::pair<int, int> slice()
-{
-    const QStringList parts = qEnvironmentVariable("FAULT_SLICE").split(QLatin1Char('/'));
-    if (parts.size() != 2)
-        return {1, 1};
-    return {qMax(1, parts[0].toInt()), qMax(1, parts[1].toInt())};
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(FaultCase)
 
-class FaultInjectionTest : public ReliabilityTestCase
+class FaultInjectionTest : public EmulatedTestCase
 {
     Q_OBJECT
 
-private slots:
-    void init()
+protected:
+    void setUpDevice(DeviceEmulator &device) override
     {
-        ReliabilityTestCase::init();
-        if (!QTest::currentTestFailed())
-            rig->emulator().setLineRate(LineRate);
+        device.servo().play(ServoFamily::Standard, stdDefaultRow0());
+        device.setLineRate(LineRate);
     }
 
+private slots:
     void faultOutcome_data();
     void faultOutcome();
 
@@ -333,10 +326,9 @@ private:
 void FaultInjectionTest::faultOutcome_data()
 {
     QTest::addColumn<FaultCase>("row");
-    const auto [first, every] = slice();
     const auto rows = faultTable();
-    for (int i = first - 1; i < rows.size(); i += every)
-        QTest::newRow(rows[i].first) << rows[i].second;
+    for (const auto &row : rows)
+        QTest::newRow(row.first) << row.second;
 }
 
 void FaultInjectionTest::faultOutcome()
@@ -358,7 +350,7 @@ void FaultInjectionTest::faultOutcome()
 
 void FaultInjectionTest::runServoCase(const FaultCase &row)
 {
-    Rig &r = *rig;
+    EmulatedWindow &r = *rig;
     if (row.action != Action::Connect)
         RIG_CONNECT(r);
     if (row.inject)
@@ -385,7 +377,7 @@ void FaultInjectionTest::runServoCase(const FaultCase &row)
 
 void FaultInjectionTest::runUpgradeCase(const FaultCase &row, const QByteArray &firmware)
 {
-    Rig &r = *rig;
+    EmulatedWindow &r = *rig;
     QVERIFY(r.loadFirmware(firmware));
     if (row.inject)
         row.inject(r);
@@ -435,7 +427,7 @@ void FaultInjectionTest::runUpgradeCase(const FaultCase &row, const QByteArray &
 
 void FaultInjectionTest::checkStillUsable(const QByteArray &firmware, bool upgradeToo)
 {
-    Rig &r = *rig;
+    EmulatedWindow &r = *rig;
     r.emulator().servo().clearFaults();
     r.emulator().card().clearFaults();
     r.emulator().card().resetCounters();

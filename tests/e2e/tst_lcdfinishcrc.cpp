@@ -1,8 +1,10 @@
 // The finish frame's CRC is kept up as words are fetched; a later run, or a
 // run started over, must carry the CRC of its own words, never a stale one.
-#include "upgraderig.h"
+#include "emulatedtestcase.h"
 
-class TestLcdFinishCrc : public UpgradeTestCase
+using namespace Fixture;
+
+class TestLcdFinishCrc : public EmulatedTestCase
 {
     Q_OBJECT
 

@@ -1,7 +1,9 @@
 // A card that never answers the connect request.
-#include "upgraderig.h"
+#include "emulatedtestcase.h"
 
-class TestLcdUpgradeConnect : public UpgradeTestCase
+using namespace Fixture;
+
+class TestLcdUpgradeConnect : public EmulatedTestCase
 {
     Q_OBJECT
 
@@ -20,7 +22,7 @@ void TestLcdUpgradeConnect::unansweredConnectFailsAndFreesThePort()
     const quint64 firstSend = rig->tick() + 1; // the next tick sends
 
     QVERIFY(rig->runUntilPosted(ProgramText::ConnectLcdFail, 15000));
-    rig->verifyWoundUp();
+    verifyWoundUp();
     QCOMPARE(rig->posted.last().tick, firstSend + 6002);
 
     QVector<quint64> waitTicks;
@@ -41,7 +43,7 @@ void TestLcdUpgradeConnect::unansweredConnectFailsAndFreesThePort()
     rig->startUpgrade();
     QVERIFY(rig->port()->isOpen());
     QVERIFY(rig->runUntilPosted(ProgramText::UpgradeLcdSuccess, 10000));
-    rig->verifyWoundUp();
+    verifyWoundUp();
     QCOMPARE(rig->emulator().card().image(), image);
     QCOMPARE(rig->emulator().card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
 }

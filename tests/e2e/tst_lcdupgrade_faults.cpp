@@ -1,10 +1,12 @@
 // A card that loses, spoils, delays or repeats answers: the run still ends
 // with the exact image on the card.
-#include "upgraderig.h"
+#include "emulatedtestcase.h"
+
+using namespace Fixture;
 
 Q_DECLARE_METATYPE(LcdCardFault)
 
-class TestLcdUpgradeFaults : public UpgradeTestCase
+class TestLcdUpgradeFaults : public EmulatedTestCase
 {
     Q_OBJECT
 
@@ -45,7 +47,7 @@ void TestLcdUpgradeFaults::survivesFault()
     rig->startUpgrade();
 
     QVERIFY(rig->runUntilPosted(ProgramText::UpgradeLcdSuccess, 10000));
-    rig->verifyWoundUp();
+    verifyWoundUp();
 
     // A resend repeats the frame as it was, param and data included.
     QVector<QByteArray> expected = expectedRunFrames(image);

@@ -1,20 +1,13 @@
 // The largest image the upgrade can carry, end to end.
-#include "upgraderig.h"
+#include "emulatedtestcase.h"
 
-#include <QLoggingCategory>
+using namespace Fixture;
 
-class TestLcdUpgradeLarge : public UpgradeTestCase
+class TestLcdUpgradeLarge : public EmulatedTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        UpgradeTestCase::initTestCase();
-        // Several debug lines per word would make hundreds of thousands of lines.
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    }
-
     void largestImageArrivesWhole();
 };
 
@@ -26,7 +19,7 @@ void TestLcdUpgradeLarge::largestImageArrivesWhole()
     rig->startUpgrade();
 
     QVERIFY(rig->runUntilPosted(ProgramText::UpgradeLcdSuccess, 800000));
-    rig->verifyWoundUp();
+    verifyWoundUp();
     QCOMPARE(MainWindowTestAccess::wordCount(rig->w()), quint16(60000));
     QVERIFY(rig->emulator().card().image() == image);
     QCOMPARE(rig->emulator().card().finishWordCount(), quint16(60000));

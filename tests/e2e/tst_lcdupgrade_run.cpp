@@ -1,7 +1,9 @@
 // Complete upgrade runs against the emulated card, and starting a run over.
-#include "upgraderig.h"
+#include "emulatedtestcase.h"
 
-class TestLcdUpgradeRun : public UpgradeTestCase
+using namespace Fixture;
+
+class TestLcdUpgradeRun : public EmulatedTestCase
 {
     Q_OBJECT
 
@@ -53,7 +55,7 @@ void TestLcdUpgradeRun::runsImage()
     QCOMPARE(rig->lcdState(), LcdState::Connect);
 
     QVERIFY(rig->runUntilPosted(ProgramText::UpgradeLcdSuccess, 10000));
-    rig->verifyWoundUp();
+    verifyWoundUp();
     QCOMPARE(rig->messageTexts(), (QStringList {ProgramText::ConnectLcdSuccess, ProgramText::BeginUpdate,
                                                 ProgramText::UpgradeLcdSuccess}));
     QCOMPARE(rig->progress, progress);
@@ -95,7 +97,7 @@ void TestLcdUpgradeRun::restartBeginsAgain()
     QCOMPARE(MainWindowTestAccess::wordCount(rig->w()), quint16(0));
 
     QVERIFY(rig->runUntilPosted(ProgramText::UpgradeLcdSuccess, 10000));
-    rig->verifyWoundUp();
+    verifyWoundUp();
     // A frame of the first run may still have been on the line at the
     // restart; the second run begins with its own connect request.
     const QVector<QByteArray> frames = rig->emulator().cardFrames();

@@ -1,8 +1,10 @@
 // A card that falls silent after the connect: the run ends, says so, and
 // gives the port back.
-#include "upgraderig.h"
+#include "emulatedtestcase.h"
 
-class TestLcdUpgradeSilent : public UpgradeTestCase
+using namespace Fixture;
+
+class TestLcdUpgradeSilent : public EmulatedTestCase
 {
     Q_OBJECT
 
@@ -35,7 +37,7 @@ void TestLcdUpgradeSilent::silentCardEndsTheRun()
     rig->startUpgrade();
 
     QVERIFY(rig->runUntilPosted(ProgramText::UpgradeLcdFail, 15000));
-    rig->verifyWoundUp();
+    verifyWoundUp();
     QCOMPARE(rig->messageTexts(), (QStringList {ProgramText::ConnectLcdSuccess, ProgramText::BeginUpdate,
                                                 ProgramText::UpgradeLcdFail}));
     QCOMPARE(rig->form()->progressBar->value(), progress);

@@ -1,12 +1,14 @@
 // Loading the firmware through the file dialog, and what the upgrade button
 // refuses before a run starts.
-#include "upgraderig.h"
+#include "emulatedtestcase.h"
+
+using namespace Fixture;
 
 namespace {
 const QByteArray PreviousImage = QByteArray::fromHex("0A0B0C0D");
 }
 
-class TestLcdUpgradeStart : public UpgradeTestCase
+class TestLcdUpgradeStart : public EmulatedTestCase
 {
     Q_OBJECT
 
@@ -141,7 +143,7 @@ void TestLcdUpgradeStart::startsOnAnAlreadyOpenPort()
     rig->startUpgrade();
 
     QVERIFY(rig->runUntilPosted(ProgramText::UpgradeLcdSuccess, 10000));
-    rig->verifyWoundUp();
+    verifyWoundUp();
     QCOMPARE(rig->emulator().card().image(), image);
 }
 

@@ -1,5 +1,5 @@
 // Saving and opening parameter files through the real file dialogs.
-#include "servosession.h"
+#include "emulatedtestcase.h"
 
 #include "servo/servolink.h"
 
@@ -9,7 +9,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-using namespace ServoTest;
+using namespace Fixture;
 
 Q_DECLARE_METATYPE(ServoFamily)
 
@@ -32,12 +32,10 @@ bool putFile(const QString &path, const QByteArray &bytes)
 }
 } // namespace
 
-class TestParamFiles : public SessionTestCase
+class TestParamFiles : public EmulatedTestCase
 {
     Q_OBJECT
 private slots:
-    void init();
-
     void saveAndOpenRoundTrip_data();
     void saveAndOpenRoundTrip();
     void saveNamesGetTheSuffix_data();
@@ -51,28 +49,20 @@ private slots:
 private:
     void save(const QString &path);
     void open(const QString &path);
-    std::unique_ptr<QTemporaryDir> m_dir;
 };
-
-void TestParamFiles::init()
-{
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    SessionTestCase::init();
-}
 
 void TestParamFiles::save(const QString &path)
 {
-    m_session->catcher.queueFileAnswer(path);
-    m_session->form()->pushButton_save->click();
-    QCOMPARE(m_session->catcher.takeFileDialogs(), QStringList {QStringLiteral("Save File")});
+    rig->catcher.queueFileAnswer(path);
+    rig->form()->pushButton_save->click();
+    QCOMPARE(rig->catcher.takeFileDialogs(), QStringList {QStringLiteral("Save File")});
 }
 
 void TestParamFiles::open(const QString &path)
 {
-    m_session->catcher.queueFileAnswer(path);
-    m_session->form()->pushButton_open->click();
-    QCOMPARE(m_session->catcher.takeFileDialogs().size(), 1);
+    rig->catcher.queueFileAnswer(path);
+    rig->form()->pushButton_open->click();
+    QCOMPARE(rig->catcher.takeFileDialogs().size(), 1);
 }
 
 void TestParamFiles::saveAndOpenRoundTrip_data()
@@ -97,13 +87,13 @@ void TestParamFiles::saveAndOpenRoundTrip()
     QFETCH(ServoFamily, family);
     QFETCH(QByteArray, block);
     QFETCH(QByteArray, saved);
-    Session &s = *m_session;
+    EmulatedWindow &s = *rig;
     s.servo().play(family, block);
     QVERIFY(s.connectServo());
     const QVector<int> shown = formValues(s.form());
     const QString version = s.form()->lineEdit->text();
 
-    const QString path = m_dir->filePath(QStringLiteral("servo.bat"));
+    const QString path = rig->files.filePath(QStringLiteral("servo.bat"));
     save(path);
     QCOMPARE(s.lastLog(), SaveLine);
     QCOMPARE(fileBytes(path).toHex(), saved.toHex());
@@ -119,7 +109,7 @@ void TestParamFiles::saveAndOpenRoundTrip()
     QCOMPARE(family == ServoFamily::Vor ? s.link()->vorBlock : s.link()->stdBlock, saved);
 
     // Saving again writes the very same bytes.
-    const QString again = m_dir->filePath(QStringLiteral("again.bat"));
+    const QString again = rig->files.filePath(QStringLiteral("again.bat"));
     save(again);
     QCOMPARE(fileBytes(again).toHex(), saved.toHex());
     QVERIFY(s.catcher.boxes().isEmpty());
@@ -140,10 +130,10 @@ void TestParamFiles::saveNamesGetTheSuffix()
     QFETCH(QString, chosen);
     QFETCH(QString, written);
     // No servo since start-up: the standard block as built, with the form encoded.
-    save(m_dir->filePath(chosen));
-    QCOMPARE(m_session->lastLog(), SaveLine);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList {written});
-    const QByteArray bytes = fileBytes(m_dir->filePath(written));
+    save(rig->files.filePath(chosen));
+    QCOMPARE(rig->lastLog(), SaveLine);
+    QCOMPARE(QDir(rig->files.path()).entryList(QDir::Files), QStringList {written});
+    const QByteArray bytes = fileBytes(rig->files.filePath(written));
     QCOMPARE(bytes.size(), 86);
     QCOMPARE(wordAt(bytes, 24), quint16(0));
     QCOMPARE(wordAt(bytes, 0), quint16(0)); // words nobody encodes stay as built
@@ -167,13 +157,13 @@ void TestParamFiles::openRefusesWhatDoesNotFit()
 {
     QFETCH(int, servo);
     QFETCH(int, fileLength);
-    Session &s = *m_session;
+    EmulatedWindow &s = *rig;
     if (servo >= 0) {
         const auto family = ServoFamily(servo);
         s.servo().play(family, family == ServoFamily::Vor ? vorFixtureBlock() : stdFixtureBlock());
         QVERIFY(s.connectServo());
     }
-    const QString path = m_dir->filePath(QStringLiteral("some.bat"));
+    const QString path = rig->files.filePath(QStringLiteral("some.bat"));
     if (fileLength < 0)
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else
@@ -193,8 +183,8 @@ void TestParamFiles::openRefusesWhatDoesNotFit()
 
 void TestParamFiles::openWithoutServoThenConnectAnotherModel()
 {
-    Session &s = *m_session;
-    const QString path = m_dir->filePath(QStringLiteral("4205.bat"));
+    EmulatedWindow &s = *rig;
+    const QString path = rig->files.filePath(QStringLiteral("4205.bat"));
     QVERIFY(putFile(path, stdFixtureBlock()));
     open(path);
     QCOMPARE(s.lastLog(), OpenLine);
@@ -218,8 +208,8 @@ void TestParamFiles::openWithoutServoThenConnectAnotherModel()
 
 void TestParamFiles::saveFailureIsReported()
 {
-    Session &s = *m_session;
-    save(m_dir->filePath(QStringLiteral("gone/set.bat")));
+    EmulatedWindow &s = *rig;
+    save(rig->files.filePath(QStringLiteral("gone/set.bat")));
     QCOMPARE(s.lastLog(), SaveFailLine);
 
     // A full disk: the write comes up short, nothing is left behind.
@@ -229,25 +219,25 @@ void TestParamFiles::saveFailureIsReported()
     rlimit capped = saved;
     capped.rlim_cur = 40;
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &capped), 0);
-    s.catcher.queueFileAnswer(m_dir->filePath(QStringLiteral("full.bat")));
+    s.catcher.queueFileAnswer(rig->files.filePath(QStringLiteral("full.bat")));
     s.form()->pushButton_save->click();
     ::setrlimit(RLIMIT_FSIZE, &saved);
     QCOMPARE(s.catcher.takeFileDialogs().size(), 1);
     QCOMPARE(s.lastLog(), SaveFailLine);
     QVERIFY(!s.log().contains(SaveLine));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(rig->files.path()).entryList(QDir::Files), QStringList());
 }
 
 void TestParamFiles::cancelledDialogsChangeNothing()
 {
-    Session &s = *m_session;
+    EmulatedWindow &s = *rig;
     s.catcher.queueFileAnswer(QString());
     s.form()->pushButton_save->click();
     s.catcher.queueFileAnswer(QString());
     s.form()->pushButton_open->click();
     QCOMPARE(s.catcher.takeFileDialogs().size(), 2);
     QVERIFY(s.log().isEmpty());
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(rig->files.path()).entryList(QDir::Files), QStringList());
 }
 
 QTEST_MAIN(TestParamFiles)

@@ -1,11 +1,12 @@
 // The adapter unplugged, or the device gone, while the port is open: the
 // emulator closes its side of the pseudo-terminal under the program.
 
-#include "rig.h"
+#include "emulatedtestcase.h"
 
 #include <ctime>
 
-using namespace Reliability;
+using namespace Fixture;
+using Access = MainWindowTestAccess;
 using namespace ProgramText;
 
 namespace {
@@ -44,9 +45,16 @@ enum class LossMoment {
 
 Q_DECLARE_METATYPE(LossMoment)
 
-class PortLossTest : public ReliabilityTestCase
+class PortLossTest : public EmulatedTestCase
 {
     Q_OBJECT
+
+protected:
+    // The new device carries the same servo.
+    void setUpDevice(DeviceEmulator &device) override
+    {
+        device.servo().play(ServoFamily::Standard, stdDefaultRow0());
+    }
 
 private slots:
     void servoSideLoss_data();
@@ -71,7 +79,7 @@ void PortLossTest::servoSideLoss_data()
 void PortLossTest::servoSideLoss()
 {
     QFETCH(LossMoment, moment);
-    Rig &r = *rig;
+    EmulatedWindow &r = *rig;
 
     if (moment != LossMoment::MidConnect)
         RIG_CONNECT(r);
@@ -115,7 +123,7 @@ void PortLossTest::servoSideLoss()
 
 void PortLossTest::lossMidUpgrade()
 {
-    Rig &r = *rig;
+    EmulatedWindow &r = *rig;
     // Long enough that the loss lands in the middle of programming.
     const QByteArray firmware = patternImage(4000);
     QVERIFY(r.loadFirmware(firmware));
@@ -154,7 +162,7 @@ void PortLossTest::lossMidUpgrade()
 
 void PortLossTest::replugAndConnect()
 {
-    Rig &r = *rig;
+    EmulatedWindow &r = *rig;
     r.emulator().closeDevice();
     // The list is probed again (it stays frozen while the port is open): the
     // gone port drops out...

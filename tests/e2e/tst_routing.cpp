@@ -2,38 +2,26 @@
 // pseudo-terminal: a chunk of exactly 13 bytes goes to the LCD-card buffer,
 // every other chunk to the servo buffer.
 
-#include "emulatedwindowtest.h"
+#include "emulatedtestcase.h"
 
 #include <QTimer>
 
-#include <memory>
-
 Q_DECLARE_METATYPE(ServoOp)
 
-class RoutingTest : public QObject
+class RoutingTest : public EmulatedTestCase
 {
     Q_OBJECT
 
+protected:
+    void setUpWindow() override;
+
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void chunksByLength_data();
     void chunksByLength();
-
-private:
-    std::unique_ptr<EmulatedWindow> rig;
 };
 
-void RoutingTest::initTestCase()
+void RoutingTest::setUpWindow()
 {
-    QuillomarTest::initApplication();
-}
-
-void RoutingTest::init()
-{
-    rig = std::make_unique<EmulatedWindow>();
-    EMULATED_OPEN(*rig);
     // Only the routing may touch the buffers here: the ticks would consume them.
     MainWindowTestAccess::comTimer(rig->w())->stop();
     MainWindowTestAccess::systemTimer(rig->w())->stop();
@@ -42,12 +30,6 @@ void RoutingTest::init()
     QSerialPort *port = rig->port();
     port->setPortName(rig->emulator().slavePath());
     QVERIFY2(port->open(QIODevice::ReadWrite), qPrintable(port->errorString()));
-}
-
-void RoutingTest::cleanup()
-{
-    EMULATED_CLOSE(*rig);
-    rig.reset();
 }
 
 void RoutingTest::chunksByLength_data()

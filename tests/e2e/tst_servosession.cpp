@@ -1,14 +1,14 @@
 // The window talking to an emulated servo over a real pseudo-terminal:
 // connect, read, edit, write, disconnect, reset-default, test positions, and
 // servos that misbehave.
-#include "servosession.h"
+#include "emulatedtestcase.h"
 
 #include "params/paramview.h"
 #include "servo/servolink.h"
 
 #include <QRandomGenerator>
 
-using namespace ServoTest;
+using namespace Fixture;
 
 Q_DECLARE_METATYPE(ServoFamily)
 
@@ -17,24 +17,9 @@ QByteArray zeroFrame(const char *head, const char *tail)
 {
     return QByteArray::fromHex(head) + QByteArray(86, '\0') + QByteArray::fromHex(tail);
 }
-
-QByteArray stdDefaultRow0(quint16 modelWord)
-{
-    return wordsToBlock({2100, 1500,      900, 3100, 2048, 996,  2,    0,    0, 1,  1,
-                         1,    modelWord, 1,   21,   0,    0,    1500, 10,   1, 1,  10,
-                         1360, 100,       20,  1020, 900,  1350, 1500, 1500, 0, 50, 6,
-                         3,    8,         8,   20,   1,    1,    1,    1,    1, 1});
-}
-
-QByteArray stdDefaultRow2()
-{
-    return wordsToBlock({2100, 1500, 900,  2900, 2048, 1200, 2, 10,   0,   0,   0,  7,   4421, 0,   21,
-                         0,    0,    1500, 10,   1,    1,    8, 1510, 100, 100, 10, 500, 1500, 800, 3000,
-                         0,    10,   7,    1,    28,   2,    8, 1,    0,   2,   0,  0,   0});
-}
 } // namespace
 
-class TestServoSession : public SessionTestCase
+class TestServoSession : public EmulatedTestCase
 {
     Q_OBJECT
 private slots:
@@ -62,8 +47,8 @@ private:
 
 bool TestServoSession::connectTo(ServoFamily family, const QByteArray &block)
 {
-    m_session->servo().play(family, block);
-    return m_session->connectServo();
+    rig->servo().play(family, block);
+    return rig->connectServo();
 }
 
 void TestServoSession::fullSession_data()
@@ -105,7 +90,7 @@ void TestServoSession::fullSession()
     QFETCH(QString, version);
     QFETCH(int, softStartEdit);
     QFETCH(QByteArray, written);
-    Session &s = *m_session;
+    EmulatedWindow &s = *rig;
     const quint8 familyByte = family == ServoFamily::Vor ? VorFamily : StdFamily;
 
     QVERIFY(connectTo(family, block));
@@ -157,7 +142,7 @@ void TestServoSession::commandsNeedAConnection_data()
 void TestServoSession::commandsNeedAConnection()
 {
     QFETCH(QString, button);
-    Session &s = *m_session;
+    EmulatedWindow &s = *rig;
     s.w().findChild<QPushButton *>(button)->click();
     QTRY_COMPARE(s.catcher.boxTexts(), QStringList {QStringLiteral("Please connect!")});
     QCOMPARE(s.catcher.takeBoxes().first().title, QStringLiteral("Error"));
@@ -169,7 +154,7 @@ void TestServoSession::commandsNeedAConnection()
 
 void TestServoSession::connectErrorsShowThePortError()
 {
-    Session &s = *m_session;
+    EmulatedWindow &s = *rig;
     // A second click while the connect is pending: the port is already open.
     ServoFaults late;
     late.delayMs = 400;
@@ -244,7 +229,7 @@ void TestServoSession::resetDefault()
     QFETCH(QByteArray, written);
     QFETCH(qint16, viewModelWord);
     QFETCH(bool, againRefused);
-    Session &s = *m_session;
+    EmulatedWindow &s = *rig;
     const bool vor = family == ServoFamily::Vor;
 
     QByteArray block = vor ? vorFixtureBlock() : stdFixtureBlock();
@@ -324,7 +309,7 @@ void TestServoSession::testPositions()
     QFETCH(QString, button);
     QFETCH(QByteArray, frame);
     QFETCH(int, gauge);
-    Session &s = *m_session;
+    EmulatedWindow &s = *rig;
     QVERIFY(connectTo(family, family == ServoFamily::Vor ? vorFixtureBlock() : stdFixtureBlock()));
     const int sentinel = 33; // a value no button sets
     s.form()->gaugeCircle->setValue(sentinel);
@@ -345,7 +330,7 @@ void TestServoSession::testPositions()
 
 void TestServoSession::testPositionsWithoutServo()
 {
-    Session &s = *m_session;
+    EmulatedWindow &s = *rig;
     // A vor servo was known once; nothing is connected now.
     s.link()->isVorServo = true;
     s.form()->pushButton_p1->click();
@@ -368,7 +353,7 @@ void TestServoSession::testPositionsWithoutServo()
 
 void TestServoSession::leavingTheTestTab()
 {
-    Session &s = *m_session;
+    EmulatedWindow &s = *rig;
     QVERIFY(connectTo(ServoFamily::Standard, stdFixtureBlock()));
     s.form()->tabWidget->setCurrentIndex(1);
     s.form()->pushButton_p4->click();
@@ -390,7 +375,7 @@ void TestServoSession::leavingTheTestTab()
 
 void TestServoSession::unknownAnswerTypeIsIgnored()
 {
-    Session &s = *m_session;
+    EmulatedWindow &s = *rig;
     QVERIFY(connectTo(ServoFamily::Standard, stdFixtureBlock()));
     ServoFaults faults;
     faults.typeByte = 0x07;
@@ -414,7 +399,7 @@ void TestServoSession::unknownAnswerTypeIsIgnored()
 
 void TestServoSession::otherFamilyByteMeansVor()
 {
-    Session &s = *m_session;
+    EmulatedWindow &s = *rig;
     ServoFaults faults;
     faults.familyByte = 0x00;
     s.servo().setFaults(faults);
@@ -426,7 +411,7 @@ void TestServoSession::otherFamilyByteMeansVor()
 
 void TestServoSession::anyAcceptedAnswerEndsTheOperation()
 {
-    Session &s = *m_session;
+    EmulatedWindow &s = *rig;
     QVERIFY(connectTo(ServoFamily::Standard, stdFixtureBlock()));
     // A write answered as if it were a read: the write is done, and the
     // block that came with the answer is the one now held.
@@ -444,12 +429,12 @@ void TestServoSession::anyAcceptedAnswerEndsTheOperation()
 
 void TestServoSession::unsolicitedFrameMeansTheServoLeft()
 {
-    Session &s = *m_session;
+    EmulatedWindow &s = *rig;
     QVERIFY(connectTo(ServoFamily::Standard, stdFixtureBlock()));
     s.emulator().send(QByteArray(92, '\x33'));
     QTRY_COMPARE(s.catcher.boxTexts(), QStringList {QStringLiteral("Servo disconnect!")});
     s.catcher.clear();
-    const BoxSnapshot seen = s.watcher->snapshots.last();
+    const BoxSnapshot seen = s.boxSnapshots().last();
     QVERIFY(!seen.portOpen);
     QCOMPARE(seen.buttonText, QStringLiteral("Connect"));
     QCOMPARE(seen.servoRxSize, 0);
@@ -462,7 +447,7 @@ void TestServoSession::unsolicitedFrameMeansTheServoLeft()
 
 void TestServoSession::answeredTwice()
 {
-    Session &s = *m_session;
+    EmulatedWindow &s = *rig;
     QVERIFY(connectTo(ServoFamily::Vor, vorFixtureBlock()));
     ServoFaults twice;
     twice.copies = 2;
@@ -483,7 +468,7 @@ void TestServoSession::answeredTwice()
 
 void TestServoSession::floodWhileWaiting()
 {
-    Session &s = *m_session;
+    EmulatedWindow &s = *rig;
     QVERIFY(connectTo(ServoFamily::Standard, stdFixtureBlock()));
     ServoFaults silent;
     silent.silent = true;

@@ -1,39 +1,37 @@
 // Operations that get no usable answer end by their real timeout, counted in
 // 10 ms ticks, with their box shown only after the window has settled; the
 // window is usable straight afterwards. Each row waits 1 to 10 s, so CTest
-// runs every row as its own entry.
-#include "servosession.h"
+// runs the rows in slices side by side.
+#include "emulatedtestcase.h"
 
 #include "servo/servolink.h"
 
 #include <QRegularExpression>
 
-using namespace ServoTest;
+using namespace Fixture;
 
 namespace {
 enum class Trouble { SilentConnect, Silent, Split };
 } // namespace
 Q_DECLARE_METATYPE(Trouble)
 
-class TestServoTimeouts : public SessionTestCase
+class TestServoTimeouts : public EmulatedTestCase
 {
     Q_OBJECT
-private slots:
-    void init();
+protected:
+    void setUpDevice(DeviceEmulator &device) override;
 
+private slots:
     void operationTimesOut_data();
     void operationTimesOut();
     void lateAnswerAfterTimeout();
 };
 
-void TestServoTimeouts::init()
+void TestServoTimeouts::setUpDevice(DeviceEmulator &device)
 {
-    SessionTestCase::init();
-    if (QTest::currentTestFailed())
-        return;
     QByteArray block = stdFixtureBlock();
     putWord(block, 24, 4221); // a model with a default block
-    m_session->servo().play(ServoFamily::Standard, block);
+    device.servo().play(ServoFamily::Standard, block);
 }
 
 void TestServoTimeouts::operationTimesOut_data()
@@ -76,7 +74,7 @@ void TestServoTimeouts::operationTimesOut()
     QFETCH(bool, portOpen);
     QFETCH(QString, buttonText);
     QFETCH(QString, progressVerb);
-    Session &s = *m_session;
+    EmulatedWindow &s = *rig;
 
     ServoFaults faults;
     if (trouble == Trouble::Split)
@@ -100,8 +98,8 @@ void TestServoTimeouts::operationTimesOut()
     s.catcher.clear();
 
     // The state as the box appeared, not after it was closed.
-    QCOMPARE(s.watcher->snapshots.size(), 1);
-    const BoxSnapshot seen = s.watcher->snapshots.first();
+    QCOMPARE(s.boxSnapshots().size(), 1);
+    const BoxSnapshot seen = s.boxSnapshots().first();
     QCOMPARE(seen.tick - start, ticks);
     QCOMPARE(seen.op, ServoOp::Idle);
     QCOMPARE(seen.portOpen, portOpen);
@@ -137,7 +135,7 @@ void TestServoTimeouts::operationTimesOut()
 
 void TestServoTimeouts::lateAnswerAfterTimeout()
 {
-    Session &s = *m_session;
+    EmulatedWindow &s = *rig;
     QVERIFY(s.connectServo());
     ServoFaults late;
     late.delayMs = 3500;

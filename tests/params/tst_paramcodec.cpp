@@ -2,7 +2,9 @@
 // level ranges of every word, the encoded words of every level, the exact
 // halves of the standard family's rounding, and random answers.
 
-#include "protocoltestsupport.h"
+#include "debugoutput.h"
+#include "fixtures.h"
+#include "recordingport.h"
 
 #include "params/paramblock.h"
 #include "params/paramview.h"
@@ -14,6 +16,8 @@
 
 #include <cmath>
 #include <limits>
+
+using namespace Fixture;
 
 namespace {
 
@@ -275,7 +279,7 @@ void ParamCodecTest::decodeRanges()
     link.vorBlock = patternBlock(22, 9);
     const int offset = offsetOf(field, vor);
     QByteArray &block = vor ? link.vorBlock : link.stdBlock;
-    DebugLines debug;
+    DebugCapture debug;
 
     auto levelOf = [&](int word) {
         setBlockWord(block, offset, quint16(word));
@@ -317,7 +321,7 @@ void ParamCodecTest::standardDecodeReadsWordsSigned()
     setBlockWord(b, TurnBrake, 0);
 
     ParamView view;
-    DebugLines debug;
+    DebugCapture debug;
     link.decodeBlock(view);
     QCOMPARE(debug.lines, QStringList {"soft_start 1"});
     QCOMPARE(int(view.modelWord), -23531);
@@ -355,7 +359,7 @@ void ParamCodecTest::vorSoftStart()
     setBlockWord(link.vorBlock, ParamBlock::Vor::SoftStart, quint16(word));
     ParamView view;
     view.softStart = -1;
-    DebugLines debug;
+    DebugCapture debug;
     link.decodeBlock(view);
     QCOMPARE(int(view.softStart), softStart);
     QCOMPARE(debug.lines,
@@ -549,7 +553,7 @@ void ParamCodecTest::rewriteMovesWordsOntoTheirLevels()
     setBlockWord(link.stdBlock, Std::CenterLower, 1200);
     setBlockWord(link.stdBlock, Std::ModelWord, 4421);
     ParamView view;
-    DebugLines debug;
+    DebugCapture debug;
     link.decodeBlock(view);
     link.encodeBlock(view);
     QCOMPARE(blockWord(link.stdBlock, Std::MaxPower), quint16(1377));
@@ -579,7 +583,7 @@ void ParamCodecTest::roundTripEveryLevel()
     QFETCH(bool, vor);
     ServoLink link(nullptr);
     link.isVorServo = vor;
-    DebugLines debug;
+    DebugCapture debug;
 
     // Every level of every control, against every level of the others in turn.
     for (const FieldRange &swept : formRanges) {
@@ -621,7 +625,7 @@ void ParamCodecTest::encodeRepairsABlockOfTheWrongSize()
     QCOMPARE(link.vorBlock.mid(16), patternBlock(40, 3).mid(16, 6));
 
     ParamView decoded;
-    DebugLines debug;
+    DebugCapture debug;
     link.decodeBlock(decoded);
     link.isVorServo = false;
     link.decodeBlock(decoded);
@@ -636,7 +640,7 @@ void ParamCodecTest::randomAnswers()
     const quint8 knownTypes[] = {READ_ANSWER, CONNECT_ANSWER, WRITE_ANSWER, DISCONNECT_ANSWER};
     const QRegularExpression versionPattern("^(v1\\.\\d+ [A-Z0-9]+-\\d\\d|XX-XX-XX)$");
     ServoLink link(nullptr);
-    DebugLines debug;
+    DebugCapture debug;
 
     for (int i = 0; i < 20000; ++i) {
         QByteArray frame(92 + int(random.bounded(3)), '\0');

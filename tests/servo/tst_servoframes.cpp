@@ -1,6 +1,8 @@
 // Request and test-position frames as they leave the port, byte for byte.
 
-#include "protocoltestsupport.h"
+#include "debugoutput.h"
+#include "fixtures.h"
+#include "recordingport.h"
 
 #include "params/paramblock.h"
 #include "servo/servoframes.h"
@@ -9,6 +11,8 @@
 #include <QtTest>
 
 #include <functional>
+
+using namespace Fixture;
 
 class ServoFramesTest : public QObject
 {
@@ -103,7 +107,7 @@ void ServoFramesTest::vorWriteFrameLayoutAndDump()
     QByteArray block = patternBlock(ParamBlock::VorLength, 200);
     block[0] = char(0xFF); // dumped as unsigned
 
-    DebugLines debug;
+    DebugCapture debug;
     link.sendWriteVor(block);
 
     QCOMPARE(port.writes.size(), 1);
@@ -146,7 +150,7 @@ void ServoFramesTest::writePayloadIsCutOrFilledToTheFamilyLength()
     RecordingPort port;
     ServoLink link(&port);
     const QByteArray block = patternBlock(blockLength, 1);
-    DebugLines debug; // keeps the vor dump out of the test log
+    DebugCapture debug; // keeps the vor dump out of the test log
     if (vor)
         link.sendWriteVor(block);
     else
@@ -172,7 +176,7 @@ void ServoFramesTest::checksumOfAFullFrameDoesNotWrap()
 void ServoFramesTest::sendersWithoutAPortDoNothing()
 {
     ServoLink link(nullptr);
-    DebugLines debug;
+    DebugCapture debug;
     link.sendConnect();
     link.sendDisconnect();
     link.sendRead();

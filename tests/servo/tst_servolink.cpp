@@ -1,7 +1,9 @@
 // ServoLink state: model table, answer check with family identification,
 // version texts and the built-in default blocks.
 
-#include "protocoltestsupport.h"
+#include "debugoutput.h"
+#include "fixtures.h"
+#include "recordingport.h"
 
 #include "params/defaultblocks.h"
 #include "params/paramblock.h"
@@ -9,6 +11,8 @@
 #include "servo/servolink.h"
 
 #include <QtTest>
+
+using namespace Fixture;
 
 namespace {
 
@@ -159,7 +163,7 @@ void ServoLinkTest::checkResponse()
     link.versionText = "previous";
 
     const QByteArray frame = answerFrame(quint8(family), quint8(type));
-    DebugLines debug;
+    DebugCapture debug;
     QCOMPARE(link.checkResponse(frame), accepted);
     QCOMPARE(debug.lines, debugLines);
 
@@ -198,7 +202,7 @@ void ServoLinkTest::checkResponseRefusesShortFrames()
 {
     QFETCH(QByteArray, frame);
     ServoLink link(nullptr);
-    DebugLines debug;
+    DebugCapture debug;
     QVERIFY(!link.checkResponse(frame));
     QCOMPARE(link.stdBlock, zeros(86));
     QCOMPARE(link.vorBlock, zeros(22));
@@ -211,7 +215,7 @@ void ServoLinkTest::familySwitchesBackAndForth()
     // A read from a standard servo after a vor servo was connected, then the
     // vor servo again: each answer keeps the other family's last block.
     ServoLink link(nullptr);
-    DebugLines debug;
+    DebugCapture debug;
     const QByteArray vorAnswer = answerFrame(0xA6, 0xFD, 1111, 2005);
     const QByteArray stdAnswer = answerFrame(0xA5, 0x01, 4421, 9999);
 
@@ -266,7 +270,7 @@ void ServoLinkTest::versionText()
     link.versionText = "previous";
     QByteArray block = zeros(vor ? 22 : 86);
     setBlockWord(block, vor ? ParamBlock::Vor::ModelWord : ParamBlock::Std::ModelWord, quint16(modelWord));
-    DebugLines debug;
+    DebugCapture debug;
     if (vor)
         link.buildVorVersionText(block);
     else

@@ -1,5 +1,5 @@
 #pragma once
-// Shared set-up of the GUI tests.
+// Shared set-up of the GUI tests, and the share of rows a CTest slice runs.
 #include <QApplication>
 #include <QtTest>
 
@@ -23,4 +23,10 @@ inline bool noStrayWindows()
     }
     return true;
 }
+
+// Call once per test function and row, from init(). With
+// QUILLOMAR_TEST_SLICE=k/n (set by quillomar_add_test ... SLICES n) it holds
+// for every n-th call from the k-th on, so the n CTest entries share the
+// rows between them and each row runs in exactly one; without it, always.
+bool inThisSlice();
 } // namespace QuillomarTest
