@@ -307,11 +307,7 @@ class FaultInjectionTest : public EmulatedTestCase
     Q_OBJECT
 
 protected:
-    void setUpDevice(DeviceEmulator &device) override
-    {
-        device.servo().play(ServoFamily::Standard, stdDefaultRow0());
-        device.setLineRate(LineRate);
-    }
+    void setUpDevice(DeviceEmulator &device) override;
 
 private slots:
     void faultOutcome_data();
@@ -322,6 +318,12 @@ private:
     void runUpgradeCase(const FaultCase &row, const QByteArray &firmware);
     void checkStillUsable(const QByteArray &firmware, bool upgradeToo);
 };
+
+void FaultInjectionTest::setUpDevice(DeviceEmulator &device)
+{
+    device.setLineRate(LineRate);
+    device.servo().play(ServoFamily::Standard, stdDefaultRow0());
+}
 
 void FaultInjectionTest::faultOutcome_data()
 {

@@ -71,13 +71,7 @@ void TestParamFiles::saveAndOpenRoundTrip_data()
     QTest::addColumn<QByteArray>("block");
     QTest::addColumn<QByteArray>("saved");
 
-    QByteArray stdSaved = stdFixtureBlock();
-    putWord(stdSaved, 6, 2904);
-    putWord(stdSaved, 8, 1852);
-    putWord(stdSaved, 10, 800);
-    putWord(stdSaved, 54, 1377);
-    putWord(stdSaved, 68, 27);
-    QTest::newRow("standard") << ServoFamily::Standard << stdFixtureBlock() << stdSaved;
+    QTest::newRow("standard") << ServoFamily::Standard << stdFixtureBlock() << stdFixtureBlockReencoded();
     QTest::newRow("vor") << ServoFamily::Vor << vorFixtureBlock()
                          << wordsToBlock({100, 1300, 3, 200, 165, 30, 2104, 1, 2005, 0x1234, 0xBEEF});
 }

@@ -50,11 +50,7 @@ class PortLossTest : public EmulatedTestCase
     Q_OBJECT
 
 protected:
-    // The new device carries the same servo.
-    void setUpDevice(DeviceEmulator &device) override
-    {
-        device.servo().play(ServoFamily::Standard, stdDefaultRow0());
-    }
+    void setUpDevice(DeviceEmulator &device) override;
 
 private slots:
     void servoSideLoss_data();
@@ -66,6 +62,12 @@ private:
     // on a new pseudo-terminal connects without a new window.
     void replugAndConnect();
 };
+
+// Every device, the one plugged back in too, carries the same servo.
+void PortLossTest::setUpDevice(DeviceEmulator &device)
+{
+    device.servo().play(ServoFamily::Standard, stdDefaultRow0());
+}
 
 void PortLossTest::servoSideLoss_data()
 {

@@ -60,17 +60,11 @@ void TestServoSession::fullSession_data()
     QTest::addColumn<int>("softStartEdit");
     QTest::addColumn<QByteArray>("written");
 
-    // Unedited words are re-encoded from their levels: Max Power 1350 goes
-    // out as 1377, positions 2900/2048/1200 as 2904/1852/800, Turn Brake 28
-    // as 27; Dead Band and Soft Start carry the edits; the rest is carried.
-    QByteArray stdWritten = stdFixtureBlock();
-    putWord(stdWritten, 6, 2904);
-    putWord(stdWritten, 8, 1852);
-    putWord(stdWritten, 10, 800);
+    // Unedited words are re-encoded from their levels; Dead Band and Soft
+    // Start carry the edits.
+    QByteArray stdWritten = stdFixtureBlockReencoded();
     putWord(stdWritten, 12, 5);
     putWord(stdWritten, 32, 1);
-    putWord(stdWritten, 54, 1377);
-    putWord(stdWritten, 68, 27);
     QTest::newRow("standard") << ServoFamily::Standard << stdFixtureBlock()
                               << QVector<int> {9, 1, 2, 1, 7, 7, -7, 0} << QStringLiteral("v1.1 H4512V1-05")
                               << 1 << stdWritten;

@@ -84,6 +84,17 @@ QByteArray stdFixtureBlock()
                          0xBEEF, 28,     2,      8,    1,    0xCAFE, 2,      0,      0,      0x0F0F});
 }
 
+QByteArray stdFixtureBlockReencoded()
+{
+    QByteArray block = stdFixtureBlock();
+    putWord(block, 6, 2904);
+    putWord(block, 8, 1852);
+    putWord(block, 10, 800);
+    putWord(block, 54, 1377);
+    putWord(block, 68, 27);
+    return block;
+}
+
 QByteArray vorFixtureBlock()
 {
     return wordsToBlock({100, 1300, 3, 200, 160, 35, 2104, 5, 2005, 0x1234, 0xBEEF});

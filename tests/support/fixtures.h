@@ -41,6 +41,11 @@ QByteArray stdDefaultRow2();
 // (level 9), position words 2900/2048/1200 (level -7), Turn Brake 28
 // (level 7), and recognisable values in the words the program must carry.
 QByteArray stdFixtureBlock();
+// stdFixtureBlock() as the window sends or saves it with nothing edited: the
+// words it shows as levels are re-encoded from them (Max Power 1350 goes out
+// as 1377, positions 2900/2048/1200 as 2904/1852/800, Turn Brake 28 as 27);
+// the rest is carried.
+QByteArray stdFixtureBlockReencoded();
 // A vor servo, model word 2005 ("v1.1 N7730V1-05"): Max Power 100 (10),
 // Turn Boost 1300 (1), Dead Band 3, Response 200 (2), Max Torque 160 (7),
 // Turn Brake 35 (1), Center 2104 (2), Soft Start 5 (on), two carried words.
