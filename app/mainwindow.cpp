@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/messages.h"
 
 #include "lcd/lcdrequester.h"
 #include "servo/servolink.h"
@@ -24,7 +25,7 @@ static void initResources()
 
 namespace {
 constexpr int MessageLogSize = 4;
-const QString ConnectText = QStringLiteral("Connect");
+const QString ConnectText = QString::fromLatin1(Messages::ConnectButton);
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
@@ -34,7 +35,7 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
 {
     initResources();
     ui->setupForm(this);
-    setWindowTitle(QStringLiteral("Quillomar"));
+    setWindowTitle(QString::fromLatin1(Messages::WindowTitle));
     setFixedSize(708, 450);
     setWindowIcon(QIcon(QStringLiteral(":/logo.ico")));
     ui->textEdit->setDisabled(true);
@@ -102,7 +103,7 @@ void MainWindow::postLog(const char *message)
 
 void MainWindow::showError(const QString &text)
 {
-    QMessageBox::critical(this, QStringLiteral("Error"), text);
+    QMessageBox::critical(this, QString::fromLatin1(Messages::ErrorTitle), text);
 }
 
 bool MainWindow::servoConnected() const
@@ -120,7 +121,7 @@ bool MainWindow::requireConnectedServo()
 {
     if (servoConnected())
         return true;
-    showError(QStringLiteral("Please connect!"));
+    showError(QString::fromLatin1(Messages::PleaseConnect));
     return false;
 }
 
@@ -130,7 +131,7 @@ bool MainWindow::formMatchesServo()
     // reset-default of another model word): never send those.
     if (servoModelWord == paramView.modelWord)
         return true;
-    postLog("<span style=' color:#ff0000;'>Different kinds of servo!</span><br/>");
+    postLog(Messages::DifferentServo);
     return false;
 }
 
@@ -194,11 +195,11 @@ void MainWindow::closeLostPort()
         lcdRequester->reset();
         lcdRx.clear();
         ui->pushButton_connect->setEnabled(true);
-        postLog("<span style=' color:#ff0000;'>Connect LCD card fail!</span><br/>");
+        postLog(Messages::ConnectLcdFail);
         return;
     }
     if (servoSideInUse)
-        showError(QStringLiteral("Servo disconnect!"));
+        showError(QString::fromLatin1(Messages::ServoDisconnect));
 }
 
 void MainWindow::items_callback(QListWidgetItem *item)

@@ -1,5 +1,6 @@
 // The LCD-card upgrade in the window: the 1 ms sequence and its two buttons.
 #include "app/mainwindow.h"
+#include "app/messages.h"
 
 #include "lcd/firmwareimage.h"
 #include "lcd/lcdrequester.h"
@@ -17,13 +18,6 @@ namespace {
 constexpr quint64 PollPauseTicks = 500;
 constexpr quint64 ConsumedRxLimit = 64 * 1024; // bytes read before lcdRx is trimmed
 constexpr quint64 ConnectDotTicks = 1000;
-
-const char ConnectFailText[] = "<span style=' color:#ff0000;'>Connect LCD card fail!</span><br/>";
-const char ConnectSuccessText[] = "<span style=' color:#0080ff;'>Connect LCD card success!</span><br/>";
-const char BeginUpdateText[] = "<span style=' color:#0080ff;'>Begin update LCD card success!</span><br/>";
-const char UpgradeSuccessText[] = "<span style=' color:#0080ff;'>Upgrade LCD card success!</span><br/>";
-const char UpgradeFailText[] = "<span style=' color:#ff0000;'>Upgrade LCD card fail!</span><br/>";
-const char ConnectWaitText[] = "Connect.<pre>\r\n</pre>";
 
 // imageCrc32 of one more word after `crc`: over a single word w the
 // function steps the register from 0xFFFFFFFF ^ w, so feed it crc ^ w with
@@ -73,7 +67,7 @@ void MainWindow::runUpgradeStep()
             return false;
         lcdState = LcdState::Idle;
         qDebug() << "Request_timeout!";
-        endUpgradeRun(UpgradeFailText);
+        endUpgradeRun(Messages::UpgradeLcdFail);
         return true;
     };
 
@@ -82,18 +76,18 @@ void MainWindow::runUpgradeStep()
         switch (exchange(LCD_REQUEST_CMD)) {
         case LcdResult::Answered:
             qDebug() << "[]--request!";
-            postLog(ConnectSuccessText);
+            postLog(Messages::ConnectLcdSuccess);
             lcdState = LcdState::Poll;
-            postLog(BeginUpdateText);
+            postLog(Messages::BeginUpdateSuccess);
             break;
         case LcdResult::Timeout:
             lcdState = LcdState::Idle;
             qDebug() << "Request_timeout!";
-            endUpgradeRun(ConnectFailText);
+            endUpgradeRun(Messages::ConnectLcdFail);
             break;
         case LcdResult::Pending:
             if (msTick % ConnectDotTicks == 0)
-                postLog(ConnectWaitText);
+                postLog(Messages::ConnectLcdWait);
             break;
         }
         break;
@@ -159,7 +153,7 @@ void MainWindow::runUpgradeStep()
     }
     case LcdState::Done:
         lcdState = LcdState::Idle;
-        endUpgradeRun(UpgradeSuccessText);
+        endUpgradeRun(Messages::UpgradeLcdSuccess);
         break;
     case LcdState::Idle:
     case LcdState::Poll:
@@ -214,8 +208,8 @@ void MainWindow::endUpgradeRun(const char *message)
 
 void MainWindow::on_pushButton_lcdfirmware_clicked()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("Open"), QDir::currentPath(), tr("binary(*.bin)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr(Messages::OpenFirmwareTitle),
+                                                      QDir::currentPath(), tr(Messages::FirmwareFilter));
     if (path.isEmpty())
         return;
     qDebug() << "file is not empty";
@@ -225,15 +219,15 @@ void MainWindow::on_pushButton_lcdfirmware_clicked()
         ui->lineEdit_lcdfirmware->setText(path);
         break;
     case FirmwareLoad::WrongName:
-        showError(QStringLiteral("Please choose right firmware"));
+        showError(QString::fromLatin1(Messages::ChooseRightFirmware));
         break;
     case FirmwareLoad::CannotOpen:
         break; // the loader wrote its debug line; the user sees nothing
     case FirmwareLoad::Empty:
-        showError(QString::fromLatin1(FirmwareEmptyText));
+        showError(QString::fromLatin1(Messages::FirmwareEmpty));
         break;
     case FirmwareLoad::TooLarge:
-        showError(QString::fromLatin1(FirmwareTooLargeText));
+        showError(QString::fromLatin1(Messages::FirmwareTooLarge));
         break;
     }
 }
@@ -241,7 +235,7 @@ void MainWindow::on_pushButton_lcdfirmware_clicked()
 void MainWindow::on_pushButton_lcdupgrade_clicked()
 {
     if (ui->lineEdit_lcdfirmware->text().isEmpty()) {
-        showError(QStringLiteral("Please load firmware"));
+        showError(QString::fromLatin1(Messages::LoadFirmware));
         return;
     }
     // A typed path reaches here without a load; the image itself must fit.
@@ -253,7 +247,7 @@ void MainWindow::on_pushButton_lcdupgrade_clicked()
 
     if (!serialPort->isOpen()) {
         if (ui->comboBox_com->currentIndex() < 0) {
-            showError(QStringLiteral("Please check connection"));
+            showError(QString::fromLatin1(Messages::CheckConnection));
             return;
         }
         if (!openPortFromList())

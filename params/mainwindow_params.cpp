@@ -1,6 +1,7 @@
 // Parameters in the window: showing and collecting the form, the write
 // handler, and parameter files.
 #include "app/mainwindow.h"
+#include "app/messages.h"
 
 #include "params/paramblock.h"
 #include "params/paramfile.h"
@@ -16,7 +17,6 @@
 
 namespace {
 constexpr quint64 WriteTimeout = 1000;
-const char *const OpenFailLine = "<span style=' color:#ff0000;'>Open file fail!</span> <br/>";
 } // namespace
 
 void MainWindow::showParamView()
@@ -69,7 +69,8 @@ void MainWindow::on_pushButton_writeData_clicked()
 
 void MainWindow::on_pushButton_save_clicked()
 {
-    QString fileName = QFileDialog::getSaveFileName(this, tr("Save File"), QString(), tr("bat File(*.bat)"));
+    QString fileName = QFileDialog::getSaveFileName(this, tr(Messages::SaveFileTitle), QString(),
+                                                    tr(Messages::SaveFileFilter));
     if (fileName.isEmpty())
         return;
     if (!fileName.contains(QLatin1String(".bat")))
@@ -80,10 +81,10 @@ void MainWindow::on_pushButton_save_clicked()
     const QByteArray &block = servoLink->isVorServo ? servoLink->vorBlock : servoLink->stdBlock;
     if (!writeParamFile(fileName, block, block.size())) {
         qDebug() << "Can't open file for writing";
-        postLog("<span style=' color:#ff0000;'>Save file fail!</span><br/>");
+        postLog(Messages::SaveFileFail);
         return;
     }
-    postLog("<span style=' color:#0080ff;'>Save file success!</span><br/>");
+    postLog(Messages::SaveFileSuccess);
 }
 
 void MainWindow::on_pushButton_open_clicked()
@@ -103,7 +104,7 @@ void MainWindow::on_pushButton_open_clicked()
     qint64 length = vorFile ? ParamBlock::VorLength : ParamBlock::StdLength;
     QByteArray block;
     if (vorFile != servoLink->isVorServo || !readParamFile(fileName, block, length)) {
-        postLog(OpenFailLine);
+        postLog(Messages::OpenFileFail);
         return;
     }
     if (vorFile)
@@ -112,5 +113,5 @@ void MainWindow::on_pushButton_open_clicked()
         servoLink->stdBlock = block;
     showParamView();
     showVersionText();
-    postLog("<span style=' color:#0080ff;'>Open file success!</span> <br/>");
+    postLog(Messages::OpenFileSuccess);
 }
