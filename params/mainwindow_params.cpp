@@ -35,10 +35,7 @@ void MainWindow::showParamView()
 
 void MainWindow::showVersionText()
 {
-    if (servoLink->isVorServo)
-        servoLink->buildVorVersionText(servoLink->vorBlock);
-    else
-        servoLink->buildVersionText(servoLink->stdBlock);
+    servoLink->buildFamilyVersionText();
     ui->lineEdit->setText(servoLink->versionText);
 }
 
@@ -61,10 +58,7 @@ void MainWindow::on_pushButton_writeData_clicked()
     collectParamView();
     servoLink->encodeBlock(paramView);
     startServoOp(ServoOp::Write, WriteTimeout);
-    if (servoLink->isVorServo)
-        servoLink->sendWriteVor(servoLink->vorBlock);
-    else
-        servoLink->sendWrite(servoLink->stdBlock);
+    servoLink->sendFamilyWrite();
 }
 
 void MainWindow::on_pushButton_save_clicked()
@@ -78,7 +72,7 @@ void MainWindow::on_pushButton_save_clicked()
 
     collectParamView();
     servoLink->encodeBlock(paramView);
-    const QByteArray &block = servoLink->isVorServo ? servoLink->vorBlock : servoLink->stdBlock;
+    const QByteArray &block = servoLink->familyBlock();
     if (!writeParamFile(fileName, block, block.size())) {
         qDebug() << "Can't open file for writing";
         postLog(Messages::SaveFileFail);
@@ -107,10 +101,7 @@ void MainWindow::on_pushButton_open_clicked()
         postLog(Messages::OpenFileFail);
         return;
     }
-    if (vorFile)
-        servoLink->vorBlock = block;
-    else
-        servoLink->stdBlock = block;
+    servoLink->familyBlock() = block; // the file's family is the servo's
     showParamView();
     showVersionText();
     postLog(Messages::OpenFileSuccess);

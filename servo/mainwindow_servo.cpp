@@ -222,10 +222,7 @@ void MainWindow::on_pushButton_Default_clicked()
     showParamView();
 
     startServoOp(ServoOp::Default, DefaultTimeout);
-    if (vor)
-        servoLink->sendWriteVor(servoLink->vorBlock);
-    else
-        servoLink->sendWrite(servoLink->stdBlock);
+    servoLink->sendFamilyWrite();
 }
 
 void MainWindow::sendTestPosition(quint16 pulseWidth, bool broadBand)
