@@ -29,6 +29,7 @@ quint32 extendImageCrc32(quint32 crc, quint32 word)
 }
 } // namespace
 
+// Despite its name, the 1 ms tick of the upgrade (lcd_Ticks is the servo's).
 void MainWindow::System_Ticks()
 {
     ++msTick;
