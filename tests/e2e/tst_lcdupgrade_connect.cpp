@@ -35,8 +35,7 @@ void TestLcdUpgradeConnect::unansweredConnectFailsAndFreesThePort()
     QCOMPARE(waitTicks, expectedWaitTicks);
     QCOMPARE(rig->messageTexts(), QStringList {ProgramText::ConnectLcdFail});
 
-    QByteArray request;
-    LcdFrameCodec().buildRequest(request);
+    const QByteArray request = LcdCardPersona::buildFrame(LCD_REQUEST_CMD, nullptr, nullptr);
     QCOMPARE(toHex(rig->emulator().cardFrames()), toHex({request, request, request}));
 
     // The button works again: it reopens the port, and this time the card answers.

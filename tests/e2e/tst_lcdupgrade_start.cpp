@@ -154,8 +154,7 @@ void TestLcdUpgradeStart::idleLineDoesNotFillTheBuffer()
     QVERIFY(rig->port()->open(QIODevice::ReadWrite));
     int chunks = 0;
     connect(rig->port(), &QSerialPort::readyRead, this, [&chunks] { ++chunks; });
-    QByteArray frame;
-    LcdFrameCodec().buildPoll(frame);
+    const QByteArray frame = LcdCardPersona::buildFrame(LCD_POLL_CMD, nullptr, nullptr);
     for (int i = 0; i < 200; ++i)
         rig->emulator().send(frame, i * 2);
 

@@ -1,6 +1,7 @@
 #include "fixtures.h"
 
 #include "lcd/lcdframe.h"
+#include "tools/emulator/lcdcardpersona.h"
 #include "tools/emulator/servopersona.h"
 #include "ui/mainwindowform.h"
 
@@ -109,26 +110,25 @@ QVector<int> formValues(const MainWindowForm *form)
 
 QVector<QByteArray> expectedRunFrames(const QByteArray &image)
 {
-    const LcdFrameCodec codec;
-    QVector<QByteArray> frames(4);
-    codec.buildRequest(frames[0]);
-    codec.buildPoll(frames[1]);
-    codec.buildOpenLock(frames[2]);
-    codec.buildErase(frames[3]);
+    // Built with the emulator's codec, not the program's.
+    QVector<QByteArray> frames {
+        LcdCardPersona::buildFrame(LCD_REQUEST_CMD, nullptr, nullptr),
+        LcdCardPersona::buildFrame(LCD_POLL_CMD, nullptr, nullptr),
+        LcdCardPersona::buildFrame(LCD_OPENLOCK_CMD, nullptr, nullptr),
+        LcdCardPersona::buildFrame(LCD_ERASE_CMD, nullptr, nullptr),
+    };
     QVector<quint32> words;
     for (int offset = 0; offset < image.size(); offset += 4) {
         const quint8 param[3] = {quint8(offset), quint8(offset >> 8), quint8(offset >> 16)};
         const auto *data = reinterpret_cast<const quint8 *>(image.constData() + offset);
         words.append(quint32(data[0]) | quint32(data[1]) << 8 | quint32(data[2]) << 16 |
                      quint32(data[3]) << 24);
-        frames.append(QByteArray());
-        codec.buildUpdate(frames.last(), param, data);
+        frames.append(LcdCardPersona::buildFrame(LCD_UPDATE_CMD, param, data));
     }
-    const quint32 crc = imageCrc32(words.constData(), quint16(words.size()));
+    const quint32 crc = LcdCardPersona::imageCrc(words);
     const quint8 param[3] = {quint8(words.size()), quint8(words.size() >> 8), 0};
     const quint8 data[4] = {quint8(crc), quint8(crc >> 8), quint8(crc >> 16), quint8(crc >> 24)};
-    frames.append(QByteArray());
-    codec.buildFinish(frames.last(), param, data);
+    frames.append(LcdCardPersona::buildFrame(LCD_FINISH_CMD, param, data));
     return frames;
 }
 

@@ -38,7 +38,7 @@ quint16 cardCrc16(const quint8 *bytes, int length)
 
 // The finish CRC: polynomial 0x04C11DB7 over whole 32-bit words, most
 // significant bit first, register 0xFFFFFFFF at the start, nothing at the end.
-quint32 cardImageCrc(const QVector<quint32> &words)
+quint32 wordsCrc32(const QVector<quint32> &words)
 {
     quint32 crc = 0xFFFFFFFFu;
     for (quint32 word : words) {
@@ -57,16 +57,24 @@ bool cardCrcMatches(const QByteArray &frame)
     return cardCrc16(bytesOf(frame, 3), 8) == qFromLittleEndian<quint16>(bytesOf(frame, 11));
 }
 
-// The answer echoes the request's command, param and data.
-QByteArray cardAnswer(const QByteArray &request)
-{
-    QByteArray answer = request.left(11);
-    const quint16 crc = cardCrc16(bytesOf(answer, 3), 8);
-    answer.append(char(crc & 0xFF));
-    answer.append(char(crc >> 8));
-    return answer;
-}
 } // namespace
+
+QByteArray LcdCardPersona::buildFrame(quint8 command, const quint8 *param, const quint8 *data)
+{
+    QByteArray frame("ABC", 3);
+    frame.append(char(command));
+    frame.append(param ? QByteArray(reinterpret_cast<const char *>(param), 3) : QByteArray(3, '\0'));
+    frame.append(data ? QByteArray(reinterpret_cast<const char *>(data), 4) : QByteArray(4, '\0'));
+    const quint16 crc = cardCrc16(bytesOf(frame, 3), 8);
+    frame.append(char(crc & 0xFF));
+    frame.append(char(crc >> 8));
+    return frame;
+}
+
+quint32 LcdCardPersona::imageCrc(const QVector<quint32> &words)
+{
+    return wordsCrc32(words);
+}
 
 void LcdCardPersona::addFault(const LcdCardFault &fault)
 {
@@ -124,7 +132,7 @@ EmulatorReply LcdCardPersona::handleFrame(const QByteArray &frame)
         break;
     }
 
-    EmulatorReply reply {{cardAnswer(frame), 0}};
+    EmulatorReply reply {{buildFrame(command, bytesOf(frame, 4), bytesOf(frame, 7)), 0}};
     if (m_silent)
         return {};
 
@@ -198,5 +206,5 @@ void LcdCardPersona::checkFinish(const QByteArray &frame)
     QVector<quint32> words(storedWords);
     for (int i = 0; i < storedWords; ++i)
         words[i] = qFromLittleEndian<quint32>(bytesOf(m_image, i * 4));
-    m_finishCheck = cardImageCrc(words) == m_finishCrc ? FinishCheck::Matched : FinishCheck::WrongCrc;
+    m_finishCheck = imageCrc(words) == m_finishCrc ? FinishCheck::Matched : FinishCheck::WrongCrc;
 }
