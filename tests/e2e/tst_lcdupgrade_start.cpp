@@ -41,16 +41,16 @@ void TestLcdUpgradeStart::loadsThroughDialog_data()
 
     const QByteArray eight = QByteArray::fromHex("005000209D010008");
     const QByteArray five = QByteArray::fromHex("0102030405");
-    const QString wrongName = QStringLiteral("Please choose right firmware");
+    const QString wrongName = ProgramText::ChooseRightFirmware;
     QTest::newRow("exact name") << "new/Quillomar.bin" << eight << QString() << eight << true;
     QTest::newRow("padded to a word")
         << "new/Quillomar.bin" << five << QString() << five + QByteArray(3, char(0xFF)) << true;
     QTest::newRow("other case") << "new/quillomar.bin" << eight << wrongName << PreviousImage << false;
     QTest::newRow("longer name") << "new/Quillomar.bin.old" << eight << wrongName << PreviousImage << false;
-    QTest::newRow("empty file") << "new/Quillomar.bin" << QByteArray()
-                                << QStringLiteral("The firmware file is empty!") << PreviousImage << false;
+    QTest::newRow("empty file") << "new/Quillomar.bin" << QByteArray() << ProgramText::FirmwareEmpty
+                                << PreviousImage << false;
     QTest::newRow("too large") << "new/Quillomar.bin" << QByteArray(240001, '\x11')
-                               << QStringLiteral("The firmware file is too large!") << PreviousImage << false;
+                               << ProgramText::FirmwareTooLarge << PreviousImage << false;
     QTest::newRow("cancelled") << QString() << QByteArray() << QString() << PreviousImage << false;
 }
 
@@ -74,7 +74,7 @@ void TestLcdUpgradeStart::loadsThroughDialog()
         QCOMPARE(boxes.size(), 0);
     } else {
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.first().title, QStringLiteral("Error"));
+        QCOMPARE(boxes.first().title, ProgramText::ErrorTitle);
         QCOMPARE(boxes.first().text, box);
     }
     QCOMPARE(MainWindowTestAccess::firmwareImage(rig->w()).toHex(), image.toHex());
@@ -89,15 +89,14 @@ void TestLcdUpgradeStart::refusesStart_data()
     QTest::addColumn<QString>("box");
 
     const QByteArray word(4, '\x22');
-    QTest::newRow("nothing loaded") << QString() << word << QString()
-                                    << QStringLiteral("Please load firmware");
-    QTest::newRow("typed path, empty image") << QStringLiteral("/tmp/Quillomar.bin") << QByteArray()
-                                             << QString() << QStringLiteral("The firmware file is empty!");
+    QTest::newRow("nothing loaded") << QString() << word << QString() << ProgramText::LoadFirmware;
+    QTest::newRow("typed path, empty image")
+        << QStringLiteral("/tmp/Quillomar.bin") << QByteArray() << QString() << ProgramText::FirmwareEmpty;
     QTest::newRow("typed path, oversized image")
         << QStringLiteral("/tmp/Quillomar.bin") << QByteArray(240004, '\x33') << QString()
-        << QStringLiteral("The firmware file is too large!");
-    QTest::newRow("no port to choose") << QStringLiteral("/tmp/Quillomar.bin") << word << QString()
-                                       << QStringLiteral("Please check connection");
+        << ProgramText::FirmwareTooLarge;
+    QTest::newRow("no port to choose")
+        << QStringLiteral("/tmp/Quillomar.bin") << word << QString() << ProgramText::CheckConnection;
     QTest::newRow("no port, chosen one cannot open")
         << QStringLiteral("/tmp/Quillomar.bin") << word << QStringLiteral("/dev/quillomar-absent-port")
         << QStringLiteral("<port error>");
@@ -120,7 +119,7 @@ void TestLcdUpgradeStart::refusesStart()
 
     const QVector<CaughtBox> boxes = rig->catcher.takeBoxes();
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes.first().title, QStringLiteral("Error"));
+    QCOMPARE(boxes.first().title, ProgramText::ErrorTitle);
     if (box == QLatin1String("<port error>")) {
         QVERIFY(!boxes.first().text.isEmpty());
         QCOMPARE(boxes.first().text, rig->port()->errorString());

@@ -117,7 +117,7 @@ void PortLossTest::servoSideLoss()
     // The flood of port errors is over: no second box, and the program idles.
     const double share = cpuShareOver(1500);
     QVERIFY2(share < 0.5, qPrintable(QStringLiteral("CPU share after the loss: %1").arg(share)));
-    QCOMPARE(r.takeBoxTexts(), QStringList {QStringLiteral("Servo disconnect!")});
+    QCOMPARE(r.takeBoxTexts(), QStringList {ServoDisconnect});
     QVERIFY(!r.port()->isOpen());
 
     replugAndConnect();

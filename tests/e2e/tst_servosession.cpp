@@ -138,8 +138,8 @@ void TestServoSession::commandsNeedAConnection()
     QFETCH(QString, button);
     EmulatedWindow &s = *rig;
     s.w().findChild<QPushButton *>(button)->click();
-    QTRY_COMPARE(s.catcher.boxTexts(), QStringList {QStringLiteral("Please connect!")});
-    QCOMPARE(s.catcher.takeBoxes().first().title, QStringLiteral("Error"));
+    QTRY_COMPARE(s.catcher.boxTexts(), QStringList {ProgramText::PleaseConnect});
+    QCOMPARE(s.catcher.takeBoxes().first().title, ProgramText::ErrorTitle);
     QCOMPARE(MainWindowTestAccess::servoOp(s.w()), ServoOp::Idle);
     QVERIFY(!s.port()->isOpen());
     QTest::qWait(50);
@@ -235,7 +235,7 @@ void TestServoSession::resetDefault()
 
     s.form()->pushButton_Default->click();
     if (written.isEmpty()) {
-        QTRY_COMPARE(s.catcher.boxTexts(), QStringList {QStringLiteral("The servo not support!")});
+        QTRY_COMPARE(s.catcher.boxTexts(), QStringList {ProgramText::ServoNotSupported});
         s.catcher.clear();
         QTest::qWait(50);
         QCOMPARE(s.servoFrames().size(), 1); // the connect only
@@ -332,13 +332,13 @@ void TestServoSession::testPositionsWithoutServo()
     QTest::qWait(50);
     QVERIFY(s.catcher.boxes().isEmpty());
     s.form()->pushButton_p4->click();
-    QTRY_COMPARE(s.catcher.boxTexts(), QStringList {QStringLiteral("Please connect!")});
+    QTRY_COMPARE(s.catcher.boxTexts(), QStringList {ProgramText::PleaseConnect});
     s.catcher.clear();
     QVERIFY(s.servoFrames().isEmpty());
 
     // Every tab change away from the test tab wants a servo, even 0 -> 2.
     s.form()->tabWidget->setCurrentIndex(2);
-    QTRY_COMPARE(s.catcher.boxTexts(), QStringList {QStringLiteral("Please connect!")});
+    QTRY_COMPARE(s.catcher.boxTexts(), QStringList {ProgramText::PleaseConnect});
     s.catcher.clear();
     s.form()->tabWidget->setCurrentIndex(1);
     QTest::qWait(50);
@@ -426,7 +426,7 @@ void TestServoSession::unsolicitedFrameMeansTheServoLeft()
     EmulatedWindow &s = *rig;
     QVERIFY(connectTo(ServoFamily::Standard, stdFixtureBlock()));
     s.emulator().send(QByteArray(92, '\x33'));
-    QTRY_COMPARE(s.catcher.boxTexts(), QStringList {QStringLiteral("Servo disconnect!")});
+    QTRY_COMPARE(s.catcher.boxTexts(), QStringList {ProgramText::ServoDisconnect});
     s.catcher.clear();
     const BoxSnapshot seen = s.boxSnapshots().last();
     QVERIFY(!seen.portOpen);
@@ -450,7 +450,7 @@ void TestServoSession::answeredTwice()
     s.form()->pushButton_readData->click();
     // The first copy ends the read; the second comes unasked and looks like
     // the servo leaving.
-    QTRY_COMPARE(s.catcher.boxTexts(), QStringList {QStringLiteral("Servo disconnect!")});
+    QTRY_COMPARE(s.catcher.boxTexts(), QStringList {ProgramText::ServoDisconnect});
     s.catcher.clear();
     QVERIFY(s.log().contains(ProgramText::ReadServo));
     QVERIFY(!s.port()->isOpen());

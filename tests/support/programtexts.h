@@ -1,5 +1,6 @@
 #pragma once
-// Lines the program posts to its message log, exactly as it posts them.
+// The program's texts, exactly as it shows them: the tests' own copy, kept
+// apart from app/messages.h so that a changed text fails a test.
 #include <QString>
 
 namespace ProgramText {
@@ -25,6 +26,17 @@ const QString UpgradeLcdSuccess =
 const QString UpgradeLcdFail =
     QStringLiteral("<span style=' color:#ff0000;'>Upgrade LCD card fail!</span><br/>");
 const QString ConnectLcdWait = QStringLiteral("Connect.<pre>\r\n</pre>");
+
+// Error boxes.
+const QString ErrorTitle = QStringLiteral("Error");
+const QString PleaseConnect = QStringLiteral("Please connect!");
+const QString ServoDisconnect = QStringLiteral("Servo disconnect!");
+const QString ServoNotSupported = QStringLiteral("The servo not support!");
+const QString ChooseRightFirmware = QStringLiteral("Please choose right firmware");
+const QString LoadFirmware = QStringLiteral("Please load firmware");
+const QString CheckConnection = QStringLiteral("Please check connection");
+const QString FirmwareEmpty = QStringLiteral("The firmware file is empty!");
+const QString FirmwareTooLarge = QStringLiteral("The firmware file is too large!");
 
 const QString ConnectButton = QStringLiteral("Connect");
 const QString DisconnectButton = QStringLiteral("Disconnect");
