@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/messages.h"
 
 #include "lcd/lcdrequester.h"
 #include "servo/answerassembly.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr int MessageLogSize = 4;
 constexpr int SystemTickMs = 1;
 constexpr int ServoTickMs = 10;
-const QString ConnectText = QStringLiteral("Connect");
+const QString ConnectText = QString::fromLatin1(Messages::ConnectButton);
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
@@ -38,7 +39,7 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
 {
     initResources();
     ui->setupForm(this);
-    setWindowTitle(QStringLiteral("Quillomar"));
+    setWindowTitle(QString::fromLatin1(Messages::WindowTitle));
     setFixedSize(708, 450);
     setWindowIcon(QIcon(QStringLiteral(":/logo.ico")));
     ui->textEdit->setDisabled(true);
@@ -118,7 +119,7 @@ void MainWindow::postLog(const char *message)
 
 void MainWindow::showError(const QString &text)
 {
-    QMessageBox::critical(this, QStringLiteral("Error"), text);
+    QMessageBox::critical(this, QString::fromLatin1(Messages::ErrorTitle), text);
 }
 
 bool MainWindow::servoConnected() const
@@ -136,7 +137,7 @@ bool MainWindow::requireConnectedServo()
 {
     if (servoConnected())
         return true;
-    showError(QStringLiteral("Please connect!"));
+    showError(QString::fromLatin1(Messages::PleaseConnect));
     return false;
 }
 
@@ -146,7 +147,7 @@ bool MainWindow::formMatchesServo()
     // reset-default of another model word): never send those.
     if (servoModelWord == paramView.modelWord)
         return true;
-    postLog("<span style=' color:#ff0000;'>Different kinds of servo!</span><br/>");
+    postLog(Messages::DifferentServo);
     return false;
 }
 
@@ -239,11 +240,11 @@ void MainWindow::closeLostPort()
         lcdRequester->reset();
         lcdRx.clear();
         ui->pushButton_connect->setEnabled(true);
-        postLog("<span style=' color:#ff0000;'>Connect LCD card fail!</span><br/>");
+        postLog(Messages::ConnectLcdFail);
         return;
     }
     if (servoSideInUse)
-        showError(QStringLiteral("Servo disconnect!"));
+        showError(QString::fromLatin1(Messages::ServoDisconnect));
 }
 
 void MainWindow::items_callback(QListWidgetItem *item)

@@ -1,16 +1,24 @@
 #pragma once
 // Where things live:
 //   app/     entry, this window: fields, construction, receive routing,
-//            message log, port discovery, port-error handling
+//            message log, port-error handling (mainwindow.cpp), port
+//            discovery (mainwindow_ports.cpp), every text the window shows
+//            the user (messages.h)
 //   ui/      the form (MainWindowForm), styling, resources, GaugeCircle
 //   servo/   servo frames, ServoLink, the 10 ms scheduler (lcd_Ticks),
 //            connect/read/reset-default handlers, test positions
-//   params/  block layouts, decode/encode, the write handler, parameter files
+//   params/  block layouts, decode/encode (paramcodec.cpp, members of
+//            ServoLink), default blocks, the write handler, parameter files
 //   lcd/     LCD-card frames and CRCs, LcdRequester, the 1 ms upgrade
 //            sequence (System_Ticks) and its two button handlers
 //   tools/   device emulator (servo and LCD card on a pseudo-terminal)
 // Protocol code (servo/, params/, lcd/ without mainwindow_*.cpp) needs only
 // Qt Core and SerialPort; the mainwindow_*.cpp files are this class's slots.
+//
+// Some names are fixed and misleading on purpose: do not "fix" them.
+// receieve_bytes_update is spelled so; System_Ticks (1 ms) drives the LCD
+// upgrade and lcd_Ticks (10 ms) the servo, not the other way round; the
+// form's tab_2 is tab 0 (Settings).
 
 #include "lcd/lcdstate.h"
 #include "params/paramview.h"
@@ -54,15 +62,15 @@ public:
     static QStringList systemPortNames();
 
 private slots:
-    void receieve_bytes_update();
+    void receieve_bytes_update(); // sic: the port's readyRead; routes chunks by length
     void com_detect_timeout();
     void on_pushButton_open_clicked();
     void on_pushButton_connect_clicked();
     void on_pushButton_save_clicked();
     void on_pushButton_lcdfirmware_clicked();
     void on_pushButton_lcdupgrade_clicked();
-    void System_Ticks();
-    void lcd_Ticks();
+    void System_Ticks(); // 1 ms (systemTimer): drives the LCD-card upgrade, not the servo
+    void lcd_Ticks();    // 10 ms (lcdTimer): drives the servo commands, not the LCD card
     void on_pushButton_p1_clicked();
     void on_pushButton_p2_clicked();
     void on_pushButton_p3_clicked();

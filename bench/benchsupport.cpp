@@ -1,5 +1,7 @@
 #include "bench/benchsupport.h"
 
+#include "debugoutput.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -18,17 +20,6 @@ namespace {
 qint64 timespecNs(const timespec &t)
 {
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-bool quietWarnings = false;
-
-void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtDebugMsg || type == QtInfoMsg)
-        return;
-    if (type == QtWarningMsg && quietWarnings)
-        return;
-    std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 double percentile(const std::vector<qint64> &sorted, double fraction)
@@ -64,12 +55,12 @@ double peakRssMiB()
 
 void installQuietMessageHandler()
 {
-    qInstallMessageHandler(quietHandler);
+    DebugOutput::silence();
 }
 
 void setQuietWarnings(bool quiet)
 {
-    quietWarnings = quiet;
+    DebugOutput::setWarningsDropped(quiet);
 }
 
 void emitFigure(const QString &key, double value)

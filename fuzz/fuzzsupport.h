@@ -2,6 +2,8 @@
 // Shared bits of the fuzz targets: a quiet debug channel, a scratch folder
 // in memory, and a check that stops the run with a readable reason.
 
+#include "tests/support/debugoutput.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -27,11 +29,7 @@ namespace FuzzSupport {
 // would drown the findings. Warnings and worse still show.
 inline void quietDebugChannel()
 {
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
-        if (type == QtDebugMsg || type == QtInfoMsg)
-            return;
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    DebugOutput::silence();
 }
 
 // A folder that lives as long as the process, in memory where possible.

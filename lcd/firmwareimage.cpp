@@ -1,4 +1,5 @@
 #include "lcd/firmwareimage.h"
+#include "app/messages.h"
 
 #include <QDebug>
 #include <QFile>
@@ -37,8 +38,8 @@ FirmwareLoad loadFirmwareImage(const QString &path, QByteArray &image)
 QString firmwareImageProblem(const QByteArray &image)
 {
     if (image.isEmpty())
-        return QString::fromLatin1(FirmwareEmptyText);
+        return QString::fromLatin1(Messages::FirmwareEmpty);
     if (image.size() > MaxFirmwareBytes)
-        return QString::fromLatin1(FirmwareTooLargeText);
+        return QString::fromLatin1(Messages::FirmwareTooLarge);
     return QString();
 }

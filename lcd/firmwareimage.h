@@ -5,8 +5,6 @@
 // Largest image the upgrade can carry: 60000 words.
 constexpr qint64 MaxFirmwareBytes = 240000;
 constexpr char FirmwareFileName[] = "Quillomar.bin";
-constexpr char FirmwareEmptyText[] = "The firmware file is empty!";
-constexpr char FirmwareTooLargeText[] = "The firmware file is too large!";
 
 enum class FirmwareLoad {
     Loaded,

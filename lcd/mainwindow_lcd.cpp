@@ -1,5 +1,6 @@
 // The LCD-card upgrade in the window: the 1 ms sequence and its two buttons.
 #include "app/mainwindow.h"
+#include "app/messages.h"
 
 #include "lcd/firmwareimage.h"
 #include "lcd/lcdrequester.h"
@@ -18,13 +19,6 @@ constexpr quint64 PollPauseTicks = 500;
 constexpr quint64 ConsumedRxLimit = 64 * 1024; // bytes read before lcdRx is trimmed
 constexpr quint64 ConnectDotTicks = 1000;
 
-const char ConnectFailText[] = "<span style=' color:#ff0000;'>Connect LCD card fail!</span><br/>";
-const char ConnectSuccessText[] = "<span style=' color:#0080ff;'>Connect LCD card success!</span><br/>";
-const char BeginUpdateText[] = "<span style=' color:#0080ff;'>Begin update LCD card success!</span><br/>";
-const char UpgradeSuccessText[] = "<span style=' color:#0080ff;'>Upgrade LCD card success!</span><br/>";
-const char UpgradeFailText[] = "<span style=' color:#ff0000;'>Upgrade LCD card fail!</span><br/>";
-const char ConnectWaitText[] = "Connect.<pre>\r\n</pre>";
-
 // imageCrc32 of one more word after `crc`: over a single word w the
 // function steps the register from 0xFFFFFFFF ^ w, so feed it crc ^ w with
 // that start undone.
@@ -35,6 +29,7 @@ quint32 extendImageCrc32(quint32 crc, quint32 word)
 }
 } // namespace
 
+// Despite its name, the 1 ms tick of the upgrade (lcd_Ticks is the servo's).
 void MainWindow::System_Ticks()
 {
     ++msTick;
@@ -76,7 +71,7 @@ void MainWindow::runUpgradeStep()
             return false;
         lcdState = LcdState::Idle;
         qDebug() << "Request_timeout!";
-        endUpgradeRun(UpgradeFailText);
+        endUpgradeRun(Messages::UpgradeLcdFail);
         return true;
     };
 
@@ -85,18 +80,18 @@ void MainWindow::runUpgradeStep()
         switch (exchange(LCD_REQUEST_CMD)) {
         case LcdResult::Answered:
             qDebug() << "[]--request!";
-            postLog(ConnectSuccessText);
+            postLog(Messages::ConnectLcdSuccess);
             lcdState = LcdState::Poll;
-            postLog(BeginUpdateText);
+            postLog(Messages::BeginUpdateSuccess);
             break;
         case LcdResult::Timeout:
             lcdState = LcdState::Idle;
             qDebug() << "Request_timeout!";
-            endUpgradeRun(ConnectFailText);
+            endUpgradeRun(Messages::ConnectLcdFail);
             break;
         case LcdResult::Pending:
             if (msTick % ConnectDotTicks == 0)
-                postLog(ConnectWaitText);
+                postLog(Messages::ConnectLcdWait);
             break;
         }
         break;
@@ -162,7 +157,7 @@ void MainWindow::runUpgradeStep()
     }
     case LcdState::Done:
         lcdState = LcdState::Idle;
-        endUpgradeRun(UpgradeSuccessText);
+        endUpgradeRun(Messages::UpgradeLcdSuccess);
         break;
     case LcdState::Idle:
     case LcdState::Poll:
@@ -217,8 +212,8 @@ void MainWindow::endUpgradeRun(const char *message)
 
 void MainWindow::on_pushButton_lcdfirmware_clicked()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("Open"), QDir::currentPath(), tr("binary(*.bin)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr(Messages::OpenFirmwareTitle),
+                                                      QDir::currentPath(), tr(Messages::FirmwareFilter));
     if (path.isEmpty())
         return;
     qDebug() << "file is not empty";
@@ -228,15 +223,15 @@ void MainWindow::on_pushButton_lcdfirmware_clicked()
         ui->lineEdit_lcdfirmware->setText(path);
         break;
     case FirmwareLoad::WrongName:
-        showError(QStringLiteral("Please choose right firmware"));
+        showError(QString::fromLatin1(Messages::ChooseRightFirmware));
         break;
     case FirmwareLoad::CannotOpen:
         break; // the loader wrote its debug line; the user sees nothing
     case FirmwareLoad::Empty:
-        showError(QString::fromLatin1(FirmwareEmptyText));
+        showError(QString::fromLatin1(Messages::FirmwareEmpty));
         break;
     case FirmwareLoad::TooLarge:
-        showError(QString::fromLatin1(FirmwareTooLargeText));
+        showError(QString::fromLatin1(Messages::FirmwareTooLarge));
         break;
     }
 }
@@ -244,7 +239,7 @@ void MainWindow::on_pushButton_lcdfirmware_clicked()
 void MainWindow::on_pushButton_lcdupgrade_clicked()
 {
     if (ui->lineEdit_lcdfirmware->text().isEmpty()) {
-        showError(QStringLiteral("Please load firmware"));
+        showError(QString::fromLatin1(Messages::LoadFirmware));
         return;
     }
     // A typed path reaches here without a load; the image itself must fit.
@@ -256,7 +251,7 @@ void MainWindow::on_pushButton_lcdupgrade_clicked()
 
     if (!serialPort->isOpen()) {
         if (ui->comboBox_com->currentIndex() < 0) {
-            showError(QStringLiteral("Please check connection"));
+            showError(QString::fromLatin1(Messages::CheckConnection));
             return;
         }
         if (!openPortFromList())

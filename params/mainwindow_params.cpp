@@ -1,6 +1,7 @@
 // Parameters in the window: showing and collecting the form, the write
 // handler, and parameter files.
 #include "app/mainwindow.h"
+#include "app/messages.h"
 
 #include "params/paramblock.h"
 #include "params/paramfile.h"
@@ -16,7 +17,6 @@
 
 namespace {
 constexpr quint64 WriteTimeout = 1000;
-const char *const OpenFailLine = "<span style=' color:#ff0000;'>Open file fail!</span> <br/>";
 } // namespace
 
 void MainWindow::showParamView()
@@ -35,10 +35,7 @@ void MainWindow::showParamView()
 
 void MainWindow::showVersionText()
 {
-    if (servoLink->isVorServo)
-        servoLink->buildVorVersionText(servoLink->vorBlock);
-    else
-        servoLink->buildVersionText(servoLink->stdBlock);
+    servoLink->buildFamilyVersionText();
     ui->lineEdit->setText(servoLink->versionText);
 }
 
@@ -61,15 +58,13 @@ void MainWindow::on_pushButton_writeData_clicked()
     collectParamView();
     servoLink->encodeBlock(paramView);
     startServoOp(ServoOp::Write, WriteTimeout);
-    if (servoLink->isVorServo)
-        servoLink->sendWriteVor(servoLink->vorBlock);
-    else
-        servoLink->sendWrite(servoLink->stdBlock);
+    servoLink->sendFamilyWrite();
 }
 
 void MainWindow::on_pushButton_save_clicked()
 {
-    QString fileName = QFileDialog::getSaveFileName(this, tr("Save File"), QString(), tr("bat File(*.bat)"));
+    QString fileName = QFileDialog::getSaveFileName(this, tr(Messages::SaveFileTitle), QString(),
+                                                    tr(Messages::SaveFileFilter));
     if (fileName.isEmpty())
         return;
     if (!fileName.contains(QLatin1String(".bat")))
@@ -77,13 +72,13 @@ void MainWindow::on_pushButton_save_clicked()
 
     collectParamView();
     servoLink->encodeBlock(paramView);
-    const QByteArray &block = servoLink->isVorServo ? servoLink->vorBlock : servoLink->stdBlock;
+    const QByteArray &block = servoLink->familyBlock();
     if (!writeParamFile(fileName, block, block.size())) {
         qDebug() << "Can't open file for writing";
-        postLog("<span style=' color:#ff0000;'>Save file fail!</span><br/>");
+        postLog(Messages::SaveFileFail);
         return;
     }
-    postLog("<span style=' color:#0080ff;'>Save file success!</span><br/>");
+    postLog(Messages::SaveFileSuccess);
 }
 
 void MainWindow::on_pushButton_open_clicked()
@@ -103,14 +98,11 @@ void MainWindow::on_pushButton_open_clicked()
     qint64 length = vorFile ? ParamBlock::VorLength : ParamBlock::StdLength;
     QByteArray block;
     if (vorFile != servoLink->isVorServo || !readParamFile(fileName, block, length)) {
-        postLog(OpenFailLine);
+        postLog(Messages::OpenFileFail);
         return;
     }
-    if (vorFile)
-        servoLink->vorBlock = block;
-    else
-        servoLink->stdBlock = block;
+    servoLink->familyBlock() = block; // the file's family is the servo's
     showParamView();
     showVersionText();
-    postLog("<span style=' color:#0080ff;'>Open file success!</span> <br/>");
+    postLog(Messages::OpenFileSuccess);
 }

@@ -1,6 +1,7 @@
 // The servo side of the window: the 10 ms scheduler, connect/read/reset-default,
 // and the test positions.
 #include "app/mainwindow.h"
+#include "app/messages.h"
 
 #include "params/defaultblocks.h"
 #include "servo/answerassembly.h"
@@ -23,18 +24,18 @@ constexpr quint64 ReadTimeout = 300;
 constexpr quint64 DefaultTimeout = 1000;
 constexpr quint16 FirstVorRow = 3;
 
-const QString DisconnectText = QStringLiteral("Disconnect");
+const QString DisconnectText = QString::fromLatin1(Messages::DisconnectButton);
 
 const char *progressLine(ServoOp op)
 {
     switch (op) {
     case ServoOp::Read:
-        return "Please wait! It needs seconds to read.";
+        return Messages::ReadWait;
     case ServoOp::Write:
     case ServoOp::Default:
-        return "Please wait! It needs seconds to write.";
+        return Messages::WriteWait;
     case ServoOp::Connect:
-        return "Please wait! It needs seconds to connect.";
+        return Messages::ConnectWait;
     case ServoOp::Idle:
     case ServoOp::Disconnect:
         break;
@@ -64,15 +65,15 @@ QString failureText(ServoOp op)
 {
     switch (op) {
     case ServoOp::Read:
-        return QStringLiteral("Read data fail!");
+        return QString::fromLatin1(Messages::ReadDataFail);
     case ServoOp::Write:
-        return QStringLiteral("Write data fail!");
+        return QString::fromLatin1(Messages::WriteDataFail);
     case ServoOp::Default:
-        return QStringLiteral("Default data fail!");
+        return QString::fromLatin1(Messages::DefaultDataFail);
     case ServoOp::Connect:
-        return QStringLiteral("Connect servo fail!");
+        return QString::fromLatin1(Messages::ConnectServoFail);
     case ServoOp::Disconnect:
-        return QStringLiteral("Disconnect servo fail!");
+        return QString::fromLatin1(Messages::DisconnectServoFail);
     case ServoOp::Idle:
         break;
     }
@@ -94,7 +95,7 @@ void MainWindow::lcd_Ticks()
             showServoDisconnected();
             closePort();
             progressDots = 0;
-            showError(QStringLiteral("Servo disconnect!"));
+            showError(QString::fromLatin1(Messages::ServoDisconnect));
             return;
         }
         progressDots = 0;
@@ -138,19 +139,19 @@ void MainWindow::lcd_Ticks()
                 qDebug() << "READ_SERVO_DATA";
                 showParamView();
                 showVersionText();
-                postLog("<span style=' color:#0080ff;'>Read servo success!</span> <br/>");
+                postLog(Messages::ReadServoSuccess);
                 servoModelWord = paramView.modelWord;
                 qDebug() << servoModelWord;
                 break;
             case ServoOp::Write:
-                postLog("<span style=' color:#0080ff;'>Write servo success!</span> <br/>");
+                postLog(Messages::WriteServoSuccess);
                 break;
             case ServoOp::Default:
-                postLog("<span style=' color:#0080ff;'>Default servo  success!</span> <br/>");
+                postLog(Messages::DefaultServoSuccess);
                 break;
             case ServoOp::Connect:
                 qDebug() << "CONNECT_SERVO_DATA";
-                postLog("<span style='color:#0080ff'>Connect servo success!</span> <br/>");
+                postLog(Messages::ConnectServoSuccess);
                 showParamView();
                 showVersionText();
                 ui->pushButton_connect->setText(DisconnectText);
@@ -159,7 +160,7 @@ void MainWindow::lcd_Ticks()
                 break;
             case ServoOp::Disconnect:
                 showServoDisconnected();
-                postLog("<span style='color:#0080ff'>Disconnect servo success!</span> <br/>");
+                postLog(Messages::DisconnectServoSuccess);
                 closePort();
                 break;
             case ServoOp::Idle:
@@ -220,7 +221,7 @@ void MainWindow::on_pushButton_Default_clicked()
     const bool rowInFamily =
         vor ? row >= FirstVorRow && row < FirstVorRow + DefaultVorBlockCount : row < DefaultStdBlockCount;
     if (row == UnsupportedModelRow || !rowInFamily) {
-        showError(QStringLiteral("The servo not support!"));
+        showError(QString::fromLatin1(Messages::ServoNotSupported));
         return;
     }
 
@@ -233,10 +234,7 @@ void MainWindow::on_pushButton_Default_clicked()
     showParamView();
 
     startServoOp(ServoOp::Default, DefaultTimeout);
-    if (vor)
-        servoLink->sendWriteVor(servoLink->vorBlock);
-    else
-        servoLink->sendWrite(servoLink->stdBlock);
+    servoLink->sendFamilyWrite();
 }
 
 void MainWindow::sendTestPosition(quint16 pulseWidth, bool broadBand)

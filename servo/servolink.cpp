@@ -6,8 +6,6 @@
 #include <QDebug>
 #include <QIODevice>
 
-#include <iterator>
-
 namespace {
 
 struct ModelEntry {
@@ -19,35 +17,6 @@ struct ModelEntry {
 constexpr ModelEntry modelTable[] = {
     {42, "H4512V1", 0}, {43, "H4512V2", 1}, {44, "H4512P1", 2}, {20, "N7730V1", 3}, {21, "N7730P1", 4},
 };
-
-// Vor step tables, indexed by level - 1.
-constexpr quint16 vorTurnBoostSteps[] = {1300, 1200, 1100, 1000, 900, 800, 700, 600, 500, 400};
-constexpr quint16 vorMaxTorqueSteps[] = {90, 100, 110, 120, 130, 155, 165, 175, 185, 220};
-constexpr quint16 vorResponseSteps[] = {130, 200, 270};
-
-template <std::size_t N>
-bool stepForLevel(const quint16 (&steps)[N], qint16 level, quint16 &word)
-{
-    if (level < 1 || level > qint16(N))
-        return false;
-    word = steps[level - 1];
-    return true;
-}
-
-// Blocks may have been replaced from outside (a file, a test); keep the
-// word accessors inside a block of the family's length.
-void fitBlock(QByteArray &block, int length)
-{
-    if (block.size() > length)
-        block.truncate(length);
-    while (block.size() < length)
-        block.append('\0');
-}
-
-qint16 signedWord(const QByteArray &block, int offset)
-{
-    return qint16(blockWord(block, offset));
-}
 
 } // namespace
 
@@ -96,6 +65,32 @@ void ServoLink::sendWriteVor(const QByteArray &block)
     debugDump(frame.constData() + ServoFrame::PayloadOffset, ParamBlock::VorLength);
 }
 
+QByteArray &ServoLink::familyBlock()
+{
+    return isVorServo ? vorBlock : stdBlock;
+}
+
+const QByteArray &ServoLink::familyBlock() const
+{
+    return isVorServo ? vorBlock : stdBlock;
+}
+
+void ServoLink::sendFamilyWrite()
+{
+    if (isVorServo)
+        sendWriteVor(vorBlock);
+    else
+        sendWrite(stdBlock);
+}
+
+void ServoLink::buildFamilyVersionText()
+{
+    if (isVorServo)
+        buildVorVersionText(vorBlock);
+    else
+        buildVersionText(stdBlock);
+}
+
 bool ServoLink::checkResponse(const QByteArray &frame)
 {
     if (frame.size() < ServoFrame::Length) {
@@ -138,101 +133,6 @@ quint16 ServoLink::modelRow(qint16 modelWord) const
     return modelRows.value(quint16(code), UnsupportedModelRow);
 }
 
-void ServoLink::decodeBlock(ParamView &view) const
-{
-    using namespace ParamBlock;
-    if (!isVorServo) {
-        const QByteArray &b = stdBlock;
-        view.centerAdjust = qint16((int(signedWord(b, Std::CenterUpper)) - 3100) / 28);
-        view.modelWord = signedWord(b, Std::ModelWord);
-        view.maxPower = nearestLevel((float(signedWord(b, Std::MaxPower)) - 727.7f) / 72.2f);
-        view.turnBoost = nearestLevel((float(signedWord(b, Std::TurnBoost)) - 4.3f) / 5.6f);
-        view.deadBand = signedWord(b, Std::DeadBand);
-        view.responseLevel = signedWord(b, Std::ResponseLevel);
-        view.maxTorque = signedWord(b, Std::MaxTorque);
-        view.turnBrake = nearestLevel((float(signedWord(b, Std::TurnBrake)) + 3.2f) / 4.3f);
-        view.softStart = signedWord(b, Std::SoftStart);
-        qDebug() << "soft_start" << view.softStart;
-        return;
-    }
-
-    const QByteArray &b = vorBlock;
-    view.modelWord = qint16(blockWord(b, Vor::ModelWord));
-    view.maxPower = qint16((int(blockWord(b, Vor::MaxPower)) - 50) / 5);
-    view.deadBand = qint16(blockWord(b, Vor::DeadBand));
-    view.turnBrake = qint16((int(blockWord(b, Vor::TurnBrake)) - 20) / 10);
-    view.centerAdjust = qint16((int(blockWord(b, Vor::CenterAdjust)) - 2048) / 28);
-    const quint16 softStartWord = blockWord(b, Vor::SoftStart);
-    qDebug() << "soft_start" << softStartWord;
-    view.softStart = softStartWord != 0 ? 1 : 0;
-    qDebug() << "soft_start" << view.softStart;
-
-    const quint16 maxTorqueWord = blockWord(b, Vor::MaxTorque);
-    for (std::size_t i = 0; i < std::size(vorMaxTorqueSteps); ++i) {
-        if (maxTorqueWord <= vorMaxTorqueSteps[i]) {
-            view.maxTorque = qint16(i + 1);
-            break;
-        }
-    }
-    const quint16 responseWord = blockWord(b, Vor::ResponseLevel);
-    for (std::size_t i = 0; i < std::size(vorResponseSteps); ++i) {
-        if (responseWord <= vorResponseSteps[i]) {
-            view.responseLevel = qint16(i + 1);
-            break;
-        }
-    }
-    const quint16 turnBoostWord = blockWord(b, Vor::TurnBoost);
-    for (std::size_t i = 0; i < std::size(vorTurnBoostSteps); ++i) {
-        if (turnBoostWord >= vorTurnBoostSteps[i]) {
-            view.turnBoost = qint16(i + 1);
-            break;
-        }
-    }
-}
-
-void ServoLink::encodeBlock(const ParamView &view)
-{
-    using namespace ParamBlock;
-    if (!isVorServo) {
-        QByteArray &b = stdBlock;
-        fitBlock(b, StdLength);
-        const int center = 28 * int(view.centerAdjust);
-        setBlockWord(b, Std::CenterUpper, quint16(center + 3100));
-        setBlockWord(b, Std::CenterMiddle, quint16(center + 2048));
-        setBlockWord(b, Std::CenterLower, quint16(center + 996));
-        setBlockWord(b, Std::ModelWord, quint16(view.modelWord));
-        // Max Power is summed in double with the single-precision offset and
-        // only then narrowed: the servo's tables were made that way (level 4
-        // is 1016, not 1017).
-        const float maxPower = float(double(view.maxPower) * 72.2 + double(727.7f));
-        setBlockWord(b, Std::MaxPower, quint16(nearestLevel(maxPower)));
-        const float turnBoost = float(view.turnBoost) * 5.6f + 4.3f;
-        setBlockWord(b, Std::TurnBoost, quint16(nearestLevel(turnBoost)));
-        setBlockWord(b, Std::DeadBand, quint16(view.deadBand));
-        setBlockWord(b, Std::ResponseLevel, quint16(view.responseLevel));
-        setBlockWord(b, Std::MaxTorque, quint16(view.maxTorque));
-        const float turnBrake = float(view.turnBrake) * 4.3f - 3.2f;
-        setBlockWord(b, Std::TurnBrake, quint16(nearestLevel(turnBrake)));
-        setBlockWord(b, Std::SoftStart, quint16(view.softStart));
-        return;
-    }
-
-    QByteArray &b = vorBlock;
-    fitBlock(b, VorLength);
-    setBlockWord(b, Vor::MaxPower, quint16(5 * int(view.maxPower) + 50));
-    setBlockWord(b, Vor::DeadBand, quint16(view.deadBand));
-    setBlockWord(b, Vor::TurnBrake, quint16(10 * int(view.turnBrake) + 20));
-    setBlockWord(b, Vor::CenterAdjust, quint16(28 * int(view.centerAdjust) + 2048));
-    setBlockWord(b, Vor::SoftStart, view.softStart != 0 ? 1 : 0);
-    quint16 step = 0;
-    if (stepForLevel(vorMaxTorqueSteps, view.maxTorque, step))
-        setBlockWord(b, Vor::MaxTorque, step);
-    if (stepForLevel(vorResponseSteps, view.responseLevel, step))
-        setBlockWord(b, Vor::ResponseLevel, step);
-    if (stepForLevel(vorTurnBoostSteps, view.turnBoost, step))
-        setBlockWord(b, Vor::TurnBoost, step);
-}
-
 // Both families spell the model word the same way once it is widened; only
 // the signedness of the read differs.
 static QString versionTextFor(const QMap<quint16, QString> &modelNames, int word, bool reportMiss)
@@ -260,7 +160,7 @@ static QString versionTextFor(const QMap<quint16, QString> &modelNames, int word
 
 void ServoLink::buildVersionText(const QByteArray &block)
 {
-    versionText = versionTextFor(modelNames, signedWord(block, ParamBlock::Std::ModelWord), false);
+    versionText = versionTextFor(modelNames, qint16(blockWord(block, ParamBlock::Std::ModelWord)), false);
 }
 
 void ServoLink::buildVorVersionText(const QByteArray &block)

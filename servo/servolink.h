@@ -36,6 +36,13 @@ public:
     // bytes as a debug line (debugDump).
     void sendWriteVor(const QByteArray &block);
 
+    // The family branch, in one place: the block of the current family
+    // (isVorServo: vorBlock, else stdBlock), its write frame, its version text.
+    QByteArray &familyBlock();
+    const QByteArray &familyBlock() const;
+    void sendFamilyWrite();        // sendWriteVor(vorBlock) or sendWrite(stdBlock)
+    void buildFamilyVersionText(); // buildVorVersionText(vorBlock) or buildVersionText(stdBlock)
+
     // Tests an answer by its type (byte 2) and writes the type in decimal as
     // a debug line. Types 0x01 (read) and 0xFD (connect) store the block of
     // the family named by byte 1 (0xA5 standard: bytes 4..89 into stdBlock;
@@ -53,6 +60,7 @@ public:
     // codes and negative words give UnsupportedModelRow (1000).
     quint16 modelRow(qint16 modelWord) const;
 
+    // decodeBlock and encodeBlock live in params/paramcodec.cpp.
     // Block of the current family (isVorServo) into the record, levels as
     // the form shows them (not clamped to the controls' ranges). Standard:
     // all nine fields. Vor: all but Max Torque above 220, Response Level

@@ -24,7 +24,7 @@ class MainWindowForm
 public:
     QWidget *centralWidget = nullptr;
     QTabWidget *tabWidget = nullptr;
-    QWidget *tab_2 = nullptr; // "Settings", tab 0
+    QWidget *tab_2 = nullptr; // "Settings", tab 0: the name is fixed, it is not tab 2
     QPushButton *pushButton_s1 = nullptr;
     QLabel *label_s1 = nullptr;
     QPushButton *pushButton_s2 = nullptr;

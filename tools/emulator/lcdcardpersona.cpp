@@ -1,6 +1,6 @@
 #include "tools/emulator/lcdcardpersona.h"
 
-#include "lcd/lcdframe.h"
+#include "lcd/lcdframe.h" // the command codes only
 
 #include <QtEndian>
 
@@ -15,7 +15,66 @@ quint32 littleEndian24(const QByteArray &frame, int offset)
     const quint8 *at = bytesOf(frame, offset);
     return quint32(at[0]) | quint32(at[1]) << 8 | quint32(at[2]) << 16;
 }
+
+// The card's own frame codec, written apart from the program's
+// (lcd/lcdframe.cpp) and bit by bit, as a shift register would: a mistake
+// there must show as a refused frame here, not be agreed to.
+constexpr int CardFrameLength = 13; // "ABC", command, 3 param, 4 data, CRC low, high
+
+// CRC-16/XMODEM (polynomial 0x1021, register 0 at the start).
+quint16 cardCrc16(const quint8 *bytes, int length)
+{
+    quint16 crc = 0;
+    for (int i = 0; i < length; ++i) {
+        for (int bit = 7; bit >= 0; --bit) {
+            const bool feedback = ((crc >> 15) ^ (bytes[i] >> bit)) & 1;
+            crc = quint16(crc << 1);
+            if (feedback)
+                crc ^= 0x1021;
+        }
+    }
+    return crc;
+}
+
+// The finish CRC: polynomial 0x04C11DB7 over whole 32-bit words, most
+// significant bit first, register 0xFFFFFFFF at the start, nothing at the end.
+quint32 wordsCrc32(const QVector<quint32> &words)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (quint32 word : words) {
+        for (int bit = 31; bit >= 0; --bit) {
+            const bool feedback = ((crc >> 31) ^ (word >> bit)) & 1;
+            crc <<= 1;
+            if (feedback)
+                crc ^= 0x04C11DB7u;
+        }
+    }
+    return crc;
+}
+
+bool cardCrcMatches(const QByteArray &frame)
+{
+    return cardCrc16(bytesOf(frame, 3), 8) == qFromLittleEndian<quint16>(bytesOf(frame, 11));
+}
+
 } // namespace
+
+QByteArray LcdCardPersona::buildFrame(quint8 command, const quint8 *param, const quint8 *data)
+{
+    QByteArray frame("ABC", 3);
+    frame.append(char(command));
+    frame.append(param ? QByteArray(reinterpret_cast<const char *>(param), 3) : QByteArray(3, '\0'));
+    frame.append(data ? QByteArray(reinterpret_cast<const char *>(data), 4) : QByteArray(4, '\0'));
+    const quint16 crc = cardCrc16(bytesOf(frame, 3), 8);
+    frame.append(char(crc & 0xFF));
+    frame.append(char(crc >> 8));
+    return frame;
+}
+
+quint32 LcdCardPersona::imageCrc(const QVector<quint32> &words)
+{
+    return wordsCrc32(words);
+}
 
 void LcdCardPersona::addFault(const LcdCardFault &fault)
 {
@@ -46,10 +105,9 @@ int LcdCardPersona::requestCount(quint8 command) const
 
 EmulatorReply LcdCardPersona::handleFrame(const QByteArray &frame)
 {
-    if (frame.size() != LcdFrameLength || !frame.startsWith("ABC"))
+    if (frame.size() != CardFrameLength || !frame.startsWith("ABC"))
         return {};
-    const quint16 crc = qFromLittleEndian<quint16>(bytesOf(frame, 11));
-    if (lcdCrc16(bytesOf(frame, 3), 8) != crc) {
+    if (!cardCrcMatches(frame)) {
         ++m_badRequests; // a real card ignores what it cannot trust
         return {};
     }
@@ -74,9 +132,7 @@ EmulatorReply LcdCardPersona::handleFrame(const QByteArray &frame)
         break;
     }
 
-    QByteArray answer;
-    LcdFrameCodec::buildFrame(answer, command, bytesOf(frame, 4), bytesOf(frame, 7));
-    EmulatorReply reply {{answer, 0}};
+    EmulatorReply reply {{buildFrame(command, bytesOf(frame, 4), bytesOf(frame, 7)), 0}};
     if (m_silent)
         return {};
 
@@ -114,7 +170,7 @@ EmulatorReply LcdCardPersona::handleFrame(const QByteArray &frame)
         }
     }
     for (const EmulatorChunk &chunk : qAsConst(reply))
-        if (chunk.bytes.size() == LcdFrameLength)
+        if (chunk.bytes.size() == CardFrameLength)
             ++m_answersSent;
     return reply;
 }
@@ -150,7 +206,5 @@ void LcdCardPersona::checkFinish(const QByteArray &frame)
     QVector<quint32> words(storedWords);
     for (int i = 0; i < storedWords; ++i)
         words[i] = qFromLittleEndian<quint32>(bytesOf(m_image, i * 4));
-    m_finishCheck = imageCrc32(words.constData(), quint16(storedWords)) == m_finishCrc
-                        ? FinishCheck::Matched
-                        : FinishCheck::WrongCrc;
+    m_finishCheck = imageCrc(words) == m_finishCrc ? FinishCheck::Matched : FinishCheck::WrongCrc;
 }

@@ -41,6 +41,14 @@ public:
     // Answer to one complete 13-byte request.
     EmulatorReply handleFrame(const QByteArray &frame);
 
+    // The card's own codec, written apart from the program's so that the two
+    // cannot share a mistake (the tests build their expected frames with it):
+    // a 13-byte frame "ABC", command, 3 param and 4 data bytes (zeros for a
+    // null pointer), CRC-16/XMODEM of bytes 3..10, low byte first.
+    static QByteArray buildFrame(quint8 command, const quint8 *param, const quint8 *data);
+    // The finish CRC over the image's words.
+    static quint32 imageCrc(const QVector<quint32> &words);
+
     void addFault(const LcdCardFault &fault);
     void clearFaults() { m_faults.clear(); }
     // Forgets the image and the counters; the faults stay.

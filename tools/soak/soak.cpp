@@ -6,6 +6,7 @@
 //
 // Exit status: 0 when nothing unexpected happened and memory stayed flat.
 
+#include "debugoutput.h"
 #include "emulatedwindow.h"
 #include "programtexts.h"
 
@@ -435,11 +436,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // A debug line per frame would be millions of lines, and the offscreen
     // platform warns about every box it shows.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-        if (type == QtDebugMsg || type == QtInfoMsg || text.contains(QLatin1String("propagateSizeHints")))
-            return;
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
+    DebugOutput::silence();
+    DebugOutput::dropWarningsContaining(QStringLiteral("propagateSizeHints"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Soak run of Quillomar against the device emulator."));

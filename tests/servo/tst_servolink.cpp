@@ -1,0 +1,329 @@
+// ServoLink state: model table, answer check with family identification,
+// version texts and the built-in default blocks.
+
+#include "debugoutput.h"
+#include "fixtures.h"
+#include "recordingport.h"
+
+#include "params/defaultblocks.h"
+#include "params/paramblock.h"
+#include "servo/servoframes.h"
+#include "servo/servolink.h"
+
+#include <QtTest>
+
+using namespace Fixture;
+
+namespace {
+
+// An answer whose payload holds the standard model word `stdModel` at block
+// offset 24 and the vor model word `vorModel` at block offset 16, on top of
+// a byte pattern, so either family's copy can be told from the other.
+QByteArray answerFrame(quint8 family, quint8 type, quint16 stdModel = 4315, quint16 vorModel = 2105)
+{
+    QByteArray payload = patternBlock(ServoFrame::PayloadLength, 0x40);
+    setBlockWord(payload, ParamBlock::Std::ModelWord, stdModel);
+    setBlockWord(payload, ParamBlock::Vor::ModelWord, vorModel);
+    QByteArray frame = buildServoRequest(family, type, payload);
+    frame[0] = char(0x33); // header and checksum are not tested on receipt
+    frame[91] = char(0x00);
+    return frame;
+}
+
+} // namespace
+
+class ServoLinkTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void freshLinkHoldsNothing();
+    void modelRow_data();
+    void modelRow();
+    void checkResponse_data();
+    void checkResponse();
+    void checkResponseRefusesShortFrames_data();
+    void checkResponseRefusesShortFrames();
+    void familySwitchesBackAndForth();
+    void versionText_data();
+    void versionText();
+    void defaultBlocks_data();
+    void defaultBlocks();
+    void defaultBlocksOutsideTheTables();
+};
+
+void ServoLinkTest::freshLinkHoldsNothing()
+{
+    RecordingPort port;
+    ServoLink link(&port);
+    QCOMPARE(link.port, static_cast<QIODevice *>(&port));
+    QCOMPARE(link.stdBlock, zeros(86));
+    QCOMPARE(link.vorBlock, zeros(22));
+    QVERIFY(link.versionText.isEmpty());
+    QVERIFY(!link.isVorServo);
+    QCOMPARE(link.modelRow(qint16(blockWord(link.stdBlock, ParamBlock::Std::ModelWord))),
+             UnsupportedModelRow);
+
+    const QMap<quint16, QString> names {
+        {42, "H4512V1"}, {43, "H4512V2"}, {44, "H4512P1"}, {20, "N7730V1"}, {21, "N7730P1"}};
+    const QMap<quint16, quint16> rows {{42, 0}, {43, 1}, {44, 2}, {20, 3}, {21, 4}};
+    QCOMPARE(link.modelNames, names);
+    QCOMPARE(link.modelRows, rows);
+    QVERIFY(port.writes.isEmpty()); // building the link sends nothing
+}
+
+void ServoLinkTest::modelRow_data()
+{
+    QTest::addColumn<int>("modelWord");
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("4221") << 4221 << 0;
+    QTest::newRow("4321") << 4321 << 1;
+    QTest::newRow("4421") << 4421 << 2;
+    QTest::newRow("2005") << 2005 << 3;
+    QTest::newRow("2199") << 2199 << 4;
+    QTest::newRow("14221 ten-thousands ignored") << 14221 << 0;
+    QTest::newRow("4299 last digits ignored") << 4299 << 0;
+    QTest::newRow("4521 unknown code") << 4521 << 1000;
+    QTest::newRow("0") << 0 << 1000;
+    QTest::newRow("1999") << 1999 << 1000;
+    QTest::newRow("32767") << 32767 << 1000;
+    QTest::newRow("-4221 digits of a model") << -4221 << 1000;
+    QTest::newRow("-23531 (42005 read signed)") << -23531 << 1000;
+    QTest::newRow("-1") << -1 << 1000;
+    QTest::newRow("-32768") << -32768 << 1000;
+}
+
+void ServoLinkTest::modelRow()
+{
+    QFETCH(int, modelWord);
+    QFETCH(int, row);
+    const ServoLink link(nullptr);
+    QCOMPARE(int(link.modelRow(qint16(modelWord))), row);
+}
+
+enum class Stored { Nothing, Standard, Vor };
+Q_DECLARE_METATYPE(Stored)
+
+void ServoLinkTest::checkResponse_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<Stored>("stored");
+    QTest::addColumn<QStringList>("debugLines");
+
+    const QString stdText = "v1.1 H4512V2-15";
+    const QString vorText = "v1.1 N7730P1-05";
+    QTest::newRow("read, standard") << 0xA5 << 0x01 << true << Stored::Standard
+                                    << QStringList {"1", stdText, "is_vor_servo_ false", "READ_CMD -1"};
+    QTest::newRow("read, vor 0xA6") << 0xA6 << 0x01 << true << Stored::Vor
+                                    << QStringList {"1", vorText, "is_vor_servo_ true", "READ_CMD -1"};
+    QTest::newRow("read, family 0x00 is vor")
+        << 0x00 << 0x01 << true << Stored::Vor
+        << QStringList {"1", vorText, "is_vor_servo_ true", "READ_CMD -1"};
+    QTest::newRow("connect, standard")
+        << 0xA5 << 0xFD << true << Stored::Standard
+        << QStringList {"253", stdText, "is_vor_servo_ false", "CONNECT_CMD -1"};
+    QTest::newRow("connect, vor 0xA6")
+        << 0xA6 << 0xFD << true << Stored::Vor
+        << QStringList {"253", vorText, "is_vor_servo_ true", "CONNECT_CMD -1"};
+    QTest::newRow("connect, family 0xFF is vor")
+        << 0xFF << 0xFD << true << Stored::Vor
+        << QStringList {"253", vorText, "is_vor_servo_ true", "CONNECT_CMD -1"};
+    QTest::newRow("write answer, standard") << 0xA5 << 0x03 << true << Stored::Nothing << QStringList {"3"};
+    QTest::newRow("write answer, vor") << 0xA6 << 0x03 << true << Stored::Nothing << QStringList {"3"};
+    QTest::newRow("disconnect answer, standard")
+        << 0xA5 << 0xFB << true << Stored::Nothing << QStringList {"251"};
+    QTest::newRow("disconnect answer, vor") << 0xA6 << 0xFB << true << Stored::Nothing << QStringList {"251"};
+    QTest::newRow("echo of connect") << 0xA5 << 0xFE << false << Stored::Nothing << QStringList {"254"};
+    QTest::newRow("echo of disconnect") << 0xA5 << 0xFC << false << Stored::Nothing << QStringList {"252"};
+    QTest::newRow("echo of read") << 0xA5 << 0x02 << false << Stored::Nothing << QStringList {"2"};
+    QTest::newRow("echo of write") << 0xA6 << 0x04 << false << Stored::Nothing << QStringList {"4"};
+    QTest::newRow("type 0x00") << 0xA5 << 0x00 << false << Stored::Nothing << QStringList {"0"};
+    QTest::newRow("type 0xFF") << 0xA5 << 0xFF << false << Stored::Nothing << QStringList {"255"};
+}
+
+void ServoLinkTest::checkResponse()
+{
+    QFETCH(int, family);
+    QFETCH(int, type);
+    QFETCH(bool, accepted);
+    QFETCH(Stored, stored);
+    QFETCH(QStringList, debugLines);
+
+    // Start from the opposite family, so a flag that is not set shows.
+    const bool startVor = stored != Stored::Vor;
+    ServoLink link(nullptr);
+    const QByteArray oldStd = patternBlock(86, 1);
+    const QByteArray oldVor = patternBlock(22, 2);
+    link.stdBlock = oldStd;
+    link.vorBlock = oldVor;
+    link.isVorServo = startVor;
+    link.versionText = "previous";
+
+    const QByteArray frame = answerFrame(quint8(family), quint8(type));
+    DebugCapture debug;
+    QCOMPARE(link.checkResponse(frame), accepted);
+    QCOMPARE(debug.lines, debugLines);
+
+    switch (stored) {
+    case Stored::Nothing:
+        QCOMPARE(link.stdBlock, oldStd);
+        QCOMPARE(link.vorBlock, oldVor);
+        QCOMPARE(link.isVorServo, startVor);
+        QCOMPARE(link.versionText, QString("previous"));
+        break;
+    case Stored::Standard:
+        QCOMPARE(link.stdBlock, frame.mid(4, 86));
+        QCOMPARE(link.vorBlock, oldVor);
+        QVERIFY(!link.isVorServo);
+        QCOMPARE(link.versionText, debugLines.at(1));
+        break;
+    case Stored::Vor:
+        QCOMPARE(link.vorBlock, frame.mid(4, 22));
+        QCOMPARE(link.stdBlock, oldStd);
+        QVERIFY(link.isVorServo);
+        QCOMPARE(link.versionText, debugLines.at(1));
+        break;
+    }
+}
+
+void ServoLinkTest::checkResponseRefusesShortFrames_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("header only") << fromHex("5A A5 01");
+    QTest::newRow("91-byte read answer") << answerFrame(0xA5, 0x01).left(91);
+    QTest::newRow("26-byte vor connect answer") << answerFrame(0xA6, 0xFD).left(26);
+}
+
+void ServoLinkTest::checkResponseRefusesShortFrames()
+{
+    QFETCH(QByteArray, frame);
+    ServoLink link(nullptr);
+    DebugCapture debug;
+    QVERIFY(!link.checkResponse(frame));
+    QCOMPARE(link.stdBlock, zeros(86));
+    QCOMPARE(link.vorBlock, zeros(22));
+    QVERIFY(!link.isVorServo);
+    QVERIFY(link.versionText.isEmpty());
+}
+
+void ServoLinkTest::familySwitchesBackAndForth()
+{
+    // A read from a standard servo after a vor servo was connected, then the
+    // vor servo again: each answer keeps the other family's last block.
+    ServoLink link(nullptr);
+    DebugCapture debug;
+    const QByteArray vorAnswer = answerFrame(0xA6, 0xFD, 1111, 2005);
+    const QByteArray stdAnswer = answerFrame(0xA5, 0x01, 4421, 9999);
+
+    QVERIFY(link.checkResponse(vorAnswer));
+    QVERIFY(link.isVorServo);
+    QCOMPARE(link.versionText, QString("v1.1 N7730V1-05"));
+    QVERIFY(link.checkResponse(stdAnswer));
+    QVERIFY(!link.isVorServo);
+    QCOMPARE(link.versionText, QString("v1.1 H4512P1-00"));
+    QCOMPARE(link.vorBlock, vorAnswer.mid(4, 22));
+    QVERIFY(link.checkResponse(vorAnswer));
+    QVERIFY(link.isVorServo);
+    QCOMPARE(link.stdBlock, stdAnswer.mid(4, 86));
+    // A write or disconnect answer leaves the family as it was.
+    QVERIFY(link.checkResponse(answerFrame(0xA5, 0xFB)));
+    QVERIFY(link.isVorServo);
+}
+
+void ServoLinkTest::versionText_data()
+{
+    QTest::addColumn<bool>("vor");
+    QTest::addColumn<int>("modelWord");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("debugLines");
+
+    auto line = [](const QString &text) { return QStringList {text}; };
+    QTest::newRow("std 4205") << false << 4205 << "v1.1 H4512V1-05" << line("v1.1 H4512V1-05");
+    QTest::newRow("std 4221 tail above 20") << false << 4221 << "v1.1 H4512V1-00" << line("v1.1 H4512V1-00");
+    QTest::newRow("std 14320") << false << 14320 << "v1.2 H4512V2-20" << line("v1.2 H4512V2-20");
+    QTest::newRow("std 4410") << false << 4410 << "v1.1 H4512P1-10" << line("v1.1 H4512P1-10");
+    QTest::newRow("std 24400") << false << 24400 << "v1.3 H4512P1-00" << line("v1.3 H4512P1-00");
+    QTest::newRow("std 2199 vor model") << false << 2199 << "v1.1 N7730P1-00" << line("v1.1 N7730P1-00");
+    QTest::newRow("std 4521 unknown") << false << 4521 << "XX-XX-XX" << QStringList();
+    QTest::newRow("std 0") << false << 0 << "XX-XX-XX" << QStringList();
+    QTest::newRow("std 42005 reads negative") << false << 42005 << "XX-XX-XX" << QStringList();
+    QTest::newRow("std 65535 reads -1") << false << 65535 << "XX-XX-XX" << QStringList();
+    QTest::newRow("vor 2005") << true << 2005 << "v1.1 N7730V1-05" << line("v1.1 N7730V1-05");
+    QTest::newRow("vor 42005 unsigned") << true << 42005 << "v1.5 N7730V1-05" << line("v1.5 N7730V1-05");
+    QTest::newRow("vor 64321") << true << 64321 << "v1.7 H4512V2-00" << line("v1.7 H4512V2-00");
+    QTest::newRow("vor 0") << true << 0 << "XX-XX-XX" << QStringList {"not find version 0"};
+    QTest::newRow("vor 65535") << true << 65535 << "XX-XX-XX" << QStringList {"not find version 55"};
+}
+
+void ServoLinkTest::versionText()
+{
+    QFETCH(bool, vor);
+    QFETCH(int, modelWord);
+    QFETCH(QString, text);
+    QFETCH(QStringList, debugLines);
+
+    ServoLink link(nullptr);
+    link.versionText = "previous";
+    QByteArray block = zeros(vor ? 22 : 86);
+    setBlockWord(block, vor ? ParamBlock::Vor::ModelWord : ParamBlock::Std::ModelWord, quint16(modelWord));
+    DebugCapture debug;
+    if (vor)
+        link.buildVorVersionText(block);
+    else
+        link.buildVersionText(block);
+    QCOMPARE(link.versionText, text);
+    QCOMPARE(debug.lines, debugLines);
+}
+
+void ServoLinkTest::defaultBlocks_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("modelWord");
+    QTest::addColumn<QByteArray>("block");
+
+    QTest::newRow("row 0") << 0 << 4221 << defaultStdBlock(0);
+    QTest::newRow("row 1") << 1 << 4321 << defaultStdBlock(1);
+    QTest::newRow("row 2") << 2 << 4421 << defaultStdBlock(2);
+    QTest::newRow("row 3") << 3 << 0 << defaultVorBlock(0);
+    QTest::newRow("row 4") << 4 << 0 << defaultVorBlock(1);
+}
+
+void ServoLinkTest::defaultBlocks()
+{
+    QFETCH(int, row);
+    QFETCH(int, modelWord);
+    QFETCH(QByteArray, block);
+
+    const bool vor = row >= 3;
+    QCOMPARE(block.size(), vor ? 22 : 86);
+    QCOMPARE(int(blockWord(block, vor ? ParamBlock::Vor::ModelWord : ParamBlock::Std::ModelWord)), modelWord);
+    const quint16 *words = vor ? defaultVorBlocks[row - 3] : defaultStdBlocks[row];
+    for (int i = 0; i < block.size() / 2; ++i)
+        QCOMPARE(blockWord(block, 2 * i), words[i]);
+    if (!vor) {
+        const ServoLink link(nullptr);
+        QCOMPARE(int(link.modelRow(qint16(modelWord))), row);
+    }
+}
+
+void ServoLinkTest::defaultBlocksOutsideTheTables()
+{
+    // Row 1 is row 0 with another model word.
+    QByteArray row1 = defaultStdBlock(1);
+    setBlockWord(row1, ParamBlock::Std::ModelWord, 4221);
+    QCOMPARE(row1, defaultStdBlock(0));
+
+    QVERIFY(defaultStdBlock(-1).isEmpty());
+    QVERIFY(defaultStdBlock(3).isEmpty());
+    QVERIFY(defaultVorBlock(-1).isEmpty());
+    QVERIFY(defaultVorBlock(2).isEmpty());
+    QVERIFY(defaultStdBlock(int(UnsupportedModelRow)).isEmpty());
+    QVERIFY(defaultVorBlock(int(UnsupportedModelRow) - 3).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(ServoLinkTest)
+#include "tst_servolink.moc"

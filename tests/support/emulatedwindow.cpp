@@ -1,0 +1,258 @@
+#include "emulatedwindow.h"
+
+#include "programtexts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+// Takes a BoxSnapshot the moment a message box is shown.
+class BoxWatcher : public QObject
+{
+public:
+    explicit BoxWatcher(MainWindow *window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~BoxWatcher() override { qApp->removeEventFilter(this); }
+
+    QVector<BoxSnapshot> snapshots;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (!box)
+            return false;
+        MainWindow &w = *m_window;
+        snapshots.append({box->text(), MainWindowTestAccess::servoTick(w), MainWindowTestAccess::servoOp(w),
+                          MainWindowTestAccess::port(w)->isOpen(),
+                          MainWindowTestAccess::form(w)->pushButton_connect->text(),
+                          MainWindowTestAccess::servoRx(w).size()});
+        return false;
+    }
+
+private:
+    MainWindow *m_window;
+};
+
+EmulatedWindow::EmulatedWindow() = default;
+
+EmulatedWindow::~EmulatedWindow()
+{
+    m_boxWatcher.reset();
+    m_window.reset(); // closes the port before its far end goes
+    m_emulator.reset();
+}
+
+bool EmulatedWindow::open(PortList ports)
+{
+    m_emulator = std::make_unique<DeviceEmulator>();
+    if (!m_emulator->open()) {
+        m_error =
+            QStringLiteral("the emulator's pseudo-terminal did not open: %1").arg(m_emulator->errorString());
+        return false;
+    }
+    if (setUpDevice)
+        setUpDevice(*m_emulator);
+    if (ports == PortList::Emulator)
+        candidatePorts = QStringList {m_emulator->slavePath()};
+    m_window = std::make_unique<MainWindow>(nullptr, [this] { return candidatePorts; });
+    record();
+    const QString shown = form()->comboBox_com->currentText();
+    if (ports == PortList::Emulator && shown != m_emulator->slavePath()) {
+        m_error = QStringLiteral("the window lists %1, not %2").arg(shown, m_emulator->slavePath());
+        return false;
+    }
+    return true;
+}
+
+void EmulatedWindow::record()
+{
+    posted.clear();
+    progress.clear();
+    QObject::connect(form()->textEdit, &QTextEdit::textChanged, m_window.get(), [this] {
+        const QStringList &lines = MainWindowTestAccess::messageLog(*m_window);
+        if (!lines.isEmpty())
+            posted.append({tick(), lines.last()});
+    });
+    QObject::connect(form()->progressBar, &QProgressBar::valueChanged, m_window.get(),
+                     [this](int value) { progress.append(value); });
+    m_boxWatcher = std::make_unique<BoxWatcher>(m_window.get());
+}
+
+QStringList EmulatedWindow::close()
+{
+    m_boxWatcher.reset();
+    m_window.reset();
+    QStringList leftovers;
+    for (const QString &text : catcher.boxTexts())
+        leftovers.append(QStringLiteral("box nobody took: ") + text);
+    if (catcher.unexpectedDialogs() > 0)
+        leftovers.append(QStringLiteral("unexpected dialogs: %1").arg(catcher.unexpectedDialogs()));
+    const auto widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets)
+        if (widget->isVisible())
+            leftovers.append(
+                QStringLiteral("window left open: %1 %2")
+                    .arg(QLatin1String(widget->metaObject()->className()), widget->windowTitle()));
+    return leftovers;
+}
+
+bool EmulatedWindow::plugInNewDevice()
+{
+    m_emulator = std::make_unique<DeviceEmulator>();
+    if (!m_emulator->open()) {
+        m_error = m_emulator->errorString();
+        return false;
+    }
+    if (setUpDevice)
+        setUpDevice(*m_emulator);
+    return true;
+}
+
+QString EmulatedWindow::buttonText() const
+{
+    return form()->pushButton_connect->text();
+}
+
+bool EmulatedWindow::buttonEnabled() const
+{
+    return form()->pushButton_connect->isEnabled();
+}
+
+QString EmulatedWindow::lastLog() const
+{
+    const QStringList lines = log();
+    return lines.isEmpty() ? QString() : lines.last();
+}
+
+QStringList EmulatedWindow::takeBoxTexts()
+{
+    QStringList texts;
+    for (const CaughtBox &box : catcher.takeBoxes())
+        texts.append(box.text);
+    return texts;
+}
+
+void EmulatedWindow::click(QAbstractButton *button)
+{
+    button->click();
+}
+
+QStringList EmulatedWindow::messageTexts(bool withConnectWait) const
+{
+    QStringList texts;
+    for (const PostedMessage &message : posted)
+        if (withConnectWait || message.text != ProgramText::ConnectLcdWait)
+            texts.append(message.text);
+    return texts;
+}
+
+bool EmulatedWindow::runUntilPosted(const QString &text, int timeoutMs)
+{
+    return runUntil([this, text] { return messageTexts().contains(text); }, timeoutMs);
+}
+
+const QVector<BoxSnapshot> &EmulatedWindow::boxSnapshots() const
+{
+    static const QVector<BoxSnapshot> none;
+    return m_boxWatcher ? m_boxWatcher->snapshots : none;
+}
+
+QString EmulatedWindow::writeFile(const QString &relativePath, const QByteArray &content)
+{
+    const QString path = files.filePath(relativePath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+        qWarning() << "cannot write" << path;
+    return path;
+}
+
+void EmulatedWindow::chooseFirmware(const QString &path)
+{
+    catcher.queueFileAnswer(path);
+    form()->pushButton_lcdfirmware->click();
+}
+
+bool EmulatedWindow::loadFirmware(const QByteArray &content)
+{
+    if (!files.isValid())
+        return false;
+    const QString path = writeFile(QStringLiteral("Quillomar.bin"), content);
+    chooseFirmware(path);
+    return form()->lineEdit_lcdfirmware->text() == path;
+}
+
+bool EmulatedWindow::connectServo(int timeoutMs)
+{
+    form()->pushButton_connect->click();
+    const bool done = runUntil(
+        [this] { return buttonText() == ProgramText::DisconnectButton && servoOp() == ServoOp::Idle; },
+        timeoutMs);
+    if (!done)
+        qWarning() << "connect did not complete; boxes:" << catcher.boxTexts();
+    return done;
+}
+
+bool EmulatedWindow::readServo(int timeoutMs)
+{
+    form()->pushButton_readData->click();
+    const bool done = runUntil([this] { return servoOp() == ServoOp::Idle; }, timeoutMs) &&
+                      lastLog() == ProgramText::ReadServo;
+    if (!done)
+        qWarning() << "read did not complete; boxes:" << catcher.boxTexts();
+    return done;
+}
+
+bool EmulatedWindow::waitIdle(int timeoutMs)
+{
+    return runUntil([this] { return servoOp() == ServoOp::Idle; }, timeoutMs);
+}
+
+bool EmulatedWindow::waitForServoFrames(int count, int timeoutMs)
+{
+    return runUntil([this, count] { return m_emulator->servoFrames().size() >= count; }, timeoutMs);
+}
+
+void EmulatedWindow::startUpgrade()
+{
+    form()->pushButton_lcdupgrade->click();
+}
+
+bool EmulatedWindow::runUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer check;
+    check.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    check.start(1);
+    loop.exec();
+    return done();
+}
+
+void EmulatedWindow::runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}

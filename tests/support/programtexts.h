@@ -1,0 +1,43 @@
+#pragma once
+// The program's texts, exactly as it shows them: the tests' own copy, kept
+// apart from app/messages.h so that a changed text fails a test.
+#include <QString>
+
+namespace ProgramText {
+const QString ConnectServo =
+    QStringLiteral("<span style='color:#0080ff'>Connect servo success!</span> <br/>");
+const QString DisconnectServo =
+    QStringLiteral("<span style='color:#0080ff'>Disconnect servo success!</span> <br/>");
+const QString ReadServo = QStringLiteral("<span style=' color:#0080ff;'>Read servo success!</span> <br/>");
+const QString WriteServo = QStringLiteral("<span style=' color:#0080ff;'>Write servo success!</span> <br/>");
+const QString DefaultServo =
+    QStringLiteral("<span style=' color:#0080ff;'>Default servo  success!</span> <br/>");
+const QString DifferentServo =
+    QStringLiteral("<span style=' color:#ff0000;'>Different kinds of servo!</span><br/>");
+
+const QString ConnectLcdFail =
+    QStringLiteral("<span style=' color:#ff0000;'>Connect LCD card fail!</span><br/>");
+const QString ConnectLcdSuccess =
+    QStringLiteral("<span style=' color:#0080ff;'>Connect LCD card success!</span><br/>");
+const QString BeginUpdate =
+    QStringLiteral("<span style=' color:#0080ff;'>Begin update LCD card success!</span><br/>");
+const QString UpgradeLcdSuccess =
+    QStringLiteral("<span style=' color:#0080ff;'>Upgrade LCD card success!</span><br/>");
+const QString UpgradeLcdFail =
+    QStringLiteral("<span style=' color:#ff0000;'>Upgrade LCD card fail!</span><br/>");
+const QString ConnectLcdWait = QStringLiteral("Connect.<pre>\r\n</pre>");
+
+// Error boxes.
+const QString ErrorTitle = QStringLiteral("Error");
+const QString PleaseConnect = QStringLiteral("Please connect!");
+const QString ServoDisconnect = QStringLiteral("Servo disconnect!");
+const QString ServoNotSupported = QStringLiteral("The servo not support!");
+const QString ChooseRightFirmware = QStringLiteral("Please choose right firmware");
+const QString LoadFirmware = QStringLiteral("Please load firmware");
+const QString CheckConnection = QStringLiteral("Please check connection");
+const QString FirmwareEmpty = QStringLiteral("The firmware file is empty!");
+const QString FirmwareTooLarge = QStringLiteral("The firmware file is too large!");
+
+const QString ConnectButton = QStringLiteral("Connect");
+const QString DisconnectButton = QStringLiteral("Disconnect");
+} // namespace ProgramText
