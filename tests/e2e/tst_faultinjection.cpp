@@ -122,14 +122,15 @@ QList<std::pair<const char *, FaultCase>> faultTable()
     row.boxes = QStringList {readFail};
     add("servo drops bytes of the read answer", row);
 
+    // Adapters deliver answers in pieces; pauses up to a few ticks join them.
     row = {};
     row.action = Action::Read;
     row.inject = servo([](ServoFaults &f) {
         f.splitAt = 60;
         f.splitGapMs = 25;
     });
-    row.boxes = QStringList {readFail};
-    add("servo read answer split across a tick", row);
+    row.logLine = ReadServo;
+    add("servo read answer split across ticks is put together", row);
 
     row = {};
     row.action = Action::Connect;
@@ -137,9 +138,27 @@ QList<std::pair<const char *, FaultCase>> faultTable()
         f.splitAt = 40;
         f.splitGapMs = 25;
     });
-    row.boxes = QStringList {QStringLiteral("Connect servo fail!")};
-    row.connectedAfter = false;
-    add("servo connect answer split across a tick", row);
+    row.logLine = ConnectServo;
+    add("servo connect answer split across ticks is put together", row);
+
+    // A part followed by silence is nobody's answer; the rest is not either.
+    row = {};
+    row.action = Action::Read;
+    row.inject = servo([](ServoFaults &f) {
+        f.splitAt = 60;
+        f.splitGapMs = 120;
+    });
+    row.boxes = QStringList {readFail};
+    add("servo read answer split by a long pause is dropped", row);
+
+    row = {};
+    row.action = Action::Read;
+    row.inject = [](EmulatedWindow &rig) {
+        rig.emulator().send(rig.emulator().servo().answer(READ_ANSWER).left(40));
+        EmulatedWindow::runFor(100);
+    };
+    row.logLine = ReadServo;
+    add("servo sends part of a frame, then falls silent", row);
 
     row = {};
     row.action = Action::Write;
@@ -174,6 +193,16 @@ QList<std::pair<const char *, FaultCase>> faultTable()
     row.boxes = QStringList {servoGone}; // the copy comes while nothing is pending
     row.connectedAfter = false;
     add("servo answers a read twice", row);
+
+    // Two answers in one piece look like one long frame: dropped like noise.
+    row = {};
+    row.action = Action::Read;
+    row.inject = [](EmulatedWindow &rig) {
+        const QByteArray answer = rig.emulator().servo().answer(READ_ANSWER);
+        rig.emulator().servo().setFaults(servoFaults([&](ServoFaults &f) { f.replacement = answer + answer; }));
+    };
+    row.boxes = QStringList {readFail};
+    add("servo answers a read twice in one piece", row);
 
     row = {};
     row.action = Action::Read;

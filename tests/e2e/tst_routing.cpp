@@ -1,10 +1,12 @@
 // Receive routing on the window's own serial port, fed through a real
-// pseudo-terminal: a chunk of exactly 13 bytes goes to the LCD-card buffer,
-// every other chunk to the servo buffer.
+// pseudo-terminal: during an upgrade run every byte goes to the LCD-card
+// buffer, otherwise to the servo buffer, whatever the size of the pieces.
 
 #include "emulatedtestcase.h"
 
 #include <QTimer>
+
+#include <climits>
 
 Q_DECLARE_METATYPE(ServoOp)
 
@@ -16,8 +18,8 @@ protected:
     void setUpWindow() override;
 
 private slots:
-    void chunksByLength_data();
-    void chunksByLength();
+    void chunksByRun_data();
+    void chunksByRun();
 };
 
 void RoutingTest::setUpWindow()
@@ -32,65 +34,59 @@ void RoutingTest::setUpWindow()
     QVERIFY2(port->open(QIODevice::ReadWrite), qPrintable(port->errorString()));
 }
 
-void RoutingTest::chunksByLength_data()
+void RoutingTest::chunksByRun_data()
 {
     QTest::addColumn<QList<int>>("chunkLengths");
+    QTest::addColumn<bool>("upgradeRunning");
     QTest::addColumn<ServoOp>("pendingOp");
-    QTest::addColumn<int>("expectedLcd");
-    QTest::addColumn<int>("expectedServo");
 
-    QTest::newRow("one LCD-card frame") << QList<int> {13} << ServoOp::Idle << 13 << 0;
-    QTest::newRow("13 bytes while a servo read is pending") << QList<int> {13} << ServoOp::Read << 13 << 0;
-    QTest::newRow("whole servo answer") << QList<int> {92} << ServoOp::Read << 0 << 92;
-    QTest::newRow("two LCD-card frames together") << QList<int> {26} << ServoOp::Idle << 0 << 26;
-    QTest::newRow("12 bytes") << QList<int> {12} << ServoOp::Idle << 0 << 12;
-    QTest::newRow("14 bytes") << QList<int> {14} << ServoOp::Idle << 0 << 14;
-    QTest::newRow("servo answer split") << QList<int> {40, 52} << ServoOp::Read << 0 << 92;
-    // Only the length counts: a 13-byte piece of a split servo answer is taken for the card.
-    QTest::newRow("servo answer split around 13") << QList<int> {40, 13, 39} << ServoOp::Read << 13 << 79;
-    QTest::newRow("frames one after another") << QList<int> {13, 13, 92, 13} << ServoOp::Idle << 39 << 92;
+    // Adapters cut what the far end sends into pieces of any size, so a
+    // piece's length says nothing: the upgrade run decides.
+    QTest::newRow("one LCD-card frame, no run") << QList<int> {13} << false << ServoOp::Idle;
+    QTest::newRow("13 bytes while a servo read is pending") << QList<int> {13} << false << ServoOp::Read;
+    QTest::newRow("one LCD-card frame during a run") << QList<int> {13} << true << ServoOp::Idle;
+    QTest::newRow("a card answer split 5 + 8 during a run") << QList<int> {5, 8} << true << ServoOp::Idle;
+    QTest::newRow("two LCD-card frames together during a run") << QList<int> {26} << true << ServoOp::Idle;
+    QTest::newRow("servo bytes during a run") << QList<int> {13, 13, 92, 13} << true << ServoOp::Read;
+    QTest::newRow("whole servo answer") << QList<int> {92} << false << ServoOp::Read;
+    QTest::newRow("servo answer in FTDI packets") << QList<int> {62, 30} << false << ServoOp::Read;
+    QTest::newRow("servo answer in CH340 packets") << QList<int> {32, 32, 28} << false << ServoOp::Read;
+    QTest::newRow("servo answer split around 13") << QList<int> {40, 13, 39} << false << ServoOp::Read;
+    // Past one answer the buffer is dropped at the next tick anyway.
+    QTest::newRow("more than one answer") << QList<int> {13, 13, 92, 13} << false << ServoOp::Idle;
 }
 
-void RoutingTest::chunksByLength()
+void RoutingTest::chunksByRun()
 {
     QFETCH(QList<int>, chunkLengths);
+    QFETCH(bool, upgradeRunning);
     QFETCH(ServoOp, pendingOp);
-    QFETCH(int, expectedLcd);
-    QFETCH(int, expectedServo);
 
     MainWindowTestAccess::servoOp(rig->w()) = pendingOp;
+    MainWindowTestAccess::lcdState(rig->w()) = upgradeRunning ? LcdState::Update : LcdState::Idle;
     QByteArray &lcdRx = MainWindowTestAccess::lcdRx(rig->w());
     QByteArray &servoRx = MainWindowTestAccess::servoRx(rig->w());
+    QByteArray &target = upgradeRunning ? lcdRx : servoRx;
+    const int held = upgradeRunning ? INT_MAX : 93; // one answer and a byte
 
     QByteArray sent;
-    int delivered = 0;
     char fill = 0;
     for (int length : chunkLengths) {
-        // Servo-looking contents, so nothing but the length can route a chunk.
+        // Servo-looking contents, so the contents cannot route a chunk.
         QByteArray chunk(length, '\0');
         chunk[0] = char(0x5A);
         for (int i = 1; i < length; ++i)
             chunk[i] = ++fill;
         sent += chunk;
         rig->emulator().send(chunk);
-        delivered += length;
         // One chunk at a time, so the pty cannot merge two of them.
-        QTRY_COMPARE(lcdRx.size() + servoRx.size(), delivered);
+        QTRY_COMPARE(target.size(), qMin(int(sent.size()), held));
     }
 
-    QCOMPARE(lcdRx.size(), expectedLcd);
-    QCOMPARE(servoRx.size(), expectedServo);
-    // Bytes keep their order within each buffer.
-    QByteArray expectedLcdBytes;
-    QByteArray expectedServoBytes;
-    int offset = 0;
-    for (int length : chunkLengths) {
-        (length == 13 ? expectedLcdBytes : expectedServoBytes) += sent.mid(offset, length);
-        offset += length;
-    }
-    QCOMPARE(lcdRx, expectedLcdBytes);
-    QCOMPARE(servoRx, expectedServoBytes);
+    QCOMPARE(target, sent.left(held));
+    QVERIFY((upgradeRunning ? servoRx : lcdRx).isEmpty());
     QCOMPARE(MainWindowTestAccess::servoOp(rig->w()), pendingOp);
+    MainWindowTestAccess::lcdState(rig->w()) = LcdState::Idle;
 }
 
 QTEST_MAIN(RoutingTest)

@@ -59,8 +59,9 @@ void TestServoTimeouts::operationTimesOut_data()
     QTest::newRow("disconnect") << Trouble::Silent << QStringLiteral("pushButton_connect")
                                 << QStringLiteral("Disconnect servo fail!") << quint64(101) << true
                                 << QStringLiteral("Disconnect") << QString();
-    // 60 bytes, then 32 bytes 25 ms later: no tick sees one whole answer.
-    QTest::newRow("split") << Trouble::Split << QStringLiteral("pushButton_readData")
+    // 60 bytes, then 32 bytes 120 ms later: the first part is dropped after
+    // its silence, and the rest alone never makes an answer.
+    QTest::newRow("split by a long pause") << Trouble::Split << QStringLiteral("pushButton_readData")
                            << QStringLiteral("Read data fail!") << quint64(301) << true
                            << QStringLiteral("Disconnect") << QStringLiteral("read");
 }
@@ -77,10 +78,12 @@ void TestServoTimeouts::operationTimesOut()
     EmulatedWindow &s = *rig;
 
     ServoFaults faults;
-    if (trouble == Trouble::Split)
+    if (trouble == Trouble::Split) {
         faults.splitAt = 60;
-    else
+        faults.splitGapMs = 120;
+    } else {
         faults.silent = true;
+    }
     if (trouble == Trouble::SilentConnect) {
         s.servo().setFaults(faults);
         s.form()->pushButton_connect->click();
