@@ -412,13 +412,6 @@ int runUpgrade(const ChildOptions &options)
     Bench::emitFigure(QStringLiteral("image_ok"), imageMatches && finishMatches ? 1 : 0);
     Bench::emitStats(QStringLiteral("update_system"), costByState[LcdState::Update]);
     Bench::emitStats(QStringLiteral("finish_system"), costByState[LcdState::Finish]);
-    // The rest of a run: mostly the ticks that wait for the next poll.
-    std::vector<qint64> otherCosts;
-    for (const auto &[state, costs] : costByState) {
-        if (state != LcdState::Update && state != LcdState::Finish)
-            otherCosts.insert(otherCosts.end(), costs.begin(), costs.end());
-    }
-    Bench::emitStats(QStringLiteral("other_system"), otherCosts);
     Bench::emitStats(QStringLiteral("upgrade_lcd"), lcdTicks.takeSamples());
     Bench::emitStats(QStringLiteral("answer_latency"), answerLatencyNs);
     Bench::emitStats(QStringLiteral("tick_gap"), tickGapNs);

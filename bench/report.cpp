@@ -591,9 +591,6 @@ int runReport(const QStringList &arguments)
                                   QStringLiteral("System_Ticks in Finish (%1)").arg(what), run,
                                   QStringLiteral("finish_system")));
                 table.add(costRow(QStringLiteral("tick cost"),
-                                  QStringLiteral("System_Ticks in the other states (%1)").arg(what), run,
-                                  QStringLiteral("other_system")));
-                table.add(costRow(QStringLiteral("tick cost"),
                                   QStringLiteral("lcd_Ticks, upgrade (%1)").arg(what), run,
                                   QStringLiteral("upgrade_lcd")));
                 Row early;
