@@ -82,6 +82,7 @@ int runWindow(const ChildOptions &options, bool withTimers)
         if (probeTicks)
             Bench::emitStats(QStringLiteral("probe"), probeTicks->takeSamples());
         Bench::emitFigure(QStringLiteral("idle_cpu_pct"), meter.cpuPercent());
+        Bench::emitFigure(QStringLiteral("wakeups_per_s"), meter.wakeupsPerSecond());
         if (floor) {
             Bench::emitFigure(QStringLiteral("tick1_rate"), double(floor->msTick - ms0) / meter.seconds());
             Bench::emitFigure(QStringLiteral("tick10_rate"),

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace Bench {
 
@@ -51,6 +52,26 @@ double peakRssMiB()
     rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB on Linux
+}
+
+qint64 mainThreadWakeups()
+{
+    // The main thread's id is the process's own.
+    const QString path = QStringLiteral("/proc/self/task/%1/status").arg(::getpid());
+    std::FILE *status = std::fopen(qPrintable(path), "r");
+    if (!status)
+        return -1;
+    qint64 switches = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+        long long value = 0;
+        if (std::sscanf(line, "voluntary_ctxt_switches: %lld", &value) == 1) {
+            switches = value;
+            break;
+        }
+    }
+    std::fclose(status);
+    return switches;
 }
 
 void installQuietMessageHandler()
@@ -176,6 +197,7 @@ bool spin(int ms, const std::function<bool()> &done)
 
 void IntervalMeter::start()
 {
+    m_wakeupsStart = mainThreadWakeups();
     m_wallStart = monotonicNs();
     m_cpuStart = processCpuNs();
 }
@@ -184,6 +206,7 @@ void IntervalMeter::stop()
 {
     m_wallNs = monotonicNs() - m_wallStart;
     m_cpuNs = processCpuNs() - m_cpuStart;
+    m_wakeups = mainThreadWakeups() - m_wakeupsStart;
 }
 
 } // namespace Bench

@@ -20,6 +20,9 @@ qint64 monotonicNs();
 qint64 processCpuNs();
 // Peak resident set size of the process so far, in MiB.
 double peakRssMiB();
+// Times the main thread has gone to sleep and been woken: its voluntary
+// context switches so far. Other threads (the emulator's) are not counted.
+qint64 mainThreadWakeups();
 
 // Keeps the program's debug lines off the terminal (they are still
 // formatted, as in the real program); warnings and worse go to stderr.
@@ -89,7 +92,7 @@ private:
 // Returns false on timeout when `done` is given.
 bool spin(int ms, const std::function<bool()> &done = {});
 
-// Wall and CPU time between start() and stop().
+// Wall time, CPU time and main-thread wake-ups between start() and stop().
 class IntervalMeter
 {
 public:
@@ -98,12 +101,15 @@ public:
     double seconds() const { return double(m_wallNs) / 1e9; }
     // CPU share of one core over the interval, in percent.
     double cpuPercent() const { return m_wallNs > 0 ? 100.0 * double(m_cpuNs) / double(m_wallNs) : 0; }
+    double wakeupsPerSecond() const { return m_wallNs > 0 ? double(m_wakeups) * 1e9 / double(m_wallNs) : 0; }
 
 private:
     qint64 m_wallStart = 0;
     qint64 m_cpuStart = 0;
+    qint64 m_wakeupsStart = 0;
     qint64 m_wallNs = 0;
     qint64 m_cpuNs = 0;
+    qint64 m_wakeups = 0;
 };
 
 } // namespace Bench

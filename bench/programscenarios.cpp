@@ -126,10 +126,12 @@ int runProgramIdle(const ChildOptions &options, bool portOpen)
         }
     }
     if (options.idleSeconds > 0) {
-        Bench::spin(1000);
-        const quint64 ms0 = Access::msTick(window);
-        const quint64 servo0 = Access::servoTick(window);
+        // The first probe tick asks the system for its ports, which is
+        // start-up work: the idle window opens after it.
         Bench::TickTimer probeTicks(Access::comTimer(window));
+        Bench::spin(3000, [&] { return probeTicks.ticks() > 0; });
+        Bench::spin(200);
+        const quint64 servo0 = Access::servoTick(window);
         probeTicks.setRecording(true);
         Bench::IntervalMeter meter;
         meter.start();
@@ -137,10 +139,12 @@ int runProgramIdle(const ChildOptions &options, bool portOpen)
         meter.stop();
         Bench::emitStats(QStringLiteral("probe"), probeTicks.takeSamples());
         Bench::emitFigure(QStringLiteral("idle_cpu_pct"), meter.cpuPercent());
-        Bench::emitFigure(QStringLiteral("tick1_rate"),
-                          double(Access::msTick(window) - ms0) / meter.seconds());
-        Bench::emitFigure(QStringLiteral("tick10_rate"),
-                          double(Access::servoTick(window) - servo0) / meter.seconds());
+        Bench::emitFigure(QStringLiteral("wakeups_per_s"), meter.wakeupsPerSecond());
+        // The 1 ms timer sleeps outside an upgrade run, and so does the
+        // 10 ms one while the port is closed: only an open port has a rate.
+        if (portOpen)
+            Bench::emitFigure(QStringLiteral("tick10_rate"),
+                              double(Access::servoTick(window) - servo0) / meter.seconds());
     }
     Bench::emitFigure(QStringLiteral("rss_mib"), Bench::peakRssMiB());
     return 0;
@@ -148,36 +152,49 @@ int runProgramIdle(const ChildOptions &options, bool portOpen)
 
 int runTickCost(const ChildOptions &options)
 {
-    MainWindow window;
+    auto emulator = startEmulator(0, options);
+    if (!emulator)
+        return 1;
+    MainWindow window(nullptr, onlyPort(emulator->slavePath()));
     window.show();
     Bench::spin(1000);
     Bench::TickTimer systemTicks(Access::systemTimer(window));
     Bench::TickTimer lcdTicks(Access::lcdTimer(window));
     const int sampleMs = int(options.loopSeconds * 1000);
 
-    systemTicks.setRecording(true);
-    lcdTicks.setRecording(true);
-    Bench::spin(sampleMs);
-    Bench::emitStats(QStringLiteral("idle_system"), systemTicks.takeSamples());
-    Bench::emitStats(QStringLiteral("idle_lcd"), lcdTicks.takeSamples());
-    lcdTicks.setRecording(false);
-
     // A run waiting for the card's answer to the finish frame of the largest
     // image: every tick recomputes what the finish frame carries. The port
     // is closed, so the frame goes nowhere and no answer ends the wait.
+    // No run was started, so the sleeping 1 ms timer is woken here; it goes
+    // back to sleep on its own once the state is Idle again.
     Bench::setQuietWarnings(true); // writes to the closed port warn
     Access::firmwareImage(window) = QByteArray(MainWindow::MaxImageWords * 4, char(0x5A));
     Access::wordCount(window) = quint16(MainWindow::MaxImageWords);
     Access::lcdState(window) = LcdState::Finish;
+    systemTicks.setRecording(true);
+    Access::systemTimer(window)->start();
     // Stay within one answer wait (2000 ticks) so no resend lands in the sample.
     Bench::spin(qMin(sampleMs, 1500), [&] { return Access::lcdState(window) != LcdState::Finish; });
+    systemTicks.setRecording(false);
     const bool stayed = Access::lcdState(window) == LcdState::Finish;
     Access::lcdState(window) = LcdState::Idle;
     Access::lcdRequester(window)->reset();
+    Bench::spin(50, [&] { return !Access::systemTimer(window)->isActive(); });
     Bench::setQuietWarnings(false);
     if (!stayed)
         Bench::emitText(QStringLiteral("warning"), QStringLiteral("finish state left early"));
     Bench::emitStats(QStringLiteral("finish60000_system"), systemTicks.takeSamples());
+
+    // The 10 ms scheduler with the servo connected and nothing asked of it.
+    if (!connectServo(window)) {
+        Bench::emitText(QStringLiteral("error"), QStringLiteral("servo did not connect"));
+        return 1;
+    }
+    Bench::spin(200);
+    lcdTicks.setRecording(true);
+    Bench::spin(sampleMs);
+    lcdTicks.setRecording(false);
+    Bench::emitStats(QStringLiteral("open_lcd"), lcdTicks.takeSamples());
     return 0;
 }
 
@@ -196,7 +213,6 @@ int runServoLoop(const ChildOptions &options)
     }
     Bench::spin(200);
 
-    Bench::TickTimer systemTicks(Access::systemTimer(window));
     Bench::TickTimer lcdTicks(Access::lcdTimer(window));
     std::vector<qint64> roundTripNs;
     std::vector<qint64> roundTripTicks;
@@ -235,9 +251,7 @@ int runServoLoop(const ChildOptions &options)
         QTimer::singleShot(0, &window, issueRead);
     });
 
-    systemTicks.setRecording(true);
     lcdTicks.setRecording(true);
-    const quint64 ms0 = Access::msTick(window);
     const quint64 servo0 = Access::servoTick(window);
     Bench::IntervalMeter meter;
     meter.start();
@@ -247,7 +261,6 @@ int runServoLoop(const ChildOptions &options)
     running = false;
 
     Bench::emitFigure(QStringLiteral("ops_per_s"), operations / meter.seconds());
-    Bench::emitFigure(QStringLiteral("tick1_rate"), double(Access::msTick(window) - ms0) / meter.seconds());
     Bench::emitFigure(QStringLiteral("tick10_rate"),
                       double(Access::servoTick(window) - servo0) / meter.seconds());
     Bench::emitFigure(QStringLiteral("failures"), closer.texts().size());
@@ -258,7 +271,6 @@ int runServoLoop(const ChildOptions &options)
         Bench::emitFigure(QStringLiteral("roundtrip_ticks.max"), double(roundTripTicks.back()));
     }
     Bench::emitStats(QStringLiteral("roundtrip"), roundTripNs);
-    Bench::emitStats(QStringLiteral("loop_system"), systemTicks.takeSamples());
     Bench::emitStats(QStringLiteral("loop_lcd"), lcdTicks.takeSamples());
     return 0;
 }

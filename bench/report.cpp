@@ -22,10 +22,15 @@ constexpr double NominalTick10Rate = 100.0; // lcd_Ticks a second
 constexpr int ReferenceLineRate = 115200;
 constexpr int LcdExchangeBytes = 26; // a 13-byte request and its 13-byte answer
 constexpr int ServoExchangeBytes = 184;
+// What the program may add to a bare window left alone.
+constexpr double IdleWakeupMargin = 3.0; // main-thread wake-ups a second
+constexpr double IdleCpuMargin = 0.3;    // percent of a core
+// With a servo connected: 100 scheduler ticks a second and the port probe.
+constexpr double ConnectedWakeupLimit = 110.0;
 
 struct Settings {
     int startupRuns = 5;
-    double idleSeconds = 10;
+    double idleSeconds = 30; // the idle windows of the footprint group
     double loopSeconds = 5;
     QVector<int> upgradeWords {4096, 60000};
     bool paced = true;
@@ -236,6 +241,24 @@ Row fidelityRow(const QString &group, const QString &figure, double rate, double
     return row;
 }
 
+// A figure that may exceed its reference by at most `margin`.
+Row marginRow(const QString &group, const QString &figure, double measured, double reference,
+              const QString &unit, int decimals, const QString &referenceName, double margin)
+{
+    Row row;
+    row.group = group;
+    row.figure = figure;
+    row.measured = number(measured, decimals) + unit;
+    row.reference = referenceName + QStringLiteral(" ") + number(reference, decimals) + unit;
+    const double difference = measured - reference;
+    row.ratio = (difference >= 0 ? QStringLiteral("+") : QString()) + number(difference, decimals) + unit;
+    row.target = QStringLiteral("<= %1 + %2%3").arg(referenceName, number(margin, decimals), unit);
+    row.verdict = std::isnan(difference) ? QStringLiteral("n/a")
+                  : difference <= margin ? QStringLiteral("ok")
+                                         : QStringLiteral("MISSED");
+    return row;
+}
+
 Row costRow(const QString &group, const QString &figure, const ChildResult &result, const QString &key)
 {
     const double median = result.value(key + QStringLiteral(".median_us"));
@@ -267,6 +290,7 @@ void printHelp()
         "usage: quillomar_bench [--quick] [--only GROUPS] [--idle S] [--loop S] [--words N,...]\n"
         "                       [--startup-runs N] [--no-paced] [--adapter NAME] [--ftdi-latency MS]\n"
         "  groups: footprint,ticks,servo,upgrade,adapter (comma separated)\n"
+        "  --idle: length of each idle window of the footprint group (default 30 s)\n"
         "  --quick: 3 s idle windows, 2 start-up runs, upgrades of 4096 words only,\n"
         "           512 words in the adapter group\n"
         "  --adapter: how the emulator delivers to the program in the footprint, servo\n"
@@ -373,8 +397,9 @@ int runReport(const QStringList &arguments)
         const ChildResult programOpen =
             runChild(QStringLiteral("program-open"), idleArgs + adapterArgs, idleTimeoutMs);
         const ChildResult floorAgain = runChild(QStringLiteral("floor"), idleArgs, idleTimeoutMs);
-        for (const QString &key : {QStringLiteral("tick1_rate"), QStringLiteral("tick10_rate"),
-                                   QStringLiteral("idle_cpu_pct"), QStringLiteral("rss_mib")}) {
+        for (const QString &key :
+             {QStringLiteral("tick1_rate"), QStringLiteral("tick10_rate"), QStringLiteral("idle_cpu_pct"),
+              QStringLiteral("wakeups_per_s"), QStringLiteral("rss_mib")}) {
             if (floorAgain.figures.contains(key) && floorIdle.figures.contains(key))
                 floorIdle.figures[key] = (floorIdle.figures[key] + floorAgain.figures[key]) / 2;
         }
@@ -405,15 +430,32 @@ int runReport(const QStringList &arguments)
                                bareIdle.value(QStringLiteral("idle_cpu_pct")), floorCpu, pct, 2,
                                QStringLiteral("timer floor"));
         table.add(bareCpu);
-        table.add(ratioRow(group, QStringLiteral("idle CPU, program (port closed)"),
-                           programIdle.value(QStringLiteral("idle_cpu_pct")), floorCpu, pct, 2,
+        const double bareIdleCpu = bareIdle.value(QStringLiteral("idle_cpu_pct"));
+        table.add(marginRow(group, QStringLiteral("idle CPU, program (port closed)"),
+                            programIdle.value(QStringLiteral("idle_cpu_pct")), bareIdleCpu, pct, 2,
+                            QStringLiteral("bare window"), IdleCpuMargin));
+        const QString openVia =
+            programOpen.texts.value(QStringLiteral("port_open_via"), QStringLiteral("?")) + adapter;
+        table.add(ratioRow(group, QStringLiteral("idle CPU, program (port open, %1)").arg(openVia),
+                           programOpen.value(QStringLiteral("idle_cpu_pct")), floorCpu, pct, 2,
                            QStringLiteral("timer floor"), 1.10));
-        table.add(ratioRow(
-            group,
-            QStringLiteral("idle CPU, program (port open, %1%2)")
-                .arg(programOpen.texts.value(QStringLiteral("port_open_via"), QStringLiteral("?")), adapter),
-            programOpen.value(QStringLiteral("idle_cpu_pct")), floorCpu, pct, 2,
-            QStringLiteral("timer floor"), 1.10));
+
+        // Voluntary context switches of the main thread: how often it sleeps
+        // and is woken again.
+        const QString perSecond = QStringLiteral("/s");
+        const double bareWakeups = bareIdle.value(QStringLiteral("wakeups_per_s"));
+        table.add(ratioRow(group, QStringLiteral("main-thread wake-ups, timer floor"),
+                           floorIdle.value(QStringLiteral("wakeups_per_s")), bareWakeups, perSecond, 1,
+                           QStringLiteral("bare window")));
+        table.add(marginRow(group, QStringLiteral("main-thread wake-ups, program (port closed)"),
+                            programIdle.value(QStringLiteral("wakeups_per_s")), bareWakeups, perSecond, 1,
+                            QStringLiteral("bare window"), IdleWakeupMargin));
+        Row openWakeups =
+            ratioRow(group, QStringLiteral("main-thread wake-ups, program (port open, %1)").arg(openVia),
+                     programOpen.value(QStringLiteral("wakeups_per_s")), ConnectedWakeupLimit, perSecond, 1,
+                     QStringLiteral("limit"), 1.0);
+        openWakeups.target = QStringLiteral("<= %1/s").arg(ConnectedWakeupLimit, 0, 'f', 0);
+        table.add(openWakeups);
 
         // The once-a-second probe blocks the loop; both pay it alike.
         table.add(ratioRow(group, QStringLiteral("port probe tick (com_detect_timeout, port closed), median"),
@@ -421,21 +463,14 @@ int runReport(const QStringList &arguments)
                            floorIdle.value(QStringLiteral("probe.median_us")) / 1000, ms, 2,
                            QStringLiteral("timer floor's probe")));
 
+        // Asleep while idle, the tick timers have a rate only with the port
+        // open, and then only the 10 ms one.
         const QString fidelity = QStringLiteral("fidelity");
         table.add(fidelityRow(fidelity, QStringLiteral("timer floor, 1 ms ticks"), floorTick1, floorTick1,
                               NominalTick1Rate, false));
         table.add(fidelityRow(fidelity, QStringLiteral("timer floor, 10 ms ticks"), floorTick10, floorTick10,
                               NominalTick10Rate, false));
-        table.add(fidelityRow(fidelity, QStringLiteral("System_Ticks, idle (port closed)"),
-                              programIdle.value(QStringLiteral("tick1_rate")), floorTick1, NominalTick1Rate,
-                              true));
-        table.add(fidelityRow(fidelity, QStringLiteral("lcd_Ticks, idle (port closed)"),
-                              programIdle.value(QStringLiteral("tick10_rate")), floorTick10,
-                              NominalTick10Rate, true));
-        table.add(fidelityRow(fidelity, QStringLiteral("System_Ticks, idle (port open%1)").arg(adapter),
-                              programOpen.value(QStringLiteral("tick1_rate")), floorTick1, NominalTick1Rate,
-                              true));
-        table.add(fidelityRow(fidelity, QStringLiteral("lcd_Ticks, idle (port open%1)").arg(adapter),
+        table.add(fidelityRow(fidelity, QStringLiteral("lcd_Ticks, idle (port open, %1)").arg(openVia),
                               programOpen.value(QStringLiteral("tick10_rate")), floorTick10,
                               NominalTick10Rate, true));
     }
@@ -443,8 +478,8 @@ int runReport(const QStringList &arguments)
     if (wanted(settings, QStringLiteral("ticks"))) {
         const QString group = QStringLiteral("tick cost");
         const ChildResult ticks = runChild(QStringLiteral("ticks"), loopArgs, 120000);
-        table.add(costRow(group, QStringLiteral("System_Ticks, idle"), ticks, QStringLiteral("idle_system")));
-        table.add(costRow(group, QStringLiteral("lcd_Ticks, idle"), ticks, QStringLiteral("idle_lcd")));
+        table.add(costRow(group, QStringLiteral("lcd_Ticks, servo connected, nothing asked"), ticks,
+                          QStringLiteral("open_lcd")));
         // Entered directly, without the words being fetched: the first tick
         // has no kept CRC and computes it over all 60000 words (the max).
         table.add(costRow(group, QStringLiteral("System_Ticks in Finish, 60000 words (state set directly)"),
@@ -490,9 +525,6 @@ int runReport(const QStringList &arguments)
             table.add(ratioRow(group, QStringLiteral("read loop operations (%1)").arg(line),
                                loop.value(QStringLiteral("ops_per_s")), ceiling, QStringLiteral("/s"), 1,
                                ceilingName));
-            table.add(fidelityRow(
-                QStringLiteral("fidelity"), QStringLiteral("System_Ticks, read loop (%1)").arg(line),
-                loop.value(QStringLiteral("tick1_rate")), floorTick1, NominalTick1Rate, false));
             table.add(fidelityRow(QStringLiteral("fidelity"),
                                   QStringLiteral("lcd_Ticks, read loop (%1)").arg(line), tickRate,
                                   floorTick10, NominalTick10Rate, false));

@@ -7,7 +7,7 @@
 struct ChildOptions {
     QString mode;
     qint64 startNs = 0;                        // monotonic clock just before the parent started us
-    double idleSeconds = 10;                   // length of the idle window (0: start-up figures only)
+    double idleSeconds = 30;                   // length of the idle window (0: start-up figures only)
     double loopSeconds = 5;                    // length of a servo read loop or a tick sample
     int words = 4096;                          // image size of an upgrade
     int lineRate = 0;                          // emulator line pacing in baud, 0 for none
