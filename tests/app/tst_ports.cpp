@@ -146,9 +146,10 @@ void PortsTest::equalListLeavesTheBoxAlone()
     QSignalSpy inserted(portBox()->model(), &QAbstractItemModel::rowsInserted);
     const int probesBefore = probes;
 
+    // The first tick asks the system again and finds the same ports.
     QVERIFY(waitForComTick());
     QVERIFY(waitForComTick());
-    QVERIFY(probes >= probesBefore + 2);
+    QVERIFY(probes > probesBefore);
     QCOMPARE(removed.count(), 0);
     QCOMPARE(inserted.count(), 0);
     QCOMPARE(portBox()->currentIndex(), 1);
@@ -176,6 +177,7 @@ void PortsTest::changedListRebuilds()
     createWindow();
     portBox()->setCurrentIndex(1);
 
+    // Changed before the first tick, which always asks the system again.
     candidates.clear();
     for (int index : after)
         candidates.append(index < 0 ? MissingPort : port(index));

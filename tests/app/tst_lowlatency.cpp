@@ -1,0 +1,184 @@
+// Low-latency delivery: asked of the driver while the window's port is open,
+// given back before it closes, and nothing at all where the driver refuses.
+// A pseudo-terminal refuses; a real serial driver (the first on-board UART,
+// where the machine has one and lets us open it) accepts.
+
+#include "mainwindowtestaccess.h"
+#include "modalcatcher.h"
+#include "quillomartest.h"
+
+#include "servo/lowlatency.h"
+#include "tools/emulator/deviceemulator.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSerialPort>
+#include <QtTest>
+
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+
+#include <memory>
+
+namespace {
+
+const QString OnBoardPort = QStringLiteral("/dev/ttyS0");
+
+int reported = 0;
+void countMessage(QtMsgType, const QMessageLogContext &, const QString &)
+{
+    ++reported;
+}
+
+// The driver's flags, or -1 when it has none to give.
+int driverFlags(QSerialPort &port)
+{
+    serial_struct serial {};
+    if (::ioctl(int(port.handle()), TIOCGSERIAL, &serial) != 0)
+        return -1;
+    return serial.flags;
+}
+
+bool setDriverFlags(QSerialPort &port, int flags)
+{
+    serial_struct serial {};
+    if (::ioctl(int(port.handle()), TIOCGSERIAL, &serial) != 0)
+        return false;
+    serial.flags = flags;
+    return ::ioctl(int(port.handle()), TIOCSSERIAL, &serial) == 0;
+}
+
+// Opens the on-board UART when this machine has one whose driver knows the
+// request; the reason otherwise.
+QString openOnBoard(QSerialPort &port)
+{
+    port.setPortName(OnBoardPort);
+    if (!port.open(QIODevice::ReadWrite))
+        return QStringLiteral("%1 does not open here: %2").arg(OnBoardPort, port.errorString());
+    if (driverFlags(port) < 0)
+        return QStringLiteral("the driver of %1 has no serial flags").arg(OnBoardPort);
+    return QString();
+}
+
+} // namespace
+
+class LowLatencyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QuillomarTest::initApplication(); }
+    void cleanup() { QVERIFY(QuillomarTest::noStrayWindows()); }
+
+    void pseudoTerminalRefusesQuietly();
+    void driverGetsItsFlagBack_data();
+    void driverGetsItsFlagBack();
+    void windowGivesTheFlagBack_data();
+    void windowGivesTheFlagBack();
+};
+
+void LowLatencyTest::pseudoTerminalRefusesQuietly()
+{
+    DeviceEmulator emulator;
+    QVERIFY2(emulator.open(), qPrintable(emulator.errorString()));
+    QSerialPort port;
+    port.setPortName(emulator.slavePath());
+    QVERIFY2(port.open(QIODevice::ReadWrite), qPrintable(port.errorString()));
+    termios before {};
+    QCOMPARE(::tcgetattr(int(port.handle()), &before), 0);
+
+    reported = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(countMessage);
+    const int saved = requestLowLatency(&port);
+    restoreLatency(&port, -1);
+    restoreLatency(&port, ASYNC_LOW_LATENCY); // a stale value changes nothing either
+    qInstallMessageHandler(previous);
+    QCOMPARE(saved, -1);
+    QCOMPARE(reported, 0);
+
+    termios after {};
+    QCOMPARE(::tcgetattr(int(port.handle()), &after), 0);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&after), sizeof after),
+             QByteArray(reinterpret_cast<const char *>(&before), sizeof before));
+    QCOMPARE(port.error(), QSerialPort::NoError);
+    // The line still carries bytes both ways.
+    QCOMPARE(port.write("\x5a\xa5", 2), qint64(2));
+    QVERIFY(port.waitForBytesWritten(1000));
+}
+
+void LowLatencyTest::driverGetsItsFlagBack_data()
+{
+    QTest::addColumn<bool>("onBefore");
+    QTest::newRow("off before") << false;
+    QTest::newRow("already on") << true;
+}
+
+void LowLatencyTest::driverGetsItsFlagBack()
+{
+    QFETCH(bool, onBefore);
+    QSerialPort port;
+    const QString missing = openOnBoard(port);
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    const int original = driverFlags(port);
+    const int before = onBefore ? original | ASYNC_LOW_LATENCY : original & ~ASYNC_LOW_LATENCY;
+    QVERIFY(setDriverFlags(port, before));
+
+    const int saved = requestLowLatency(&port);
+    QVERIFY(driverFlags(port) & ASYNC_LOW_LATENCY);
+    QCOMPARE(saved, onBefore ? -1 : before);
+    // Someone else changes another flag while we hold the port: it stays.
+    QVERIFY(setDriverFlags(port, driverFlags(port) ^ ASYNC_SPD_HI));
+    const int changedElsewhere = (before ^ ASYNC_SPD_HI) | ASYNC_LOW_LATENCY;
+    restoreLatency(&port, saved);
+    QCOMPARE(driverFlags(port), onBefore ? changedElsewhere : changedElsewhere & ~ASYNC_LOW_LATENCY);
+
+    QVERIFY(setDriverFlags(port, original));
+}
+
+void LowLatencyTest::windowGivesTheFlagBack_data()
+{
+    QTest::addColumn<bool>("closeTheWindow"); // else the silent servo fails the connect
+    QTest::newRow("connect fails") << false;
+    QTest::newRow("window closed while connecting") << true;
+}
+
+// The on-board UART has no servo on it: the window connects, hears nothing
+// and gives the port up, or is closed while it waits.
+void LowLatencyTest::windowGivesTheFlagBack()
+{
+    QFETCH(bool, closeTheWindow);
+    QSerialPort probe;
+    const QString missing = openOnBoard(probe);
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    const int original = driverFlags(probe);
+    QVERIFY(setDriverFlags(probe, original & ~ASYNC_LOW_LATENCY));
+    probe.close();
+
+    ModalCatcher catcher;
+    auto window = std::make_unique<MainWindow>(nullptr, [] { return QStringList {OnBoardPort}; });
+    window->show();
+    QCOMPARE(MainWindowTestAccess::form(*window)->comboBox_com->currentText(), OnBoardPort);
+    QSerialPort *own = MainWindowTestAccess::port(*window);
+    MainWindowTestAccess::form(*window)->pushButton_connect->click();
+    QVERIFY(own->isOpen());
+    QVERIFY(driverFlags(*own) & ASYNC_LOW_LATENCY);
+
+    if (closeTheWindow) {
+        window.reset();
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!own->isOpen(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.boxTexts(), QStringList {QStringLiteral("Connect servo fail!")},
+                                  5000);
+        window.reset();
+    }
+
+    QVERIFY2(probe.open(QIODevice::ReadWrite), qPrintable(probe.errorString()));
+    QCOMPARE(driverFlags(probe) & ASYNC_LOW_LATENCY, 0);
+    QVERIFY(setDriverFlags(probe, original));
+}
+
+QTEST_MAIN(LowLatencyTest)
+#include "tst_lowlatency.moc"
