@@ -40,7 +40,7 @@ public:
         snapshots.append({box->text(), MainWindowTestAccess::servoTick(w), MainWindowTestAccess::servoOp(w),
                           MainWindowTestAccess::port(w)->isOpen(),
                           MainWindowTestAccess::form(w)->pushButton_connect->text(),
-                          MainWindowTestAccess::servoRx(w).size()});
+                          int(MainWindowTestAccess::servoRx(w).size())});
         return false;
     }
 
