@@ -199,7 +199,8 @@ QList<std::pair<const char *, FaultCase>> faultTable()
     row.action = Action::Read;
     row.inject = [](EmulatedWindow &rig) {
         const QByteArray answer = rig.emulator().servo().answer(READ_ANSWER);
-        rig.emulator().servo().setFaults(servoFaults([&](ServoFaults &f) { f.replacement = answer + answer; }));
+        rig.emulator().servo().setFaults(
+            servoFaults([&](ServoFaults &f) { f.replacement = answer + answer; }));
     };
     row.boxes = QStringList {readFail};
     add("servo answers a read twice in one piece", row);

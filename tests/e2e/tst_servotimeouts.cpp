@@ -61,9 +61,9 @@ void TestServoTimeouts::operationTimesOut_data()
                                 << QStringLiteral("Disconnect") << QString();
     // 60 bytes, then 32 bytes 120 ms later: the first part is dropped after
     // its silence, and the rest alone never makes an answer.
-    QTest::newRow("split by a long pause") << Trouble::Split << QStringLiteral("pushButton_readData")
-                           << QStringLiteral("Read data fail!") << quint64(301) << true
-                           << QStringLiteral("Disconnect") << QStringLiteral("read");
+    QTest::newRow("split by a long pause")
+        << Trouble::Split << QStringLiteral("pushButton_readData") << QStringLiteral("Read data fail!")
+        << quint64(301) << true << QStringLiteral("Disconnect") << QStringLiteral("read");
 }
 
 void TestServoTimeouts::operationTimesOut()
