@@ -1,4 +1,5 @@
 // Complete upgrade runs against the emulated card, and starting a run over.
+#include "deliveryprofiles.h"
 #include "emulatedtestcase.h"
 
 using namespace Fixture;
@@ -21,24 +22,25 @@ void TestLcdUpgradeRun::runsImage_data()
     QTest::addColumn<QByteArray>("image");
     QTest::addColumn<QStringList>("wireFrames"); // the frames written out by hand, if given
     QTest::addColumn<QVector<int>>("progress");
+    QTest::addColumn<QString>("profile");
 
     const QByteArray example = QByteArray::fromHex("005000209D010008");
-    QTest::newRow("example image") << example << example
-                                   << QStringList {"41 42 43 c1 00 00 00 00 00 00 00 82 4c",
-                                                   "41 42 43 b1 00 00 00 00 00 00 00 8e fc",
-                                                   "41 42 43 c3 00 00 00 00 00 00 00 24 c3",
-                                                   "41 42 43 c9 00 00 00 00 00 00 00 58 52",
-                                                   "41 42 43 c5 00 00 00 00 50 00 20 43 39",
-                                                   "41 42 43 c5 04 00 00 9d 01 00 08 08 cb",
-                                                   "41 42 43 c7 02 00 00 66 d4 93 6f 44 bb"}
-                                   << QVector<int> {50, 100};
+    const QStringList exampleFrames {
+        "41 42 43 c1 00 00 00 00 00 00 00 82 4c", "41 42 43 b1 00 00 00 00 00 00 00 8e fc",
+        "41 42 43 c3 00 00 00 00 00 00 00 24 c3", "41 42 43 c9 00 00 00 00 00 00 00 58 52",
+        "41 42 43 c5 00 00 00 00 50 00 20 43 39", "41 42 43 c5 04 00 00 9d 01 00 08 08 cb",
+        "41 42 43 c7 02 00 00 66 d4 93 6f 44 bb"};
+    for (const DeliveryProfile &profile : deliveryProfiles())
+        QTest::addRow("example image, %s", qPrintable(profile.name))
+            << example << example << exampleFrames << QVector<int> {50, 100} << profile.name;
+    const QString whole = DeviceEmulator::deliveryName(DeviceEmulator::Delivery::Whole);
     QTest::newRow("one word") << QByteArray::fromHex("78563412") << QByteArray::fromHex("78563412")
-                              << QStringList() << QVector<int> {100};
+                              << QStringList() << QVector<int> {100} << whole;
     QTest::newRow("padded file") << QByteArray::fromHex("0102030405")
                                  << QByteArray::fromHex("0102030405FFFFFF") << QStringList()
-                                 << QVector<int> {50, 100};
+                                 << QVector<int> {50, 100} << whole;
     QTest::newRow("progress truncates")
-        << patternImage(12) << patternImage(12) << QStringList() << QVector<int> {33, 66, 100};
+        << patternImage(12) << patternImage(12) << QStringList() << QVector<int> {33, 66, 100} << whole;
 }
 
 void TestLcdUpgradeRun::runsImage()
@@ -47,6 +49,8 @@ void TestLcdUpgradeRun::runsImage()
     QFETCH(QByteArray, image);
     QFETCH(QStringList, wireFrames);
     QFETCH(QVector<int>, progress);
+    QFETCH(QString, profile);
+    QVERIFY(applyDeliveryProfile(rig->emulator(), profile));
 
     rig->loadFirmware(file);
     QCOMPARE(MainWindowTestAccess::firmwareImage(rig->w()), image);

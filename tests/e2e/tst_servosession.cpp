@@ -1,6 +1,7 @@
 // The window talking to an emulated servo over a real pseudo-terminal:
-// connect, read, edit, write, disconnect, reset-default, test positions, and
+// connect, read, edit, write, reset-default, test positions, disconnect, and
 // servos that misbehave.
+#include "deliveryprofiles.h"
 #include "emulatedtestcase.h"
 
 #include "params/paramview.h"
@@ -16,6 +17,33 @@ namespace {
 QByteArray zeroFrame(const char *head, const char *tail)
 {
     return QByteArray::fromHex(head) + QByteArray(86, '\0') + QByteArray::fromHex(tail);
+}
+
+// The N7730V1 row of the vor default table (model 2005, the vor fixture's).
+QByteArray vorDefaultRow0()
+{
+    return wordsToBlock({100, 800, 1, 270, 155, 120, 2048, 0, 0, 45, 0});
+}
+
+struct TestPosition {
+    const char *button;
+    const char *frame;
+    int gauge;
+};
+// Broad Band p1..p5, then Narrow Band p6..p8, as a standard servo takes them.
+constexpr TestPosition TestPositions[] = {
+    {"pushButton_p1", "5AA50600F401FA01", -90}, {"pushButton_p2", "5AA5060084038C01", -60},
+    {"pushButton_p3", "5AA50600DC05E601", 0},   {"pushButton_p4", "5AA5060034084101", 60},
+    {"pushButton_p5", "5AA50600C409D201", 90},  {"pushButton_p6", "5AA50600F401FA01", -60},
+    {"pushButton_p7", "5AA50600EE02F501", 0},   {"pushButton_p8", "5AA50600E803F001", 60},
+};
+
+// The vor family skips the outermost broad-band widths.
+bool familyTakes(ServoFamily family, const TestPosition &position)
+{
+    const QLatin1String button(position.button);
+    return family == ServoFamily::Standard ||
+           (button != QLatin1String("pushButton_p1") && button != QLatin1String("pushButton_p5"));
 }
 } // namespace
 
@@ -54,26 +82,38 @@ bool TestServoSession::connectTo(ServoFamily family, const QByteArray &block)
 void TestServoSession::fullSession_data()
 {
     QTest::addColumn<ServoFamily>("family");
+    QTest::addColumn<QString>("profile");
     QTest::addColumn<QByteArray>("block");
     QTest::addColumn<QVector<int>>("shown"); // spin boxes 1..7, then the Soft Start index
     QTest::addColumn<QString>("version");
     QTest::addColumn<int>("softStartEdit");
     QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QByteArray>("defaults");
+    QTest::addColumn<qint16>("defaultsModelWord"); // the form's model word after the reset
+    // Connect, read, write, reset-default, the test positions the family
+    // takes, leaving the test page, disconnect.
+    QTest::addColumn<int>("frameCount");
 
     // Unedited words are re-encoded from their levels; Dead Band and Soft
     // Start carry the edits.
     QByteArray stdWritten = stdFixtureBlockReencoded();
     putWord(stdWritten, 12, 5);
     putWord(stdWritten, 32, 1);
-    QTest::newRow("standard") << ServoFamily::Standard << stdFixtureBlock()
-                              << QVector<int> {9, 1, 2, 1, 7, 7, -7, 0} << QStringLiteral("v1.1 H4512V1-05")
-                              << 1 << stdWritten;
+    for (const DeliveryProfile &profile : deliveryProfiles()) {
+        QTest::addRow("standard, %s", qPrintable(profile.name))
+            << ServoFamily::Standard << profile.name << stdFixtureBlock()
+            << QVector<int> {9, 1, 2, 1, 7, 7, -7, 0} << QStringLiteral("v1.1 H4512V1-05") << 1 << stdWritten
+            << stdDefaultRow0(4221) << qint16(4221) << 14;
+    }
 
     // Turn Brake 35 goes out as 30, Max Torque 160 as 165, Soft Start 5 as
     // the edit (off); model word and the two spare words stay.
-    QTest::newRow("vor") << ServoFamily::Vor << vorFixtureBlock() << QVector<int> {10, 1, 3, 2, 7, 1, 2, 1}
-                         << QStringLiteral("v1.1 N7730V1-05") << 0
-                         << wordsToBlock({100, 1300, 5, 200, 165, 30, 2104, 0, 2005, 0x1234, 0xBEEF});
+    const QByteArray vorWritten = wordsToBlock({100, 1300, 5, 200, 165, 30, 2104, 0, 2005, 0x1234, 0xBEEF});
+    for (const DeliveryProfile &profile : deliveryProfiles()) {
+        QTest::addRow("vor, %s", qPrintable(profile.name))
+            << ServoFamily::Vor << profile.name << vorFixtureBlock() << QVector<int> {10, 1, 3, 2, 7, 1, 2, 1}
+            << QStringLiteral("v1.1 N7730V1-05") << 0 << vorWritten << vorDefaultRow0() << qint16(0) << 12;
+    }
 }
 
 void TestServoSession::fullSession()
@@ -84,8 +124,13 @@ void TestServoSession::fullSession()
     QFETCH(QString, version);
     QFETCH(int, softStartEdit);
     QFETCH(QByteArray, written);
+    QFETCH(QString, profile);
+    QFETCH(QByteArray, defaults);
+    QFETCH(qint16, defaultsModelWord);
+    QFETCH(int, frameCount);
     EmulatedWindow &s = *rig;
     const quint8 familyByte = family == ServoFamily::Vor ? VorFamily : StdFamily;
+    QVERIFY(applyDeliveryProfile(s.emulator(), profile));
 
     QVERIFY(connectTo(family, block));
     QCOMPARE(s.servoFrames().last().toHex(), zeroFrame("5AA5FE00", "FD01").toHex());
@@ -115,13 +160,46 @@ void TestServoSession::fullSession()
     QCOMPARE(s.servo().block().toHex(), written.toHex());
     QCOMPARE(formValues(s.form()).at(2), 5); // a write does not read back
 
+    s.form()->pushButton_Default->click();
+    QVERIFY(s.waitIdle());
+    QCOMPARE(s.lastLog(), ProgramText::DefaultServo);
+    QCOMPARE(s.servoFrames().last().toHex(), request(familyByte, 0x04, defaults).toHex());
+    QCOMPARE(s.servo().block().toHex(), defaults.toHex());
+    QCOMPARE(MainWindowTestAccess::paramView(s.w()).modelWord, defaultsModelWord);
+    QCOMPARE(s.form()->lineEdit->text(), version);
+
+    // Every test button from the Servo Test page; leaving the page sends width 0.
+    s.form()->tabWidget->setCurrentIndex(1);
+    const int sentinel = 33; // a value no button sets
+    const int framesBefore = s.servoFrames().size();
+    QVector<quint16> widths;
+    for (const TestPosition &position : TestPositions) {
+        s.form()->gaugeCircle->setValue(sentinel);
+        s.w().findChild<QPushButton *>(QLatin1String(position.button))->click();
+        if (!familyTakes(family, position)) {
+            QCOMPARE(s.form()->gaugeCircle->value(), sentinel);
+            continue;
+        }
+        const QByteArray frame = QByteArray::fromHex(position.frame);
+        widths.append(wordAt(frame, 4));
+        QVERIFY(s.waitForServoFrames(framesBefore + widths.size()));
+        QCOMPARE(s.servoFrames().last().toHex(), frame.toHex());
+        QCOMPARE(s.form()->gaugeCircle->value(), position.gauge);
+        QCOMPARE(s.servoOp(), ServoOp::Idle); // nothing is awaited
+    }
+    s.form()->tabWidget->setCurrentIndex(0);
+    widths.append(0);
+    QVERIFY(s.waitForServoFrames(framesBefore + widths.size()));
+    QCOMPARE(s.servoFrames().last().toHex(), QByteArray("5aa5060000000501"));
+    QCOMPARE(s.servo().pulseWidths(), widths);
+
     s.form()->pushButton_connect->click();
     QVERIFY(s.waitIdle());
     QCOMPARE(s.servoFrames().last().toHex(), zeroFrame("5AA5FC00", "FB01").toHex());
     QCOMPARE(s.lastLog(), ProgramText::DisconnectServo);
     QCOMPARE(s.form()->pushButton_connect->text(), QStringLiteral("Connect"));
     QVERIFY(!s.port()->isOpen());
-    QCOMPARE(s.servoFrames().size(), 4);
+    QCOMPARE(s.servoFrames().size(), frameCount);
     QVERIFY(s.catcher.boxes().isEmpty());
 }
 
@@ -191,9 +269,8 @@ void TestServoSession::resetDefault_data()
                                   << qint16(4421) << false;
     QTest::newRow("H4512V1 4225") << ServoFamily::Standard << quint16(4225) << stdDefaultRow0(4221)
                                   << qint16(4221) << true;
-    QTest::newRow("N7730V1 2005") << ServoFamily::Vor << quint16(2005)
-                                  << wordsToBlock({100, 800, 1, 270, 155, 120, 2048, 0, 0, 45, 0})
-                                  << qint16(0) << true;
+    QTest::newRow("N7730V1 2005") << ServoFamily::Vor << quint16(2005) << vorDefaultRow0() << qint16(0)
+                                  << true;
     QTest::newRow("N7730P1 2199") << ServoFamily::Vor << quint16(2199)
                                   << wordsToBlock({95, 1100, 1, 130, 175, 35, 2048, 0, 0, 45, 0}) << qint16(0)
                                   << true;
@@ -272,29 +349,19 @@ void TestServoSession::testPositions_data()
     QTest::addColumn<QByteArray>("frame"); // empty: the button does nothing
     QTest::addColumn<int>("gauge");
 
-    const struct {
-        const char *button;
-        const char *frame;
-        int gauge;
-    } positions[] = {
-        {"pushButton_p1", "5AA50600F401FA01", -90}, {"pushButton_p2", "5AA5060084038C01", -60},
-        {"pushButton_p3", "5AA50600DC05E601", 0},   {"pushButton_p4", "5AA5060034084101", 60},
-        {"pushButton_p5", "5AA50600C409D201", 90},  {"pushButton_p6", "5AA50600F401FA01", -60},
-        {"pushButton_p7", "5AA50600EE02F501", 0},   {"pushButton_p8", "5AA50600E803F001", 60},
-    };
-    for (const auto &p : positions)
+    for (const TestPosition &p : TestPositions)
         QTest::newRow(qPrintable(QStringLiteral("standard %1").arg(QLatin1String(p.button))))
             << ServoFamily::Standard << QString::fromLatin1(p.button) << QByteArray::fromHex(p.frame)
             << p.gauge;
-    // The vor family skips the outermost broad-band widths.
-    QTest::newRow("vor pushButton_p1")
-        << ServoFamily::Vor << QStringLiteral("pushButton_p1") << QByteArray() << 0;
-    QTest::newRow("vor pushButton_p5")
-        << ServoFamily::Vor << QStringLiteral("pushButton_p5") << QByteArray() << 0;
-    QTest::newRow("vor pushButton_p2") << ServoFamily::Vor << QStringLiteral("pushButton_p2")
-                                       << QByteArray::fromHex("5AA5060084038C01") << -60;
-    QTest::newRow("vor pushButton_p6") << ServoFamily::Vor << QStringLiteral("pushButton_p6")
-                                       << QByteArray::fromHex("5AA50600F401FA01") << -60;
+    const QStringList vorButtons {"pushButton_p1", "pushButton_p2", "pushButton_p5", "pushButton_p6"};
+    for (const TestPosition &p : TestPositions) {
+        if (!vorButtons.contains(QLatin1String(p.button)))
+            continue;
+        const bool taken = familyTakes(ServoFamily::Vor, p);
+        QTest::newRow(qPrintable(QStringLiteral("vor %1").arg(QLatin1String(p.button))))
+            << ServoFamily::Vor << QString::fromLatin1(p.button)
+            << (taken ? QByteArray::fromHex(p.frame) : QByteArray()) << (taken ? p.gauge : 0);
+    }
 }
 
 void TestServoSession::testPositions()
