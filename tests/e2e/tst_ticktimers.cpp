@@ -303,6 +303,9 @@ void TestTickTimers::portOpensAndCloses()
 
     RIG_TRY_VERIFY(r.lcdState() == LcdState::Idle && r.servoOp() == ServoOp::Idle, 3000);
     QCOMPARE(r.port()->isOpen(), portOpen);
+    const QStringList boxes =
+        box.isEmpty() ? QStringList() : QStringList {box == PortError ? portError : box};
+    QCOMPARE(r.takeBoxTexts(), boxes);
     RIG_TRY_COMPARE(servoTimer->isActive(), servoTicks, 1000);
     RIG_TRY_COMPARE(systemTimer->isActive(), false, 1000);
     // Settled: nothing wakes a sleeping timer, nothing stops the one the port needs.
@@ -318,10 +321,9 @@ void TestTickTimers::portOpensAndCloses()
     QVERIFY(watch.system().longestIdleRun <= 1);
     QCOMPARE(watch.servo().idleRun, watch.servo().delivered > 0 && !servoTicks ? 1 : 0);
     QCOMPARE(watch.system().idleRun, watch.system().delivered > 0 ? 1 : 0);
-
-    const QStringList boxes =
-        box.isEmpty() ? QStringList() : QStringList {box == PortError ? portError : box};
-    QCOMPARE(r.takeBoxTexts(), boxes);
+    // A port that never opened never woke the 10 ms timer.
+    if (path == Path::JustOpened || box == PortError)
+        QCOMPARE(watch.servo().delivered, 0);
 }
 
 void TestTickTimers::countsGoOnAcrossSleep_data()
