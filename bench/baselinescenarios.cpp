@@ -4,7 +4,6 @@
 #include "bench/scenarios.h"
 
 #include <QMainWindow>
-#include <QSerialPort>
 #include <QSerialPortInfo>
 #include <QTimer>
 
@@ -14,17 +13,13 @@ namespace {
 constexpr int WindowWidth = 708;
 constexpr int WindowHeight = 450;
 
-// What the program's once-a-second probe does with the port closed: list
-// the system's ports and try to open each.
+// What the program's once-a-second probe did before it watched the device
+// folder: ask the system for its ports. It opened each one as well; the
+// floor does not, since opening a real port resets the board behind it.
 void probeSystemPorts()
 {
     const auto ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &info : ports) {
-        QSerialPort probe;
-        probe.setPort(info);
-        if (probe.open(QIODevice::ReadWrite))
-            probe.close();
-    }
+    Q_UNUSED(ports)
 }
 
 class TimerFloor : public QObject

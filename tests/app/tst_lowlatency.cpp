@@ -1,7 +1,9 @@
 // Low-latency delivery: asked of the driver while the window's port is open,
 // given back before it closes, and nothing at all where the driver refuses.
-// A pseudo-terminal refuses; a real serial driver (the first on-board UART,
-// where the machine has one and lets us open it) accepts.
+// A pseudo-terminal refuses; a real serial driver accepts. Opening a real
+// port raises DTR and RTS and takes it from other programs, so the rows on
+// one run only where the person running the tests names a port that nothing
+// is attached to: QUILLOMAR_TEST_REAL_PORT=/dev/ttyS0, say.
 
 #include "mainwindowtestaccess.h"
 #include "modalcatcher.h"
@@ -23,7 +25,7 @@
 
 namespace {
 
-const QString OnBoardPort = QStringLiteral("/dev/ttyS0");
+const char RealPortVariable[] = "QUILLOMAR_TEST_REAL_PORT";
 
 int reported = 0;
 void countMessage(QtMsgType, const QMessageLogContext &, const QString &)
@@ -49,15 +51,24 @@ bool setDriverFlags(QSerialPort &port, int flags)
     return ::ioctl(int(port.handle()), TIOCSSERIAL, &serial) == 0;
 }
 
-// Opens the on-board UART when this machine has one whose driver knows the
-// request; the reason otherwise.
-QString openOnBoard(QSerialPort &port)
+QString realPortName()
 {
-    port.setPortName(OnBoardPort);
+    return QString::fromLocal8Bit(qgetenv(RealPortVariable));
+}
+
+// Opens the real port named for the tests, if its driver knows the request;
+// the reason otherwise.
+QString openRealPort(QSerialPort &port)
+{
+    const QString name = realPortName();
+    if (name.isEmpty())
+        return QStringLiteral("no real port named: set %1 to a serial port with nothing attached")
+            .arg(QLatin1String(RealPortVariable));
+    port.setPortName(name);
     if (!port.open(QIODevice::ReadWrite))
-        return QStringLiteral("%1 does not open here: %2").arg(OnBoardPort, port.errorString());
+        return QStringLiteral("%1 does not open: %2").arg(name, port.errorString());
     if (driverFlags(port) < 0)
-        return QStringLiteral("the driver of %1 has no serial flags").arg(OnBoardPort);
+        return QStringLiteral("the driver of %1 has no serial flags").arg(name);
     return QString();
 }
 
@@ -118,7 +129,7 @@ void LowLatencyTest::driverGetsItsFlagBack()
 {
     QFETCH(bool, onBefore);
     QSerialPort port;
-    const QString missing = openOnBoard(port);
+    const QString missing = openRealPort(port);
     if (!missing.isEmpty())
         QSKIP(qPrintable(missing));
     const int original = driverFlags(port);
@@ -144,13 +155,13 @@ void LowLatencyTest::windowGivesTheFlagBack_data()
     QTest::newRow("window closed while connecting") << true;
 }
 
-// The on-board UART has no servo on it: the window connects, hears nothing
+// Nothing is attached to the real port: the window connects, hears nothing
 // and gives the port up, or is closed while it waits.
 void LowLatencyTest::windowGivesTheFlagBack()
 {
     QFETCH(bool, closeTheWindow);
     QSerialPort probe;
-    const QString missing = openOnBoard(probe);
+    const QString missing = openRealPort(probe);
     if (!missing.isEmpty())
         QSKIP(qPrintable(missing));
     const int original = driverFlags(probe);
@@ -158,9 +169,9 @@ void LowLatencyTest::windowGivesTheFlagBack()
     probe.close();
 
     ModalCatcher catcher;
-    auto window = std::make_unique<MainWindow>(nullptr, [] { return QStringList {OnBoardPort}; });
+    auto window = std::make_unique<MainWindow>(nullptr, [] { return QStringList {realPortName()}; });
     window->show();
-    QCOMPARE(MainWindowTestAccess::form(*window)->comboBox_com->currentText(), OnBoardPort);
+    QCOMPARE(MainWindowTestAccess::form(*window)->comboBox_com->currentText(), realPortName());
     QSerialPort *own = MainWindowTestAccess::port(*window);
     MainWindowTestAccess::form(*window)->pushButton_connect->click();
     QVERIFY(own->isOpen());
