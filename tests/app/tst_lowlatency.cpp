@@ -1,9 +1,10 @@
 // Low-latency delivery: asked of the driver while the window's port is open,
 // given back before it closes, and nothing at all where the driver refuses.
-// A pseudo-terminal refuses; a real serial driver accepts. Opening a real
-// port raises DTR and RTS and takes it from other programs, so the rows on
-// one run only where the person running the tests names a port that nothing
-// is attached to: QUILLOMAR_TEST_REAL_PORT=/dev/ttyS0, say.
+// A pseudo-terminal refuses; a real serial driver accepts. The real port is
+// found the way the program finds ports, from the system's list, but only
+// among the built-in ones: a USB adapter may have a servo or a board on it,
+// which opening would reset. QUILLOMAR_TEST_REAL_PORT names another port
+// (one with nothing attached), or "none" to leave real ports alone.
 
 #include "mainwindowtestaccess.h"
 #include "modalcatcher.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSerialPort>
+#include <QSerialPortInfo>
 #include <QtTest>
 
 #include <linux/serial.h>
@@ -51,18 +53,38 @@ bool setDriverFlags(QSerialPort &port, int flags)
     return ::ioctl(int(port.handle()), TIOCSSERIAL, &serial) == 0;
 }
 
-QString realPortName()
+bool hasSerialFlags(const QString &name)
 {
-    return QString::fromLocal8Bit(qgetenv(RealPortVariable));
+    QSerialPort port;
+    port.setPortName(name);
+    return port.open(QIODevice::ReadWrite) && driverFlags(port) >= 0;
 }
 
-// Opens the real port named for the tests, if its driver knows the request;
-// the reason otherwise.
+// The real port the rows below use; empty when there is none to use.
+QString realPortName()
+{
+    static const QString chosen = [] {
+        const QString named = QString::fromLocal8Bit(qgetenv(RealPortVariable));
+        if (named == QLatin1String("none"))
+            return QString();
+        if (!named.isEmpty())
+            return named;
+        const auto ports = QSerialPortInfo::availablePorts();
+        for (const QSerialPortInfo &info : ports) {
+            if (!info.hasVendorIdentifier() && hasSerialFlags(info.systemLocation()))
+                return info.systemLocation();
+        }
+        return QString();
+    }();
+    return chosen;
+}
+
+// Opens the real port; the reason when there is none.
 QString openRealPort(QSerialPort &port)
 {
     const QString name = realPortName();
     if (name.isEmpty())
-        return QStringLiteral("no real port named: set %1 to a serial port with nothing attached")
+        return QStringLiteral("no built-in serial port here whose driver has serial flags (or %1=none)")
             .arg(QLatin1String(RealPortVariable));
     port.setPortName(name);
     if (!port.open(QIODevice::ReadWrite))
