@@ -1,17 +1,22 @@
 #pragma once
 // Where things live:
-//   app/     entry, this window: fields, construction, receive routing,
-//            message log, port-error handling (mainwindow.cpp), port
-//            discovery (mainwindow_ports.cpp), every text the window shows
-//            the user (messages.h)
+//   app/     entry and start-up settings (main.cpp, startup.cpp), this
+//            window: fields, construction, receive routing, opening and
+//            closing the port, timer sleep, message log, port-error
+//            handling (mainwindow.cpp), port discovery and the device-folder
+//            watch (mainwindow_ports.cpp), every text the window shows the
+//            user (messages.h)
 //   ui/      the form (MainWindowForm), styling, resources, GaugeCircle
-//   servo/   servo frames, ServoLink, the 10 ms scheduler (lcd_Ticks),
+//   servo/   servo frames, ServoLink, answers put together from pieces
+//            (answerassembly), the driver's low-latency request
+//            (lowlatency), the 10 ms scheduler (lcd_Ticks),
 //            connect/read/reset-default handlers, test positions
 //   params/  block layouts, decode/encode (paramcodec.cpp, members of
 //            ServoLink), default blocks, the write handler, parameter files
 //   lcd/     LCD-card frames and CRCs, LcdRequester, the 1 ms upgrade
 //            sequence (System_Ticks) and its two button handlers
-//   tools/   device emulator (servo and LCD card on a pseudo-terminal)
+//   tools/   device emulator (servo and LCD card on a pseudo-terminal, with
+//            the delivery of USB adapters), soak program, CI scripts, artwork
 // Protocol code (servo/, params/, lcd/ without mainwindow_*.cpp) needs only
 // Qt Core and SerialPort; the mainwindow_*.cpp files are this class's slots.
 //
