@@ -151,13 +151,14 @@ void TestLcdUpgradeStart::idleLineDoesNotFillTheBuffer()
     // The port is open but no run is under way; the line keeps sending card frames.
     rig->port()->setPortName(rig->emulator().slavePath());
     QVERIFY(rig->port()->open(QIODevice::ReadWrite));
-    int chunks = 0;
-    connect(rig->port(), &QSerialPort::readyRead, this, [&chunks] { ++chunks; });
     const QByteArray frame = LcdCardPersona::buildFrame(LCD_POLL_CMD, nullptr, nullptr);
+    const qint64 sentBefore = rig->emulator().bytesWritten();
     for (int i = 0; i < 200; ++i)
         rig->emulator().send(frame, i * 2);
 
-    QVERIFY(rig->runUntil([&] { return chunks >= 150; }, 5000));
+    // However the adapter packs them, all 200 frames reach the window.
+    QVERIFY(rig->runUntil([&] { return rig->emulator().bytesWritten() - sentBefore >= 200 * frame.size(); },
+                          5000));
     QTRY_COMPARE(MainWindowTestAccess::lcdRx(rig->w()).size(), 0);
     rig->port()->close();
 }

@@ -154,7 +154,8 @@ void PortLossTest::lossMidUpgrade()
     r.candidatePorts = QStringList {r.emulator().slavePath()};
     RIG_TRY_COMPARE(Access::knownPorts(r.w()), r.candidatePorts, 3000);
     r.click(r.form()->pushButton_lcdupgrade);
-    RIG_TRY_COMPARE(r.logCount(UpgradeLcdSuccess), 1, 15000);
+    // 1000 words: 16 s behind an adapter's 16 ms latency timer.
+    RIG_TRY_COMPARE(r.logCount(UpgradeLcdSuccess), 1, 30000);
     QCOMPARE(r.emulator().card().image(), firmware);
     QCOMPARE(r.emulator().card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
     QVERIFY(r.buttonEnabled());

@@ -550,9 +550,15 @@ void TestServoSession::floodWhileWaiting()
     QVERIFY(s.waitForServoFrames(2));
 
     // 200 kB of noise in 1000-byte bursts, none of it a known answer type.
+    // Behind an adapter the line carries about 11.5 kB a second, so there
+    // the flood is what it carries well within the read's wait.
+    const bool pacedLine =
+        s.emulator().delivery() != DeviceEmulator::Delivery::Whole || s.emulator().lineRate() > 0;
+    const int bursts = pacedLine ? 10 : 200;
+    const qint64 sentBefore = s.emulator().bytesWritten();
     QRandomGenerator random(7);
     const char answerTypes[] = {0x01, 0x03, char(0xFB), char(0xFD)};
-    for (int burst = 0; burst < 200; ++burst) {
+    for (int burst = 0; burst < bursts; ++burst) {
         QByteArray noise(1000, '\0');
         for (char &byte : noise) {
             do
@@ -567,7 +573,9 @@ void TestServoSession::floodWhileWaiting()
     QCOMPARE(MainWindowTestAccess::servoOp(s.w()), ServoOp::Read);
     QVERIFY(s.catcher.boxes().isEmpty());
 
-    s.emulator().send(s.servo().answer(0x01));
+    // The answer comes once the noise is out and a silence has ended it.
+    QVERIFY(s.runUntil([&] { return s.emulator().bytesWritten() - sentBefore >= bursts * 1000; }, 3000));
+    s.emulator().send(s.servo().answer(0x01), 100);
     QVERIFY(s.waitIdle());
     QCOMPARE(s.lastLog(), ProgramText::ReadServo);
     QVERIFY(s.port()->isOpen());

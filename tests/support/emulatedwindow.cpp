@@ -1,5 +1,6 @@
 #include "emulatedwindow.h"
 
+#include "deliveryprofiles.h"
 #include "programtexts.h"
 
 #include <QApplication>
@@ -59,14 +60,8 @@ EmulatedWindow::~EmulatedWindow()
 
 bool EmulatedWindow::open(PortList ports)
 {
-    m_emulator = std::make_unique<DeviceEmulator>();
-    if (!m_emulator->open()) {
-        m_error =
-            QStringLiteral("the emulator's pseudo-terminal did not open: %1").arg(m_emulator->errorString());
+    if (!plugInNewDevice())
         return false;
-    }
-    if (setUpDevice)
-        setUpDevice(*m_emulator);
     if (ports == PortList::Emulator)
         candidatePorts = QStringList {m_emulator->slavePath()};
     m_window = std::make_unique<MainWindow>(nullptr, [this] { return candidatePorts; });
@@ -115,7 +110,14 @@ bool EmulatedWindow::plugInNewDevice()
 {
     m_emulator = std::make_unique<DeviceEmulator>();
     if (!m_emulator->open()) {
-        m_error = m_emulator->errorString();
+        m_error =
+            QStringLiteral("the emulator's pseudo-terminal did not open: %1").arg(m_emulator->errorString());
+        return false;
+    }
+    // QUILLOMAR_TEST_DELIVERY runs a whole suite as if behind that adapter.
+    const QString delivery = QString::fromLocal8Bit(qgetenv("QUILLOMAR_TEST_DELIVERY"));
+    if (!delivery.isEmpty() && !applyDeliveryProfile(*m_emulator, delivery)) {
+        m_error = QStringLiteral("QUILLOMAR_TEST_DELIVERY names no delivery profile: %1").arg(delivery);
         return false;
     }
     if (setUpDevice)

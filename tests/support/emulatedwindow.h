@@ -62,7 +62,8 @@ public:
     // line. candidatePorts is left for the caller to change.
     bool plugInNewDevice();
     // Runs on every device open() and plugInNewDevice() bring up, before
-    // the window sees it: the servo it carries, its line rate.
+    // the window sees it: the servo it carries, its line rate. Each device
+    // first gets the delivery profile QUILLOMAR_TEST_DELIVERY names, if any.
     std::function<void(DeviceEmulator &)> setUpDevice;
 
     DeviceEmulator &emulator() const { return *m_emulator; }

@@ -345,6 +345,7 @@ void DeviceEmulator::writeNow(const QByteArray &bytes)
         const ssize_t n = ::write(m_masterFd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n > 0) {
             done += n;
+            m_bytesWritten += n;
             continue;
         }
         if (n < 0 && errno == EINTR)

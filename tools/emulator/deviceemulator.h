@@ -60,6 +60,9 @@ public:
     // With a line rate set, no sooner than the line can carry them as well.
     void send(const QByteArray &bytes, int delayMs = 0);
     void sendReply(const EmulatorReply &reply);
+    // Bytes handed to the line so far, whatever the delivery: a test can wait
+    // for a paced burst to be out before it goes on.
+    qint64 bytesWritten() const { return m_bytesWritten; }
 
     // Paces the line like a real serial link at `baud` (10 bits a byte, both
     // directions): an answer is written no sooner than the request's bytes
@@ -128,6 +131,7 @@ private:
     QByteArray m_input;
     QVector<QByteArray> m_frames;
     qint64 m_strayBytes = 0;
+    qint64 m_bytesWritten = 0;
     ServoPersona m_servo;
     LcdCardPersona m_card;
 
