@@ -84,8 +84,8 @@ MainWindow::~MainWindow()
     delete lcdRequester;
     delete servoLink;
     if (serialPort->isOpen())
-        restoreLatency(serialPort, savedSerialFlags);
-    delete serialPort; // closes the port; nothing is sent at shutdown
+        closePort(); // nothing is sent at shutdown
+    delete serialPort;
 }
 
 void MainWindow::receieve_bytes_update()

@@ -426,11 +426,9 @@ int runReport(const QStringList &arguments)
                            programOpen.value(QStringLiteral("rss_mib")), bareRss, mib, 1,
                            QStringLiteral("bare window"), 1.15));
         const double floorCpu = floorIdle.value(QStringLiteral("idle_cpu_pct"));
-        Row bareCpu = ratioRow(group, QStringLiteral("idle CPU, bare window"),
-                               bareIdle.value(QStringLiteral("idle_cpu_pct")), floorCpu, pct, 2,
-                               QStringLiteral("timer floor"));
-        table.add(bareCpu);
         const double bareIdleCpu = bareIdle.value(QStringLiteral("idle_cpu_pct"));
+        table.add(ratioRow(group, QStringLiteral("idle CPU, bare window"), bareIdleCpu, floorCpu, pct, 2,
+                           QStringLiteral("timer floor")));
         table.add(marginRow(group, QStringLiteral("idle CPU, program (port closed)"),
                             programIdle.value(QStringLiteral("idle_cpu_pct")), bareIdleCpu, pct, 2,
                             QStringLiteral("bare window"), IdleCpuMargin));

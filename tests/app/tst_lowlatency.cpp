@@ -96,6 +96,14 @@ QString openRealPort(QSerialPort &port)
 
 } // namespace
 
+// Opens the real port into `port`, or skips the row and says why.
+#define OPEN_REAL_PORT_OR_SKIP(port)                \
+    do {                                            \
+        const QString missing = openRealPort(port); \
+        if (!missing.isEmpty())                     \
+            QSKIP(qPrintable(missing));             \
+    } while (false)
+
 class LowLatencyTest : public QObject
 {
     Q_OBJECT
@@ -151,9 +159,7 @@ void LowLatencyTest::driverGetsItsFlagBack()
 {
     QFETCH(bool, onBefore);
     QSerialPort port;
-    const QString missing = openRealPort(port);
-    if (!missing.isEmpty())
-        QSKIP(qPrintable(missing));
+    OPEN_REAL_PORT_OR_SKIP(port);
     const int original = driverFlags(port);
     const int before = onBefore ? original | ASYNC_LOW_LATENCY : original & ~ASYNC_LOW_LATENCY;
     QVERIFY(setDriverFlags(port, before));
@@ -183,9 +189,7 @@ void LowLatencyTest::windowGivesTheFlagBack()
 {
     QFETCH(bool, closeTheWindow);
     QSerialPort probe;
-    const QString missing = openRealPort(probe);
-    if (!missing.isEmpty())
-        QSKIP(qPrintable(missing));
+    OPEN_REAL_PORT_OR_SKIP(probe);
     const int original = driverFlags(probe);
     QVERIFY(setDriverFlags(probe, original & ~ASYNC_LOW_LATENCY));
     probe.close();
@@ -199,14 +203,12 @@ void LowLatencyTest::windowGivesTheFlagBack()
     QVERIFY(own->isOpen());
     QVERIFY(driverFlags(*own) & ASYNC_LOW_LATENCY);
 
-    if (closeTheWindow) {
-        window.reset();
-    } else {
+    if (!closeTheWindow) {
         QTRY_VERIFY_WITH_TIMEOUT(!own->isOpen(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(catcher.boxTexts(), QStringList {QStringLiteral("Connect servo fail!")},
                                   5000);
-        window.reset();
     }
+    window.reset();
 
     QVERIFY2(probe.open(QIODevice::ReadWrite), qPrintable(probe.errorString()));
     QCOMPARE(driverFlags(probe) & ASYNC_LOW_LATENCY, 0);
