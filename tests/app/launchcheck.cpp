@@ -24,9 +24,33 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
+
+// What the check is doing, for the watchdog's message.
+const char *volatile stage = "starting";
+volatile pid_t xvfbPid = 0;
+volatile pid_t programPid = 0;
+
+// A stalled X server or program must fail the check with a reason, not run
+// into CTest's timeout without one.
+void watchdog(int)
+{
+    const char head[] = "FAIL: stuck while ";
+    const char *what = stage;
+    (void)!::write(STDOUT_FILENO, head, sizeof head - 1);
+    (void)!::write(STDOUT_FILENO, what, std::strlen(what));
+    (void)!::write(STDOUT_FILENO, "\n", 1);
+    if (programPid > 0)
+        ::kill(programPid, SIGKILL);
+    if (xvfbPid > 0)
+        ::kill(xvfbPid, SIGKILL);
+    ::_exit(1);
+}
 
 QTextStream &out()
 {
@@ -194,9 +218,16 @@ int main(int argc, char *argv[])
         }
     }
 
+    std::signal(SIGALRM, watchdog);
+    ::alarm(90);
+
+    stage = "starting Xvfb";
     VirtualDisplay virtualDisplay;
-    if (!virtualDisplay.start(xvfb))
+    const bool started = virtualDisplay.start(xvfb);
+    xvfbPid = virtualDisplay.pid();
+    if (!started)
         return fail(QStringLiteral("cannot start ") + QString::fromLocal8Bit(xvfb));
+    stage = "opening the display";
     Display *display = XOpenDisplay(virtualDisplay.name().constData());
     if (!display)
         return fail(QStringLiteral("cannot open display ") + QString::fromLatin1(virtualDisplay.name()));
@@ -204,6 +235,7 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("--dpi wants a positive number"));
     if (xrdb.isEmpty() && dpi != 96)
         return fail(QStringLiteral("--dpi other than 96 needs --xrdb"));
+    stage = "setting Xft.dpi";
     if (!xrdb.isEmpty() && !setDesktopDpi(xrdb, virtualDisplay.name(), dpi))
         return fail(QStringLiteral("cannot set Xft.dpi %1 with %2").arg(dpi).arg(xrdb));
     const qreal scale = dpi / 96.0;
@@ -222,9 +254,13 @@ int main(int argc, char *argv[])
     quillomar.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
+    stage = "starting the program";
     quillomar.start(program, QStringList());
     if (!quillomar.waitForStarted(5000))
         return fail(QStringLiteral("cannot start ") + program);
+    programPid = pid_t(quillomar.processId());
+
+    stage = "waiting for the window";
 
     TopLevel shown = {};
     while (shown.window == 0) {
@@ -254,12 +290,14 @@ int main(int argc, char *argv[])
                         .arg(dpi));
 
     // Two port-list ticks pass; nothing may pop up (no port or unusable ports alike).
+    stage = "watching for boxes";
     QThread::msleep(2200);
     for (const TopLevel &topLevel : viewableTopLevels(display)) {
         if (topLevel.window != shown.window)
             return fail(QStringLiteral("unexpected window \"%1\"").arg(topLevel.title));
     }
 
+    stage = "clicking and capturing";
     for (const QPoint &point : clicks)
         click(display, shown.window, qRound(point.x() * scale), qRound(point.y() * scale));
     if (!screenshot.isEmpty()) {
@@ -268,6 +306,7 @@ int main(int argc, char *argv[])
             return fail(QStringLiteral("cannot capture the window"));
     }
 
+    stage = "closing the window";
     closeLikeAWindowManager(display, shown.window);
     if (!quillomar.waitForFinished(10000)) {
         quillomar.kill();

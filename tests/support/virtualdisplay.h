@@ -3,10 +3,13 @@
 // clash. Its screen reports 96 dpi, as a desktop at 100 % does (Xvfb's own
 // default is 100); -noreset keeps the resources set with xrdb (Xft.dpi) when
 // the last client goes; the screen is large enough for the window at 200 %.
+// Every wait on Xvfb is bounded, so a server that stalls fails the caller
+// instead of hanging it.
 
 #include <QByteArray>
 
 #include <csignal>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,10 +22,16 @@ public:
 
     ~VirtualDisplay()
     {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            ::waitpid(m_pid, nullptr, 0);
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGTERM);
+        for (int waited = 0; waited < 5000; waited += 10) {
+            if (::waitpid(m_pid, nullptr, WNOHANG) != 0)
+                return;
+            ::usleep(10000);
         }
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
     }
 
     bool start(const QByteArray &xvfb)
@@ -42,9 +51,11 @@ public:
             ::_exit(127);
         }
         ::close(fds[1]);
+        // Xvfb writes its display number once it listens.
         QByteArray number;
+        pollfd ready = {fds[0], POLLIN, 0};
         char c = 0;
-        while (::read(fds[0], &c, 1) == 1 && c != '\n')
+        while (::poll(&ready, 1, 20000) == 1 && ::read(fds[0], &c, 1) == 1 && c != '\n')
             number.append(c);
         ::close(fds[0]);
         if (number.isEmpty())
@@ -54,6 +65,7 @@ public:
     }
 
     QByteArray name() const { return m_name; }
+    pid_t pid() const { return m_pid; }
 
 private:
     pid_t m_pid = -1;
