@@ -187,7 +187,9 @@ QList<std::pair<const char *, FaultCase>> faultTable()
     row.action = Action::Read;
     row.inject = servo([](ServoFaults &f) {
         f.copies = 2;
-        f.copyGapMs = 40;
+        // Far enough apart that no adapter's packets and no late tick on a
+        // loaded machine put the copies together.
+        f.copyGapMs = 200;
     });
     row.logLine = ReadServo;
     row.boxes = QStringList {servoGone}; // the copy comes while nothing is pending
