@@ -122,6 +122,11 @@ void MainWindow::showError(const QString &text)
     QMessageBox::critical(this, QString::fromLatin1(Messages::ErrorTitle), text);
 }
 
+void MainWindow::showError(const char *text)
+{
+    showError(QString::fromLatin1(text));
+}
+
 bool MainWindow::servoConnected() const
 {
     return ui->pushButton_connect->text() != ConnectText;
@@ -137,7 +142,7 @@ bool MainWindow::requireConnectedServo()
 {
     if (servoConnected())
         return true;
-    showError(QString::fromLatin1(Messages::PleaseConnect));
+    showError(Messages::PleaseConnect);
     return false;
 }
 
@@ -244,7 +249,7 @@ void MainWindow::closeLostPort()
         return;
     }
     if (servoSideInUse)
-        showError(QString::fromLatin1(Messages::ServoDisconnect));
+        showError(Messages::ServoDisconnect);
 }
 
 void MainWindow::items_callback(QListWidgetItem *item)

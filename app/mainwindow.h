@@ -67,7 +67,7 @@ public:
     static QStringList systemPortNames();
 
 private slots:
-    void receieve_bytes_update(); // sic: the port's readyRead; routes chunks by length
+    void receieve_bytes_update(); // sic: the port's readyRead; lcdRx during an upgrade run, else servoRx
     void com_detect_timeout();
     void on_pushButton_open_clicked();
     void on_pushButton_connect_clicked();
@@ -107,6 +107,7 @@ private:
     // Shared helpers of the servo and upgrade slots.
     void postLog(const char *message);   // appendLog, then show it in textEdit
     void showError(const QString &text); // QMessageBox::critical "Error"
+    void showError(const char *text);    // one of Messages
     bool servoConnected() const;         // pushButton_connect text is not "Connect"
     void showServoDisconnected();        // pushButton_connect reads "Connect" again
     bool requireConnectedServo();        // else the "Please connect!" box

@@ -223,15 +223,15 @@ void MainWindow::on_pushButton_lcdfirmware_clicked()
         ui->lineEdit_lcdfirmware->setText(path);
         break;
     case FirmwareLoad::WrongName:
-        showError(QString::fromLatin1(Messages::ChooseRightFirmware));
+        showError(Messages::ChooseRightFirmware);
         break;
     case FirmwareLoad::CannotOpen:
         break; // the loader wrote its debug line; the user sees nothing
     case FirmwareLoad::Empty:
-        showError(QString::fromLatin1(Messages::FirmwareEmpty));
+        showError(Messages::FirmwareEmpty);
         break;
     case FirmwareLoad::TooLarge:
-        showError(QString::fromLatin1(Messages::FirmwareTooLarge));
+        showError(Messages::FirmwareTooLarge);
         break;
     }
 }
@@ -239,7 +239,7 @@ void MainWindow::on_pushButton_lcdfirmware_clicked()
 void MainWindow::on_pushButton_lcdupgrade_clicked()
 {
     if (ui->lineEdit_lcdfirmware->text().isEmpty()) {
-        showError(QString::fromLatin1(Messages::LoadFirmware));
+        showError(Messages::LoadFirmware);
         return;
     }
     // A typed path reaches here without a load; the image itself must fit.
@@ -251,7 +251,7 @@ void MainWindow::on_pushButton_lcdupgrade_clicked()
 
     if (!serialPort->isOpen()) {
         if (ui->comboBox_com->currentIndex() < 0) {
-            showError(QString::fromLatin1(Messages::CheckConnection));
+            showError(Messages::CheckConnection);
             return;
         }
         if (!openPortFromList())

@@ -61,23 +61,23 @@ std::optional<int> gaugeAngle(quint16 pulseWidth, bool broadBand)
     return broadBand ? find(broadMarks) : find(narrowMarks);
 }
 
-QString failureText(ServoOp op)
+const char *failureText(ServoOp op)
 {
     switch (op) {
     case ServoOp::Read:
-        return QString::fromLatin1(Messages::ReadDataFail);
+        return Messages::ReadDataFail;
     case ServoOp::Write:
-        return QString::fromLatin1(Messages::WriteDataFail);
+        return Messages::WriteDataFail;
     case ServoOp::Default:
-        return QString::fromLatin1(Messages::DefaultDataFail);
+        return Messages::DefaultDataFail;
     case ServoOp::Connect:
-        return QString::fromLatin1(Messages::ConnectServoFail);
+        return Messages::ConnectServoFail;
     case ServoOp::Disconnect:
-        return QString::fromLatin1(Messages::DisconnectServoFail);
+        return Messages::DisconnectServoFail;
     case ServoOp::Idle:
         break;
     }
-    return QString();
+    return "";
 }
 } // namespace
 
@@ -95,7 +95,7 @@ void MainWindow::lcd_Ticks()
             showServoDisconnected();
             closePort();
             progressDots = 0;
-            showError(QString::fromLatin1(Messages::ServoDisconnect));
+            showError(Messages::ServoDisconnect);
             return;
         }
         progressDots = 0;
@@ -221,7 +221,7 @@ void MainWindow::on_pushButton_Default_clicked()
     const bool rowInFamily =
         vor ? row >= FirstVorRow && row < FirstVorRow + DefaultVorBlockCount : row < DefaultStdBlockCount;
     if (row == UnsupportedModelRow || !rowInFamily) {
-        showError(QString::fromLatin1(Messages::ServoNotSupported));
+        showError(Messages::ServoNotSupported);
         return;
     }
 

@@ -241,15 +241,8 @@ int main(int argc, char *argv[])
     const qreal scale = dpi / 96.0;
 
     QProcess quillomar;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(virtualDisplay.name()));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // The scale comes from the desktop's Xft.dpi alone.
-    for (const char *name :
-         {"QT_FONT_DPI", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
-          "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY"})
-        environment.remove(QString::fromLatin1(name));
-    quillomar.setProcessEnvironment(environment);
+    quillomar.setProcessEnvironment(virtualDisplay.clientEnvironment());
     quillomar.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     quillomar.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer clock;

@@ -8,6 +8,7 @@
 
 #include "mainwindowtestaccess.h"
 #include "modalcatcher.h"
+#include "programtexts.h"
 #include "quillomartest.h"
 
 #include "servo/lowlatency.h"
@@ -205,8 +206,7 @@ void LowLatencyTest::windowGivesTheFlagBack()
 
     if (!closeTheWindow) {
         QTRY_VERIFY_WITH_TIMEOUT(!own->isOpen(), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(catcher.boxTexts(), QStringList {QStringLiteral("Connect servo fail!")},
-                                  5000);
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.boxTexts(), QStringList {ProgramText::ConnectServoFail}, 5000);
     }
     window.reset();
 

@@ -107,8 +107,6 @@ QList<std::pair<const char *, FaultCase>> faultTable()
 {
     QList<std::pair<const char *, FaultCase>> rows;
     const auto add = [&rows](const char *name, FaultCase row) { rows.append({name, std::move(row)}); };
-    const QString readFail = QStringLiteral("Read data fail!");
-    const QString servoGone = QStringLiteral("Servo disconnect!");
 
     FaultCase row;
 
@@ -119,7 +117,7 @@ QList<std::pair<const char *, FaultCase>> faultTable()
         rig.emulator().servo().setFaults(servoFaults(
             [&](ServoFaults &f) { f.replacement = rig.emulator().servo().answer(READ_ANSWER).left(88); }));
     };
-    row.boxes = QStringList {readFail};
+    row.boxes = QStringList {ReadDataFail};
     add("servo drops bytes of the read answer", row);
 
     // Adapters deliver answers in pieces; pauses up to a few ticks join them.
@@ -148,7 +146,7 @@ QList<std::pair<const char *, FaultCase>> faultTable()
         f.splitAt = 60;
         f.splitGapMs = 120;
     });
-    row.boxes = QStringList {readFail};
+    row.boxes = QStringList {ReadDataFail};
     add("servo read answer split by a long pause is dropped", row);
 
     row = {};
@@ -174,7 +172,7 @@ QList<std::pair<const char *, FaultCase>> faultTable()
     row = {};
     row.action = Action::Read;
     row.inject = servo([](ServoFaults &f) { f.typeByte = 0x02; });
-    row.boxes = QStringList {readFail};
+    row.boxes = QStringList {ReadDataFail};
     add("servo echoes the read request", row);
 
     row = {};
@@ -192,7 +190,7 @@ QList<std::pair<const char *, FaultCase>> faultTable()
         f.copyGapMs = 200;
     });
     row.logLine = ReadServo;
-    row.boxes = QStringList {servoGone}; // the copy comes while nothing is pending
+    row.boxes = QStringList {ServoDisconnect}; // the copy comes while nothing is pending
     row.connectedAfter = false;
     add("servo answers a read twice", row);
 
@@ -204,7 +202,7 @@ QList<std::pair<const char *, FaultCase>> faultTable()
         rig.emulator().servo().setFaults(
             servoFaults([&](ServoFaults &f) { f.replacement = answer + answer; }));
     };
-    row.boxes = QStringList {readFail};
+    row.boxes = QStringList {ReadDataFail};
     add("servo answers a read twice in one piece", row);
 
     row = {};
@@ -216,7 +214,7 @@ QList<std::pair<const char *, FaultCase>> faultTable()
     row = {};
     row.action = Action::Read;
     row.inject = servo([](ServoFaults &f) { f.delayMs = 3400; });
-    row.boxes = QStringList {readFail, servoGone};
+    row.boxes = QStringList {ReadDataFail, ServoDisconnect};
     row.connectedAfter = false;
     row.settleMs = 800;
     add("servo read answer after the timeout", row);
@@ -239,7 +237,7 @@ QList<std::pair<const char *, FaultCase>> faultTable()
     row.alongside = [](EmulatedWindow &rig) {
         rig.emulator().send(rig.emulator().servo().answer(READ_ANSWER));
     };
-    row.boxes = QStringList {servoGone};
+    row.boxes = QStringList {ServoDisconnect};
     row.connectedAfter = false;
     add("servo frame nobody asked for", row);
 
@@ -248,19 +246,19 @@ QList<std::pair<const char *, FaultCase>> faultTable()
     const struct {
         const char *name;
         Action action;
-        const char *box;
+        QString box;
     } silentOperations[] = {
-        {"servo silent on connect", Action::Connect, "Connect servo fail!"},
-        {"servo silent on read", Action::Read, "Read data fail!"},
-        {"servo silent on write", Action::Write, "Write data fail!"},
-        {"servo silent on reset default", Action::Default, "Default data fail!"},
-        {"servo silent on disconnect", Action::Disconnect, "Disconnect servo fail!"},
+        {"servo silent on connect", Action::Connect, ConnectServoFail},
+        {"servo silent on read", Action::Read, ReadDataFail},
+        {"servo silent on write", Action::Write, WriteDataFail},
+        {"servo silent on reset default", Action::Default, DefaultDataFail},
+        {"servo silent on disconnect", Action::Disconnect, DisconnectServoFail},
     };
     for (const auto &operation : silentOperations) {
         row = {};
         row.action = operation.action;
         row.inject = servo([](ServoFaults &f) { f.silent = true; });
-        row.boxes = QStringList {QString::fromLatin1(operation.box)};
+        row.boxes = QStringList {operation.box};
         row.connectedAfter = operation.action != Action::Connect;
         add(operation.name, row);
     }
@@ -436,11 +434,10 @@ void FaultInjectionTest::runUpgradeCase(const FaultCase &row, const QByteArray &
     EmulatedWindow::runFor(row.settleMs);
     QCOMPARE(r.takeBoxTexts(), row.boxes);
     QCOMPARE(r.logCount(row.logLine), 1);
-    QCOMPARE(r.lcdState(), LcdState::Idle);
     // Success or failure, the run hands the port back.
-    QVERIFY(!r.port()->isOpen());
-    QVERIFY(r.buttonEnabled());
-    QCOMPARE(r.buttonText(), ConnectButton);
+    verifyWoundUp();
+    if (QTest::currentTestFailed())
+        return;
     if (row.logLine == UpgradeLcdSuccess) {
         QCOMPARE(r.emulator().card().image(), firmware);
         QCOMPARE(r.emulator().card().finishCheck(), LcdCardPersona::FinishCheck::Matched);

@@ -3,8 +3,6 @@
 
 #include "servo/servolink.h"
 
-#include <QTemporaryDir>
-
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>

@@ -197,7 +197,7 @@ void TestServoSession::fullSession()
     QVERIFY(s.waitIdle());
     QCOMPARE(s.servoFrames().last().toHex(), zeroFrame("5AA5FC00", "FB01").toHex());
     QCOMPARE(s.lastLog(), ProgramText::DisconnectServo);
-    QCOMPARE(s.form()->pushButton_connect->text(), QStringLiteral("Connect"));
+    QCOMPARE(s.form()->pushButton_connect->text(), ProgramText::ConnectButton);
     QVERIFY(!s.port()->isOpen());
     QCOMPARE(s.servoFrames().size(), frameCount);
     QVERIFY(s.catcher.boxes().isEmpty());
@@ -249,7 +249,7 @@ void TestServoSession::connectErrorsShowThePortError()
     form->pushButton_connect->click();
     QTRY_COMPARE(s.catcher.boxTexts(), QStringList {reference.errorString()});
     s.catcher.clear();
-    QCOMPARE(form->pushButton_connect->text(), QStringLiteral("Connect"));
+    QCOMPARE(form->pushButton_connect->text(), ProgramText::ConnectButton);
     QCOMPARE(MainWindowTestAccess::servoOp(lonely), ServoOp::Idle);
 }
 
@@ -353,15 +353,15 @@ void TestServoSession::testPositions_data()
         QTest::newRow(qPrintable(QStringLiteral("standard %1").arg(QLatin1String(p.button))))
             << ServoFamily::Standard << QString::fromLatin1(p.button) << QByteArray::fromHex(p.frame)
             << p.gauge;
-    const QStringList vorButtons {"pushButton_p1", "pushButton_p2", "pushButton_p5", "pushButton_p6"};
-    for (const TestPosition &p : TestPositions) {
-        if (!vorButtons.contains(QLatin1String(p.button)))
-            continue;
-        const bool taken = familyTakes(ServoFamily::Vor, p);
-        QTest::newRow(qPrintable(QStringLiteral("vor %1").arg(QLatin1String(p.button))))
-            << ServoFamily::Vor << QString::fromLatin1(p.button)
-            << (taken ? QByteArray::fromHex(p.frame) : QByteArray()) << (taken ? p.gauge : 0);
-    }
+    // The vor family skips the outermost broad-band widths.
+    QTest::newRow("vor pushButton_p1")
+        << ServoFamily::Vor << QStringLiteral("pushButton_p1") << QByteArray() << 0;
+    QTest::newRow("vor pushButton_p5")
+        << ServoFamily::Vor << QStringLiteral("pushButton_p5") << QByteArray() << 0;
+    QTest::newRow("vor pushButton_p2") << ServoFamily::Vor << QStringLiteral("pushButton_p2")
+                                       << QByteArray::fromHex("5AA5060084038C01") << -60;
+    QTest::newRow("vor pushButton_p6") << ServoFamily::Vor << QStringLiteral("pushButton_p6")
+                                       << QByteArray::fromHex("5AA50600F401FA01") << -60;
 }
 
 void TestServoSession::testPositions()
@@ -438,7 +438,7 @@ void TestServoSession::leavingTheTestTab()
     // Once the servo is disconnected, leaving the test tab is silent again.
     s.form()->pushButton_connect->click();
     QVERIFY(s.waitIdle());
-    QCOMPARE(s.form()->pushButton_connect->text(), QStringLiteral("Connect"));
+    QCOMPARE(s.form()->pushButton_connect->text(), ProgramText::ConnectButton);
     const int framesAfterDisconnect = s.servoFrames().size();
     s.form()->tabWidget->setCurrentIndex(2);
     QTest::qWait(50);
@@ -509,7 +509,7 @@ void TestServoSession::unsolicitedFrameMeansTheServoLeft()
     s.catcher.clear();
     const BoxSnapshot seen = s.boxSnapshots().last();
     QVERIFY(!seen.portOpen);
-    QCOMPARE(seen.buttonText, QStringLiteral("Connect"));
+    QCOMPARE(seen.buttonText, ProgramText::ConnectButton);
     QCOMPARE(seen.servoRxSize, 0);
     QCOMPARE(MainWindowTestAccess::progressDots(s.w()), quint8(0));
 

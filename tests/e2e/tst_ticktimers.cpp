@@ -129,13 +129,12 @@ private slots:
 
 private:
     // Mid-run: the run needs the 1 ms tick, and the port it holds keeps the 10 ms one.
-    void verifyRunTicks();
+    bool runTicksActive() const;
 };
 
-void TestTickTimers::verifyRunTicks()
+bool TestTickTimers::runTicksActive() const
 {
-    QVERIFY(Access::systemTimer(rig->w())->isActive());
-    QVERIFY(Access::lcdTimer(rig->w())->isActive());
+    return Access::systemTimer(rig->w())->isActive() && Access::lcdTimer(rig->w())->isActive();
 }
 
 void TestTickTimers::portOpensAndCloses_data()
@@ -145,8 +144,8 @@ void TestTickTimers::portOpensAndCloses_data()
     QTest::addColumn<bool>("portOpen");
     QTest::addColumn<bool>("servoTicks"); // the 10 ms timer at the end
 
-    const QString connectFail = QStringLiteral("Connect servo fail!");
-    const QString disconnectFail = QStringLiteral("Disconnect servo fail!");
+    const QString connectFail = ProgramText::ConnectServoFail;
+    const QString disconnectFail = ProgramText::DisconnectServoFail;
     const QString gone = ProgramText::ServoDisconnect;
 
     // The rows that wait out a real timeout (3 to 6 s) sit apart, so the
@@ -262,7 +261,7 @@ void TestTickTimers::portOpensAndCloses()
         QVERIFY(r.loadFirmware(image));
         r.startUpgrade();
         RIG_TRY_COMPARE(r.lcdState(), LcdState::Update, 5000);
-        verifyRunTicks();
+        QVERIFY(runTicksActive());
         QVERIFY(r.runUntilPosted(ProgramText::UpgradeLcdSuccess, 10000));
         QCOMPARE(r.emulator().card().image(), image);
         break;
@@ -271,7 +270,7 @@ void TestTickTimers::portOpensAndCloses()
         QVERIFY(r.loadFirmware(image));
         r.startUpgrade();
         QCOMPARE(r.lcdState(), LcdState::Connect);
-        verifyRunTicks();
+        QVERIFY(runTicksActive());
         QVERIFY(r.runUntilPosted(ProgramText::ConnectLcdFail, 15000));
         break;
     case Path::UpgradeCardSilent:
@@ -279,14 +278,14 @@ void TestTickTimers::portOpensAndCloses()
         QVERIFY(r.loadFirmware(image));
         r.startUpgrade();
         RIG_TRY_COMPARE(r.lcdState(), LcdState::OpenLock, 5000);
-        verifyRunTicks();
+        QVERIFY(runTicksActive());
         QVERIFY(r.runUntilPosted(ProgramText::UpgradeLcdFail, 15000));
         break;
     case Path::UpgradePortLost:
         QVERIFY(r.loadFirmware(patternImage(4000)));
         r.startUpgrade();
         RIG_TRY_VERIFY(Access::programPos(r.w()) >= 400, 5000);
-        verifyRunTicks();
+        QVERIFY(runTicksActive());
         r.emulator().closeDevice();
         RIG_TRY_COMPARE(r.lcdState(), LcdState::Idle, 3000);
         QCOMPARE(r.lastLog(), ProgramText::ConnectLcdFail);

@@ -7,6 +7,8 @@
 // instead of hanging it.
 
 #include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
 
 #include <csignal>
 #include <poll.h>
@@ -65,6 +67,20 @@ public:
     }
 
     QByteArray name() const { return m_name; }
+
+    // This environment for a client of the display: Qt on xcb, and no
+    // variable that would set the scale, which comes from the display alone.
+    QProcessEnvironment clientEnvironment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_name));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        for (const char *variable :
+             {"QT_FONT_DPI", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+              "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY"})
+            environment.remove(QString::fromLatin1(variable));
+        return environment;
+    }
     pid_t pid() const { return m_pid; }
 
 private:

@@ -252,7 +252,7 @@ void TestEmulatorPacing::answerWaitsForTheLine()
     emulator->servo().setFaults(faults);
 
     clock.start();
-    port->write(ServoPersona::buildFrame(StdFamily, ReadCommand, QByteArray()));
+    port->write(servoRead());
     QTRY_COMPARE_WITH_TIMEOUT(received.size(), ServoFrame, 5000);
 
     QCOMPARE(received, emulator->servo().answer(0x01));

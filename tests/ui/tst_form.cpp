@@ -701,9 +701,10 @@ void FormTest::resources()
     };
     // Antialiased edges differ a little, and more on the small icon; another
     // picture differs by tens (the mirrored background: 40, icon: 114).
-    QVERIFY2(meanDifference(background2x, background) < 3.0,
-             qPrintable(QString::number(meanDifference(background2x, background))));
-    QVERIFY2(meanDifference(icon2x, icon) < 25.0, qPrintable(QString::number(meanDifference(icon2x, icon))));
+    const double backgroundDifference = meanDifference(background2x, background);
+    QVERIFY2(backgroundDifference < 3.0, qPrintable(QString::number(backgroundDifference)));
+    const double iconDifference = meanDifference(icon2x, icon);
+    QVERIFY2(iconDifference < 25.0, qPrintable(QString::number(iconDifference)));
 }
 
 void FormTest::messageLogKeepsFourNewest()

@@ -1,7 +1,7 @@
 // The gauge as drawn: the pointer follows setValue across the scale, the
 // used part of the band grows with the value, and the cached face follows
 // every setting and is as sharp as the screen. CTest runs this twice: on a
-// plain screen and (shell_gauge_2x) on one of pixel ratio 2.
+// plain screen and (ui_gauge_2x) on one of pixel ratio 2.
 
 #include "ui/gaugecircle.h"
 

@@ -10,7 +10,6 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -237,15 +236,10 @@ void TextFitTest::initTestCase()
     QVERIFY2(m_display.start(QByteArrayLiteral(QUILLOMAR_XVFB)), "cannot start " QUILLOMAR_XVFB);
     for (int dpi : DesktopDpis) {
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(ChildVariable), QStringLiteral("1"));
-        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display.name()));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("QT_FONT_DPI"), QString::number(dpi));
         // The scale comes from the desktop's resolution and the program alone.
-        for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
-                                 "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY"})
-            environment.remove(QString::fromLatin1(name));
+        QProcessEnvironment environment = m_display.clientEnvironment();
+        environment.insert(QString::fromLatin1(ChildVariable), QStringLiteral("1"));
+        environment.insert(QStringLiteral("QT_FONT_DPI"), QString::number(dpi));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(), QStringList());

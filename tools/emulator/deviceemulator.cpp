@@ -200,10 +200,7 @@ void DeviceEmulator::schedulePaced(const QByteArray &bytes, int delayMs, qint64 
     const qint64 lineFinish = qMax(requestEndNs, m_toProgramFreeNs) + lineNs(bytes.size());
     const qint64 due = qMax(receiptNs + qint64(delayMs) * NsPerMs, lineFinish);
     m_toProgramFreeNs = due;
-    if (m_delivery == Delivery::Whole)
-        m_pacedWrites.emplace(due, bytes);
-    else
-        cutIntoPackets(bytes, due);
+    cutIntoPackets(bytes, due);
     armPacer();
 }
 

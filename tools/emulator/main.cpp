@@ -2,6 +2,7 @@
 // pseudo-terminal until interrupted, for trying the program by hand.
 #include "params/defaultblocks.h"
 #include "params/paramblock.h"
+#include "tools/emulator/adapteroptions.h"
 #include "tools/emulator/deviceemulator.h"
 
 #include <QCommandLineParser>
@@ -67,20 +68,11 @@ int main(int argc, char *argv[])
         QStringLiteral("file"));
     const QCommandLineOption silentOption(QStringLiteral("silent"),
                                           QStringLiteral("Never answer the program."));
-    const QCommandLineOption adapterOption(
-        QStringLiteral("adapter"),
-        QStringLiteral("How the adapter delivers our bytes: %1 (default whole).")
-            .arg(DeviceEmulator::deliveryNames().join(QLatin1String(", "))),
-        QStringLiteral("name"), QStringLiteral("whole"));
-    const QCommandLineOption latencyOption(
-        QStringLiteral("ftdi-latency"),
-        QStringLiteral("Latency timer of the ftdi adapter in ms, 1 to 255 (default 16)."),
-        QStringLiteral("ms"), QString::number(DeviceEmulator::DefaultFtdiLatencyMs));
+    const AdapterOptions adapterOptions;
     parser.addOption(familyOption);
     parser.addOption(blockOption);
     parser.addOption(silentOption);
-    parser.addOption(adapterOption);
-    parser.addOption(latencyOption);
+    adapterOptions.addTo(parser);
     parser.process(app);
 
     QTextStream err(stderr);
@@ -89,18 +81,10 @@ int main(int argc, char *argv[])
         err << "unknown family: " << familyName << " (std or vor)\n";
         return 2;
     }
-    bool known = false;
-    const DeviceEmulator::Delivery delivery =
-        DeviceEmulator::deliveryFromName(parser.value(adapterOption), &known);
-    if (!known) {
-        err << "unknown adapter: " << parser.value(adapterOption) << " ("
-            << DeviceEmulator::deliveryNames().join(QLatin1String(", ")) << ")\n";
-        return 2;
-    }
-    bool numeric = false;
-    const int latencyMs = parser.value(latencyOption).toInt(&numeric);
-    if (!numeric || latencyMs < 1 || latencyMs > 255) {
-        err << "ftdi latency must be 1 to 255 ms, not " << parser.value(latencyOption) << "\n";
+    AdapterChoice adapter;
+    QString adapterError;
+    if (!adapterOptions.read(parser, adapter, adapterError)) {
+        err << adapterError << "\n";
         return 2;
     }
     const ServoFamily family = familyName == QLatin1String("vor") ? ServoFamily::Vor : ServoFamily::Standard;
@@ -128,8 +112,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     emulator.servo().play(family, block);
-    emulator.setDelivery(delivery);
-    emulator.setFtdiLatencyMs(latencyMs);
+    adapter.applyTo(emulator);
     if (parser.isSet(silentOption)) {
         ServoFaults faults;
         faults.silent = true;

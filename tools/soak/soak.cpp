@@ -12,6 +12,7 @@
 
 #include "lcd/lcdframe.h"
 #include "servo/servoframes.h"
+#include "tools/emulator/adapteroptions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -77,13 +78,11 @@ long peakRssKb()
 class Soak
 {
 public:
-    Soak(quint64 seed, int faultPercent, int upgradeEvery, DeviceEmulator::Delivery delivery,
-         int ftdiLatencyMs)
+    Soak(quint64 seed, int faultPercent, int upgradeEvery, const AdapterChoice &adapter)
         : m_random(seed)
         , m_faultPercent(faultPercent)
         , m_upgradeEvery(upgradeEvery)
-        , m_delivery(delivery)
-        , m_ftdiLatencyMs(ftdiLatencyMs)
+        , m_adapter(adapter)
     {
     }
 
@@ -219,11 +218,7 @@ private:
     }
 
     // Every new device is behind the same kind of adapter.
-    void applyAdapter()
-    {
-        m_rig.emulator().setDelivery(m_delivery);
-        m_rig.emulator().setFtdiLatencyMs(m_ftdiLatencyMs);
-    }
+    void applyAdapter() { m_adapter.applyTo(m_rig.emulator()); }
 
     void plugBackIn()
     {
@@ -410,8 +405,7 @@ private:
     QRandomGenerator m_random;
     int m_faultPercent;
     int m_upgradeEvery;
-    DeviceEmulator::Delivery m_delivery;
-    int m_ftdiLatencyMs;
+    AdapterChoice m_adapter;
 
     int m_cycles = 0;
     Fault m_fault = Fault::None;     // this cycle's, for the report
@@ -457,38 +451,20 @@ int main(int argc, char *argv[])
         QStringLiteral("rss-growth-kib"),
         QStringLiteral("Allowed growth of the peak RSS after warm-up (default 8192)."), QStringLiteral("kib"),
         QStringLiteral("8192"));
-    const QCommandLineOption adapterOption(
-        QStringLiteral("adapter"),
-        QStringLiteral("How the emulated adapter delivers bytes: %1 (default whole).")
-            .arg(DeviceEmulator::deliveryNames().join(QStringLiteral(", "))),
-        QStringLiteral("name"), QStringLiteral("whole"));
-    const QCommandLineOption latencyOption(
-        QStringLiteral("ftdi-latency"),
-        QStringLiteral("Latency timer of the ftdi adapter in ms, 1 to 255 (default 16)."),
-        QStringLiteral("ms"), QString::number(DeviceEmulator::DefaultFtdiLatencyMs));
-    parser.addOptions(
-        {cyclesOption, faultOption, upgradeOption, seedOption, rssOption, adapterOption, latencyOption});
+    const AdapterOptions adapterOptions;
+    parser.addOptions({cyclesOption, faultOption, upgradeOption, seedOption, rssOption});
+    adapterOptions.addTo(parser);
     parser.process(app);
     const int cycles = qMax(1, parser.value(cyclesOption).toInt());
     const long allowedGrowthKb = parser.value(rssOption).toLong();
-    bool known = false;
-    const DeviceEmulator::Delivery delivery =
-        DeviceEmulator::deliveryFromName(parser.value(adapterOption), &known);
-    if (!known) {
-        std::fprintf(stderr, "soak: unknown adapter: %s (%s)\n", qPrintable(parser.value(adapterOption)),
-                     qPrintable(DeviceEmulator::deliveryNames().join(QStringLiteral(", "))));
+    AdapterChoice adapter;
+    QString adapterError;
+    if (!adapterOptions.read(parser, adapter, adapterError)) {
+        std::fprintf(stderr, "soak: %s\n", qPrintable(adapterError));
         return 2;
     }
-    bool numeric = false;
-    const int latencyMs = parser.value(latencyOption).toInt(&numeric);
-    if (!numeric || latencyMs < 1 || latencyMs > 255) {
-        std::fprintf(stderr, "soak: ftdi latency must be 1 to 255 ms, not %s\n",
-                     qPrintable(parser.value(latencyOption)));
-        return 2;
-    }
-
     Soak soak(parser.value(seedOption).toULongLong(), qBound(0, parser.value(faultOption).toInt(), 100),
-              parser.value(upgradeOption).toInt(), delivery, latencyMs);
+              parser.value(upgradeOption).toInt(), adapter);
     QString error;
     if (!soak.start(error)) {
         std::fprintf(stderr, "soak: cannot start: %s\n", qPrintable(error));
