@@ -74,16 +74,6 @@ qint64 mainThreadWakeups()
     return switches;
 }
 
-void installQuietMessageHandler()
-{
-    DebugOutput::silence();
-}
-
-void setQuietWarnings(bool quiet)
-{
-    DebugOutput::setWarningsDropped(quiet);
-}
-
 void emitFigure(const QString &key, double value)
 {
     std::printf("@%s=%.9g\n", qPrintable(key), value);

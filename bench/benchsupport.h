@@ -24,12 +24,6 @@ double peakRssMiB();
 // context switches so far. Other threads (the emulator's) are not counted.
 qint64 mainThreadWakeups();
 
-// Keeps the program's debug lines off the terminal (they are still
-// formatted, as in the real program); warnings and worse go to stderr.
-void installQuietMessageHandler();
-// Drops warnings too, for a stretch that provokes known ones.
-void setQuietWarnings(bool quiet);
-
 // Lines "@key=value" on stdout, read by the parent process.
 void emitFigure(const QString &key, double value);
 void emitText(const QString &key, const QString &value);

@@ -3,6 +3,7 @@
 #include "bench/benchsupport.h"
 #include "bench/report.h"
 #include "bench/scenarios.h"
+#include "debugoutput.h"
 
 #include "tools/emulator/deviceemulator.h"
 
@@ -56,7 +57,7 @@ int runChild(int argc, char *argv[], const ChildOptions &options)
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    Bench::installQuietMessageHandler();
+    DebugOutput::silence();
     QApplication app(argc, argv);
     const QString &mode = options.mode;
     if (mode == QLatin1String("bare"))

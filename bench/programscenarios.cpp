@@ -5,6 +5,7 @@
 #include "bench/emulatorthread.h"
 #include "bench/scenarios.h"
 
+#include "debugoutput.h"
 #include "mainwindowtestaccess.h"
 
 #include <QApplication>
@@ -167,7 +168,7 @@ int runTickCost(const ChildOptions &options)
     // is closed, so the frame goes nowhere and no answer ends the wait.
     // No run was started, so the sleeping 1 ms timer is woken here; it goes
     // back to sleep on its own once the state is Idle again.
-    Bench::setQuietWarnings(true); // writes to the closed port warn
+    DebugOutput::setWarningsDropped(true); // writes to the closed port warn
     Access::firmwareImage(window) = QByteArray(MainWindow::MaxImageWords * 4, char(0x5A));
     Access::wordCount(window) = quint16(MainWindow::MaxImageWords);
     Access::lcdState(window) = LcdState::Finish;
@@ -180,7 +181,7 @@ int runTickCost(const ChildOptions &options)
     Access::lcdState(window) = LcdState::Idle;
     Access::lcdRequester(window)->reset();
     Bench::spin(50, [&] { return !Access::systemTimer(window)->isActive(); });
-    Bench::setQuietWarnings(false);
+    DebugOutput::setWarningsDropped(false);
     if (!stayed)
         Bench::emitText(QStringLiteral("warning"), QStringLiteral("finish state left early"));
     Bench::emitStats(QStringLiteral("finish60000_system"), systemTicks.takeSamples());

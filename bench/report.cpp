@@ -349,7 +349,8 @@ int runReport(const QStringList &arguments)
         } else if (argument == QLatin1String("--ftdi-latency")) {
             bool numeric = false;
             settings.ftdiLatencyMs = next.toInt(&numeric);
-            if (!numeric || settings.ftdiLatencyMs < 1 || settings.ftdiLatencyMs > 255) {
+            if (!numeric || settings.ftdiLatencyMs < 1 ||
+                settings.ftdiLatencyMs > DeviceEmulator::MaxFtdiLatencyMs) {
                 std::fprintf(stderr, "--ftdi-latency takes 1 to 255 ms, not %s\n", qPrintable(next));
                 return 2;
             }

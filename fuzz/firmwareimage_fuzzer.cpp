@@ -46,7 +46,7 @@ QVector<quint32> imageWords(const QByteArray &image)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    FuzzSupport::quietDebugChannel();
+    DebugOutput::silence(); // a debug line per frame would drown the findings
     QDir(FuzzSupport::scratchDir()).mkpath(QStringLiteral("sub"));
     return 0;
 }

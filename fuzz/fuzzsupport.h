@@ -1,6 +1,7 @@
 #pragma once
-// Shared bits of the fuzz targets: a quiet debug channel, a scratch folder
-// in memory, and a check that stops the run with a readable reason.
+// Shared bits of the fuzz targets: the quiet debug channel (DebugOutput), a
+// scratch folder in memory, and a check that stops the run with a readable
+// reason.
 
 #include "tests/support/debugoutput.h"
 
@@ -24,13 +25,6 @@
     } while (false)
 
 namespace FuzzSupport {
-
-// The protocol code writes debug lines on every frame; at fuzzing speed they
-// would drown the findings. Warnings and worse still show.
-inline void quietDebugChannel()
-{
-    DebugOutput::silence();
-}
 
 // A folder that lives as long as the process, in memory where possible.
 inline QString scratchDir()

@@ -62,7 +62,7 @@ int drain(LcdFrameReader &reader, const QByteArray &rx)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    FuzzSupport::quietDebugChannel();
+    DebugOutput::silence(); // a debug line per frame would drown the findings
     return 0;
 }
 

@@ -46,7 +46,7 @@ QByteArray openRule(const QString &path, const QByteArray &contents, bool &vor)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    FuzzSupport::quietDebugChannel();
+    DebugOutput::silence(); // a debug line per frame would drown the findings
     return 0;
 }
 

@@ -82,7 +82,7 @@ void checkWriteBack(ServoLink &link, bool vor)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    FuzzSupport::quietDebugChannel();
+    DebugOutput::silence(); // a debug line per frame would drown the findings
     return 0;
 }
 

@@ -140,11 +140,9 @@ void click(Display *display, Window window, int x, int y)
 }
 
 // What a desktop does when the user picks a scale: Xft.dpi in the X resources.
-bool setDesktopDpi(const QString &xrdb, const QByteArray &displayName, int dpi)
+bool setDesktopDpi(const QString &xrdb, const QProcessEnvironment &environment, int dpi)
 {
     QProcess merge;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(displayName));
     merge.setProcessEnvironment(environment);
     merge.setProcessChannelMode(QProcess::ForwardedChannels);
     merge.start(xrdb, {QStringLiteral("-nocpp"), QStringLiteral("-merge")});
@@ -217,6 +215,10 @@ int main(int argc, char *argv[])
             return fail(QStringLiteral("unknown option ") + option);
         }
     }
+    if (dpi <= 0)
+        return fail(QStringLiteral("--dpi wants a positive number"));
+    if (xrdb.isEmpty() && dpi != 96)
+        return fail(QStringLiteral("--dpi other than 96 needs --xrdb"));
 
     std::signal(SIGALRM, watchdog);
     ::alarm(90);
@@ -231,12 +233,8 @@ int main(int argc, char *argv[])
     Display *display = XOpenDisplay(virtualDisplay.name().constData());
     if (!display)
         return fail(QStringLiteral("cannot open display ") + QString::fromLatin1(virtualDisplay.name()));
-    if (dpi <= 0)
-        return fail(QStringLiteral("--dpi wants a positive number"));
-    if (xrdb.isEmpty() && dpi != 96)
-        return fail(QStringLiteral("--dpi other than 96 needs --xrdb"));
     stage = "setting Xft.dpi";
-    if (!xrdb.isEmpty() && !setDesktopDpi(xrdb, virtualDisplay.name(), dpi))
+    if (!xrdb.isEmpty() && !setDesktopDpi(xrdb, virtualDisplay.clientEnvironment(), dpi))
         return fail(QStringLiteral("cannot set Xft.dpi %1 with %2").arg(dpi).arg(xrdb));
     const qreal scale = dpi / 96.0;
 

@@ -30,7 +30,7 @@ void TestLcdUpgradeRun::runsImage_data()
         "41 42 43 c3 00 00 00 00 00 00 00 24 c3", "41 42 43 c9 00 00 00 00 00 00 00 58 52",
         "41 42 43 c5 00 00 00 00 50 00 20 43 39", "41 42 43 c5 04 00 00 9d 01 00 08 08 cb",
         "41 42 43 c7 02 00 00 66 d4 93 6f 44 bb"};
-    for (const DeliveryProfile &profile : deliveryProfiles())
+    for (const DeliveryProfile &profile : tableProfiles())
         QTest::addRow("example image, %s", qPrintable(profile.name))
             << example << example << exampleFrames << QVector<int> {50, 100} << profile.name;
     const QString whole = DeviceEmulator::deliveryName(DeviceEmulator::Delivery::Whole);

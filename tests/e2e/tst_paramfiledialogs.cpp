@@ -12,11 +12,6 @@ using namespace Fixture;
 Q_DECLARE_METATYPE(ServoFamily)
 
 namespace {
-const QString SaveLine = QStringLiteral("<span style=' color:#0080ff;'>Save file success!</span><br/>");
-const QString SaveFailLine = QStringLiteral("<span style=' color:#ff0000;'>Save file fail!</span><br/>");
-const QString OpenLine = QStringLiteral("<span style=' color:#0080ff;'>Open file success!</span> <br/>");
-const QString OpenFailLine = QStringLiteral("<span style=' color:#ff0000;'>Open file fail!</span> <br/>");
-
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -87,7 +82,7 @@ void TestParamFiles::saveAndOpenRoundTrip()
 
     const QString path = rig->files.filePath(QStringLiteral("servo.bat"));
     save(path);
-    QCOMPARE(s.lastLog(), SaveLine);
+    QCOMPARE(s.lastLog(), ProgramText::SaveFileSuccess);
     QCOMPARE(fileBytes(path).toHex(), saved.toHex());
 
     // Scribble over the form and the version, then load the file back.
@@ -95,7 +90,7 @@ void TestParamFiles::saveAndOpenRoundTrip()
     s.form()->spinBox_7->setValue(9);
     s.form()->lineEdit->clear();
     open(path);
-    QCOMPARE(s.lastLog(), OpenLine);
+    QCOMPARE(s.lastLog(), ProgramText::OpenFileSuccess);
     QCOMPARE(formValues(s.form()), shown);
     QCOMPARE(s.form()->lineEdit->text(), version);
     QCOMPARE(family == ServoFamily::Vor ? s.link()->vorBlock : s.link()->stdBlock, saved);
@@ -123,7 +118,7 @@ void TestParamFiles::saveNamesGetTheSuffix()
     QFETCH(QString, written);
     // No servo since start-up: the standard block as built, with the form encoded.
     save(rig->files.filePath(chosen));
-    QCOMPARE(rig->lastLog(), SaveLine);
+    QCOMPARE(rig->lastLog(), ProgramText::SaveFileSuccess);
     QCOMPARE(QDir(rig->files.path()).entryList(QDir::Files), QStringList {written});
     const QByteArray bytes = fileBytes(rig->files.filePath(written));
     QCOMPARE(bytes.size(), 86);
@@ -166,7 +161,7 @@ void TestParamFiles::openRefusesWhatDoesNotFit()
     const QString version = s.form()->lineEdit->text();
 
     open(path);
-    QCOMPARE(s.lastLog(), OpenFailLine);
+    QCOMPARE(s.lastLog(), ProgramText::OpenFileFail);
     QCOMPARE(s.link()->stdBlock, stdBlock);
     QCOMPARE(s.link()->vorBlock, vorBlock);
     QCOMPARE(formValues(s.form()), shown);
@@ -179,7 +174,7 @@ void TestParamFiles::openWithoutServoThenConnectAnotherModel()
     const QString path = rig->files.filePath(QStringLiteral("4205.bat"));
     QVERIFY(putFile(path, stdFixtureBlock()));
     open(path);
-    QCOMPARE(s.lastLog(), OpenLine);
+    QCOMPARE(s.lastLog(), ProgramText::OpenFileSuccess);
     QCOMPARE(formValues(s.form()), (QVector<int> {9, 1, 2, 1, 7, 7, -7, 0}));
     QCOMPARE(s.form()->lineEdit->text(), QStringLiteral("v1.1 H4512V1-05"));
 
@@ -189,7 +184,7 @@ void TestParamFiles::openWithoutServoThenConnectAnotherModel()
     s.servo().play(ServoFamily::Standard, other);
     QVERIFY(s.connectServo());
     open(path);
-    QCOMPARE(s.lastLog(), OpenLine);
+    QCOMPARE(s.lastLog(), ProgramText::OpenFileSuccess);
     QCOMPARE(s.form()->lineEdit->text(), QStringLiteral("v1.1 H4512V1-05"));
     s.form()->pushButton_writeData->click();
     QCOMPARE(s.lastLog(), ProgramText::DifferentServo);
@@ -202,7 +197,7 @@ void TestParamFiles::saveFailureIsReported()
 {
     EmulatedWindow &s = *rig;
     save(rig->files.filePath(QStringLiteral("gone/set.bat")));
-    QCOMPARE(s.lastLog(), SaveFailLine);
+    QCOMPARE(s.lastLog(), ProgramText::SaveFileFail);
 
     // A full disk: the write comes up short, nothing is left behind.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -215,8 +210,8 @@ void TestParamFiles::saveFailureIsReported()
     s.form()->pushButton_save->click();
     ::setrlimit(RLIMIT_FSIZE, &saved);
     QCOMPARE(s.catcher.takeFileDialogs().size(), 1);
-    QCOMPARE(s.lastLog(), SaveFailLine);
-    QVERIFY(!s.log().contains(SaveLine));
+    QCOMPARE(s.lastLog(), ProgramText::SaveFileFail);
+    QVERIFY(!s.log().contains(ProgramText::SaveFileSuccess));
     QCOMPARE(QDir(rig->files.path()).entryList(QDir::Files), QStringList());
 }
 

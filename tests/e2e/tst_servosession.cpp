@@ -99,7 +99,7 @@ void TestServoSession::fullSession_data()
     QByteArray stdWritten = stdFixtureBlockReencoded();
     putWord(stdWritten, 12, 5);
     putWord(stdWritten, 32, 1);
-    for (const DeliveryProfile &profile : deliveryProfiles()) {
+    for (const DeliveryProfile &profile : tableProfiles()) {
         QTest::addRow("standard, %s", qPrintable(profile.name))
             << ServoFamily::Standard << profile.name << stdFixtureBlock()
             << QVector<int> {9, 1, 2, 1, 7, 7, -7, 0} << QStringLiteral("v1.1 H4512V1-05") << 1 << stdWritten
@@ -109,7 +109,7 @@ void TestServoSession::fullSession_data()
     // Turn Brake 35 goes out as 30, Max Torque 160 as 165, Soft Start 5 as
     // the edit (off); model word and the two spare words stay.
     const QByteArray vorWritten = wordsToBlock({100, 1300, 5, 200, 165, 30, 2104, 0, 2005, 0x1234, 0xBEEF});
-    for (const DeliveryProfile &profile : deliveryProfiles()) {
+    for (const DeliveryProfile &profile : tableProfiles()) {
         QTest::addRow("vor, %s", qPrintable(profile.name))
             << ServoFamily::Vor << profile.name << vorFixtureBlock() << QVector<int> {10, 1, 3, 2, 7, 1, 2, 1}
             << QStringLiteral("v1.1 N7730V1-05") << 0 << vorWritten << vorDefaultRow0() << qint16(0) << 12;
@@ -236,7 +236,7 @@ void TestServoSession::connectErrorsShowThePortError()
     s.form()->pushButton_connect->click();
     QTRY_COMPARE(s.catcher.boxes().size(), 1);
     QVERIFY(!s.catcher.takeBoxes().first().text.isEmpty());
-    QTRY_COMPARE(s.form()->pushButton_connect->text(), QStringLiteral("Disconnect"));
+    QTRY_COMPARE(s.form()->pushButton_connect->text(), ProgramText::DisconnectButton);
     QCOMPARE(s.servoFrames().size(), 1);
 
     // No port listed: the open of an empty name fails with the port's own words.

@@ -44,26 +44,26 @@ void TestServoTimeouts::operationTimesOut_data()
     QTest::addColumn<QString>("buttonText");
     QTest::addColumn<QString>("progressVerb"); // empty: no progress line
 
-    QTest::newRow("connect") << Trouble::SilentConnect << QString() << QStringLiteral("Connect servo fail!")
-                             << quint64(301) << false << QStringLiteral("Connect")
+    QTest::newRow("connect") << Trouble::SilentConnect << QString() << ProgramText::ConnectServoFail
+                             << quint64(301) << false << ProgramText::ConnectButton
                              << QStringLiteral("connect");
     QTest::newRow("read") << Trouble::Silent << QStringLiteral("pushButton_readData")
-                          << QStringLiteral("Read data fail!") << quint64(301) << true
-                          << QStringLiteral("Disconnect") << QStringLiteral("read");
+                          << ProgramText::ReadDataFail << quint64(301) << true
+                          << ProgramText::DisconnectButton << QStringLiteral("read");
     QTest::newRow("write") << Trouble::Silent << QStringLiteral("pushButton_writeData")
-                           << QStringLiteral("Write data fail!") << quint64(1001) << true
-                           << QStringLiteral("Disconnect") << QStringLiteral("write");
+                           << ProgramText::WriteDataFail << quint64(1001) << true
+                           << ProgramText::DisconnectButton << QStringLiteral("write");
     QTest::newRow("default") << Trouble::Silent << QStringLiteral("pushButton_Default")
-                             << QStringLiteral("Default data fail!") << quint64(1001) << true
-                             << QStringLiteral("Disconnect") << QStringLiteral("write");
+                             << ProgramText::DefaultDataFail << quint64(1001) << true
+                             << ProgramText::DisconnectButton << QStringLiteral("write");
     QTest::newRow("disconnect") << Trouble::Silent << QStringLiteral("pushButton_connect")
-                                << QStringLiteral("Disconnect servo fail!") << quint64(101) << true
-                                << QStringLiteral("Disconnect") << QString();
+                                << ProgramText::DisconnectServoFail << quint64(101) << true
+                                << ProgramText::DisconnectButton << QString();
     // 60 bytes, then 32 bytes 120 ms later: the first part is dropped after
     // its silence, and the rest alone never makes an answer.
     QTest::newRow("split by a long pause")
-        << Trouble::Split << QStringLiteral("pushButton_readData") << QStringLiteral("Read data fail!")
-        << quint64(301) << true << QStringLiteral("Disconnect") << QStringLiteral("read");
+        << Trouble::Split << QStringLiteral("pushButton_readData") << ProgramText::ReadDataFail
+        << quint64(301) << true << ProgramText::DisconnectButton << QStringLiteral("read");
 }
 
 void TestServoTimeouts::operationTimesOut()
@@ -97,7 +97,7 @@ void TestServoTimeouts::operationTimesOut()
 
     QTRY_VERIFY_WITH_TIMEOUT(!s.catcher.boxes().isEmpty(), int(ticks) * 10 * 3);
     QCOMPARE(s.catcher.boxTexts(), QStringList {failure});
-    QCOMPARE(s.catcher.boxes().first().title, QStringLiteral("Error"));
+    QCOMPARE(s.catcher.boxes().first().title, ProgramText::ErrorTitle);
     s.catcher.clear();
 
     // The state as the box appeared, not after it was closed.
@@ -148,11 +148,10 @@ void TestServoTimeouts::lateAnswerAfterTimeout()
     // The read gives up; the answer that turns up afterwards is unasked and
     // taken as the servo leaving.
     QTRY_VERIFY_WITH_TIMEOUT(s.catcher.boxes().size() == 2, 8000);
-    QCOMPARE(s.catcher.boxTexts(),
-             (QStringList {QStringLiteral("Read data fail!"), QStringLiteral("Servo disconnect!")}));
+    QCOMPARE(s.catcher.boxTexts(), (QStringList {ProgramText::ReadDataFail, ProgramText::ServoDisconnect}));
     s.catcher.clear();
     QVERIFY(!s.port()->isOpen());
-    QCOMPARE(s.form()->pushButton_connect->text(), QStringLiteral("Connect"));
+    QCOMPARE(s.form()->pushButton_connect->text(), ProgramText::ConnectButton);
 
     s.servo().clearFaults();
     QVERIFY(s.connectServo());

@@ -140,9 +140,8 @@ bool TestTickTimers::runTicksActive() const
 void TestTickTimers::portOpensAndCloses_data()
 {
     QTest::addColumn<Path>("path");
-    QTest::addColumn<QString>("box"); // empty: none
-    QTest::addColumn<bool>("portOpen");
-    QTest::addColumn<bool>("servoTicks"); // the 10 ms timer at the end
+    QTest::addColumn<QString>("box");   // empty: none
+    QTest::addColumn<bool>("portOpen"); // at the end; the 10 ms timer runs exactly then
 
     const QString connectFail = ProgramText::ConnectServoFail;
     const QString disconnectFail = ProgramText::DisconnectServoFail;
@@ -150,23 +149,22 @@ void TestTickTimers::portOpensAndCloses_data()
 
     // The rows that wait out a real timeout (3 to 6 s) sit apart, so the
     // slices share them out.
-    QTest::newRow("window just opened") << Path::JustOpened << QString() << false << false;
-    QTest::newRow("upgrade, card never answers") << Path::UpgradeCardAbsent << QString() << false << false;
-    QTest::newRow("connect, servo silent") << Path::ConnectSilentServo << connectFail << false << false;
-    QTest::newRow("upgrade, card falls silent") << Path::UpgradeCardSilent << QString() << false << false;
-    QTest::newRow("connected, idle") << Path::ConnectedIdle << QString() << true << true;
-    QTest::newRow("connect, port gone") << Path::ConnectVanishedPort << PortError << false << false;
-    QTest::newRow("connect, port busy") << Path::ConnectBusyPort << PortError << false << false;
-    QTest::newRow("disconnect") << Path::DisconnectByButton << QString() << false << false;
-    QTest::newRow("disconnect unanswered") << Path::DisconnectUnanswered << disconnectFail << true << true;
-    QTest::newRow("unasked frame") << Path::UnaskedFrame << gone << false << false;
-    QTest::newRow("port lost, connected") << Path::PortLostConnected << gone << false << false;
-    QTest::newRow("port lost, connect pending") << Path::PortLostConnecting << gone << false << false;
-    QTest::newRow("upgrade") << Path::UpgradeDone << QString() << false << false;
-    QTest::newRow("upgrade over the servo's port")
-        << Path::UpgradeOverServoPort << QString() << false << false;
-    QTest::newRow("upgrade, port lost") << Path::UpgradePortLost << QString() << false << false;
-    QTest::newRow("upgrade, port busy") << Path::UpgradeBusyPort << PortError << false << false;
+    QTest::newRow("window just opened") << Path::JustOpened << QString() << false;
+    QTest::newRow("upgrade, card never answers") << Path::UpgradeCardAbsent << QString() << false;
+    QTest::newRow("connect, servo silent") << Path::ConnectSilentServo << connectFail << false;
+    QTest::newRow("upgrade, card falls silent") << Path::UpgradeCardSilent << QString() << false;
+    QTest::newRow("connected, idle") << Path::ConnectedIdle << QString() << true;
+    QTest::newRow("connect, port gone") << Path::ConnectVanishedPort << PortError << false;
+    QTest::newRow("connect, port busy") << Path::ConnectBusyPort << PortError << false;
+    QTest::newRow("disconnect") << Path::DisconnectByButton << QString() << false;
+    QTest::newRow("disconnect unanswered") << Path::DisconnectUnanswered << disconnectFail << true;
+    QTest::newRow("unasked frame") << Path::UnaskedFrame << gone << false;
+    QTest::newRow("port lost, connected") << Path::PortLostConnected << gone << false;
+    QTest::newRow("port lost, connect pending") << Path::PortLostConnecting << gone << false;
+    QTest::newRow("upgrade") << Path::UpgradeDone << QString() << false;
+    QTest::newRow("upgrade over the servo's port") << Path::UpgradeOverServoPort << QString() << false;
+    QTest::newRow("upgrade, port lost") << Path::UpgradePortLost << QString() << false;
+    QTest::newRow("upgrade, port busy") << Path::UpgradeBusyPort << PortError << false;
 }
 
 void TestTickTimers::portOpensAndCloses()
@@ -174,7 +172,6 @@ void TestTickTimers::portOpensAndCloses()
     QFETCH(Path, path);
     QFETCH(QString, box);
     QFETCH(bool, portOpen);
-    QFETCH(bool, servoTicks);
 
     EmulatedWindow &r = *rig;
     QTimer *servoTimer = Access::lcdTimer(r.w());
@@ -305,11 +302,11 @@ void TestTickTimers::portOpensAndCloses()
     const QStringList boxes =
         box.isEmpty() ? QStringList() : QStringList {box == PortError ? portError : box};
     QCOMPARE(r.takeBoxTexts(), boxes);
-    RIG_TRY_COMPARE(servoTimer->isActive(), servoTicks, 1000);
+    RIG_TRY_COMPARE(servoTimer->isActive(), portOpen, 1000);
     RIG_TRY_COMPARE(systemTimer->isActive(), false, 1000);
     // Settled: nothing wakes a sleeping timer, nothing stops the one the port needs.
     EmulatedWindow::runFor(60);
-    QCOMPARE(servoTimer->isActive(), servoTicks);
+    QCOMPARE(servoTimer->isActive(), portOpen);
     QVERIFY(!systemTimer->isActive());
     QVERIFY(Access::comTimer(r.w())->isActive());
     QVERIFY2(watch.fault.isEmpty(), qPrintable(watch.fault));
@@ -318,7 +315,7 @@ void TestTickTimers::portOpensAndCloses()
     // do, not before and not after; one that runs found work every time.
     QVERIFY(watch.servo().longestIdleRun <= 1);
     QVERIFY(watch.system().longestIdleRun <= 1);
-    QCOMPARE(watch.servo().idleRun, watch.servo().delivered > 0 && !servoTicks ? 1 : 0);
+    QCOMPARE(watch.servo().idleRun, watch.servo().delivered > 0 && !portOpen ? 1 : 0);
     QCOMPARE(watch.system().idleRun, watch.system().delivered > 0 ? 1 : 0);
     // A port that never opened never woke the 10 ms timer.
     if (path == Path::JustOpened || box == PortError)

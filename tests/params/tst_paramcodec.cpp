@@ -4,7 +4,6 @@
 
 #include "debugoutput.h"
 #include "fixtures.h"
-#include "recordingport.h"
 
 #include "params/paramblock.h"
 #include "params/paramview.h"

@@ -114,8 +114,7 @@ bool EmulatedWindow::plugInNewDevice()
             QStringLiteral("the emulator's pseudo-terminal did not open: %1").arg(m_emulator->errorString());
         return false;
     }
-    // QUILLOMAR_TEST_DELIVERY runs a whole suite as if behind that adapter.
-    const QString delivery = QString::fromLocal8Bit(qgetenv("QUILLOMAR_TEST_DELIVERY"));
+    const QString delivery = chosenDeliveryProfile();
     if (!delivery.isEmpty() && !applyDeliveryProfile(*m_emulator, delivery)) {
         m_error = QStringLiteral("QUILLOMAR_TEST_DELIVERY names no delivery profile: %1").arg(delivery);
         return false;

@@ -15,6 +15,13 @@ const QString DefaultServo =
 const QString DifferentServo =
     QStringLiteral("<span style=' color:#ff0000;'>Different kinds of servo!</span><br/>");
 
+const QString SaveFileSuccess =
+    QStringLiteral("<span style=' color:#0080ff;'>Save file success!</span><br/>");
+const QString SaveFileFail = QStringLiteral("<span style=' color:#ff0000;'>Save file fail!</span><br/>");
+const QString OpenFileSuccess =
+    QStringLiteral("<span style=' color:#0080ff;'>Open file success!</span> <br/>");
+const QString OpenFileFail = QStringLiteral("<span style=' color:#ff0000;'>Open file fail!</span> <br/>");
+
 const QString ConnectLcdFail =
     QStringLiteral("<span style=' color:#ff0000;'>Connect LCD card fail!</span><br/>");
 const QString ConnectLcdSuccess =

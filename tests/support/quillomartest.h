@@ -10,7 +10,7 @@ inline void initApplication()
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 
-// Fails the test when a window other than `allowed` is still around.
+// Fails the test when any window is still around.
 inline bool noStrayWindows()
 {
     const auto widgets = QApplication::topLevelWidgets();

@@ -2,10 +2,6 @@
 
 #include <QCommandLineParser>
 
-namespace {
-constexpr int MaxFtdiLatencyMs = 255; // what the chips' latency register holds
-} // namespace
-
 void AdapterChoice::applyTo(DeviceEmulator &emulator) const
 {
     emulator.setDelivery(delivery);
@@ -19,7 +15,7 @@ AdapterOptions::AdapterOptions()
                 QStringLiteral("name"), QStringLiteral("whole"))
     , m_latency(QStringLiteral("ftdi-latency"),
                 QStringLiteral("Latency timer of the ftdi adapter in ms, 1 to %1 (default %2).")
-                    .arg(MaxFtdiLatencyMs)
+                    .arg(DeviceEmulator::MaxFtdiLatencyMs)
                     .arg(DeviceEmulator::DefaultFtdiLatencyMs),
                 QStringLiteral("ms"), QString::number(DeviceEmulator::DefaultFtdiLatencyMs))
 {
@@ -42,9 +38,9 @@ bool AdapterOptions::read(const QCommandLineParser &parser, AdapterChoice &choic
     }
     bool numeric = false;
     choice.ftdiLatencyMs = parser.value(m_latency).toInt(&numeric);
-    if (!numeric || choice.ftdiLatencyMs < 1 || choice.ftdiLatencyMs > MaxFtdiLatencyMs) {
+    if (!numeric || choice.ftdiLatencyMs < 1 || choice.ftdiLatencyMs > DeviceEmulator::MaxFtdiLatencyMs) {
         error = QStringLiteral("ftdi latency must be 1 to %1 ms, not %2")
-                    .arg(MaxFtdiLatencyMs)
+                    .arg(DeviceEmulator::MaxFtdiLatencyMs)
                     .arg(parser.value(m_latency));
         return false;
     }

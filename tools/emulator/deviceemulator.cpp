@@ -151,7 +151,7 @@ void DeviceEmulator::setDelivery(Delivery delivery)
 
 void DeviceEmulator::setFtdiLatencyMs(int ms)
 {
-    m_ftdiLatencyMs = qBound(1, ms, 255);
+    m_ftdiLatencyMs = qBound(1, ms, MaxFtdiLatencyMs);
 }
 
 DeviceEmulator::Delivery DeviceEmulator::deliveryFromName(const QString &name, bool *ok)

@@ -41,6 +41,7 @@ public:
     Q_ENUM(Delivery)
 
     static constexpr int DefaultFtdiLatencyMs = 16;
+    static constexpr int MaxFtdiLatencyMs = 255; // what the chips' latency register holds
     static constexpr int PacedBaudWithoutLineRate = 115200;
 
     explicit DeviceEmulator(QObject *parent = nullptr);

@@ -36,22 +36,6 @@ quint16 cardCrc16(const quint8 *bytes, int length)
     return crc;
 }
 
-// The finish CRC: polynomial 0x04C11DB7 over whole 32-bit words, most
-// significant bit first, register 0xFFFFFFFF at the start, nothing at the end.
-quint32 wordsCrc32(const QVector<quint32> &words)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (quint32 word : words) {
-        for (int bit = 31; bit >= 0; --bit) {
-            const bool feedback = ((crc >> 31) ^ (word >> bit)) & 1;
-            crc <<= 1;
-            if (feedback)
-                crc ^= 0x04C11DB7u;
-        }
-    }
-    return crc;
-}
-
 bool cardCrcMatches(const QByteArray &frame)
 {
     return cardCrc16(bytesOf(frame, 3), 8) == qFromLittleEndian<quint16>(bytesOf(frame, 11));
@@ -71,9 +55,20 @@ QByteArray LcdCardPersona::buildFrame(quint8 command, const quint8 *param, const
     return frame;
 }
 
+// The finish CRC: polynomial 0x04C11DB7 over whole 32-bit words, most
+// significant bit first, register 0xFFFFFFFF at the start, nothing at the end.
 quint32 LcdCardPersona::imageCrc(const QVector<quint32> &words)
 {
-    return wordsCrc32(words);
+    quint32 crc = 0xFFFFFFFFu;
+    for (quint32 word : words) {
+        for (int bit = 31; bit >= 0; --bit) {
+            const bool feedback = ((crc >> 31) ^ (word >> bit)) & 1;
+            crc <<= 1;
+            if (feedback)
+                crc ^= 0x04C11DB7u;
+        }
+    }
+    return crc;
 }
 
 void LcdCardPersona::addFault(const LcdCardFault &fault)
