@@ -100,8 +100,7 @@ void MainWindow::receieve_bytes_update()
         lcdRx.append(chunk);
         return;
     }
-    ServoAnswer::appendPiece(servoRx, chunk);
-    servoRxTick = servoTick;
+    ServoAnswer::appendPiece(servoRx, servoRxIntake, chunk, servoTick);
 }
 
 QString MainWindow::appendLog(const char *message)
@@ -205,6 +204,21 @@ void MainWindow::startServoOp(ServoOp op, quint64 timeout)
     servoOp = op;
     servoOpStart = servoTick;
     servoRx.clear();
+    updateLineButtons();
+}
+
+void MainWindow::updateLineButtons()
+{
+    // One user of the line at a time: during a run no servo frame may go out
+    // between the card's, and a run must not start under an awaited servo
+    // answer, whose timeout would close the port beneath it.
+    const bool lineFreeOfCard = lcdState == LcdState::Idle;
+    for (QPushButton *button :
+         {ui->pushButton_connect, ui->pushButton_readData, ui->pushButton_writeData, ui->pushButton_Default,
+          ui->pushButton_p1, ui->pushButton_p2, ui->pushButton_p3, ui->pushButton_p4, ui->pushButton_p5,
+          ui->pushButton_p6, ui->pushButton_p7, ui->pushButton_p8})
+        button->setEnabled(lineFreeOfCard);
+    ui->pushButton_lcdupgrade->setEnabled(servoOp == ServoOp::Idle);
 }
 
 void MainWindow::handlePortError(QSerialPort::SerialPortError error)
@@ -238,13 +252,14 @@ void MainWindow::closeLostPort()
     servoRx.clear();
     progressDots = 0;
     showServoDisconnected();
+    updateLineButtons();
 
     if (lcdState != LcdState::Idle) {
         // The next run must start from an idle engine and an empty buffer.
         lcdState = LcdState::Idle;
         lcdRequester->reset();
         lcdRx.clear();
-        ui->pushButton_connect->setEnabled(true);
+        updateLineButtons();
         postLog(Messages::ConnectLcdFail);
         return;
     }

@@ -27,6 +27,7 @@
 
 #include "lcd/lcdstate.h"
 #include "params/paramview.h"
+#include "servo/answerassembly.h"
 #include "servo/servoop.h"
 
 #include <QByteArray>
@@ -116,8 +117,8 @@ private:
     void closePort();                    // driver settings back, then close
     void resumeTimer(QTimer *timer, QElapsedTimer &pause, quint64 &tick); // counts the pause in
     void pauseTimer(QTimer *timer, QElapsedTimer &pause);
-    void dropUnfinishedAnswer();                    // servoRx past 92 bytes, or silent too long
     void startServoOp(ServoOp op, quint64 timeout); // record, empty servoRx; caller sends
+    void updateLineButtons(); // the card's run and a servo operation keep each other off the line
     void sendTestPosition(quint16 pulseWidth, bool broadBand);
     void showParamView();
     void showVersionText();
@@ -164,7 +165,7 @@ private:
     quint32 sentWordsCrc = 0xFFFFFFFF;
     quint16 sentWordsCrcCount = 0;
 
-    quint64 servoRxTick = 0; // scheduler: servoTick when the last servo bytes came
+    ServoAnswer::Intake servoRxIntake; // scheduler: how servoRx came in
 
     // The tick timers sleep while nothing needs them; the tick counts then go
     // on as if they had run, so every interval in ticks stays as it was.

@@ -206,7 +206,7 @@ void MainWindow::endUpgradeRun(const char *message)
         closePort();
         postLog(message);
     }
-    ui->pushButton_connect->setEnabled(true);
+    updateLineButtons();
     showServoDisconnected();
 }
 
@@ -265,6 +265,6 @@ void MainWindow::on_pushButton_lcdupgrade_clicked()
     programPos = 0;
     needNextWord = true;
     lcdRx.clear();
-    ui->pushButton_connect->setDisabled(true);
+    updateLineButtons();
     resumeTimer(systemTimer, systemTimerPause, msTick);
 }

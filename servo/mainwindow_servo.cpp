@@ -89,7 +89,7 @@ void MainWindow::lcd_Ticks()
     ++servoTick;
 
     if (servoOp == ServoOp::Idle) {
-        if (servoRx.size() == ServoFrame::Length) {
+        if (!ServoAnswer::takeFrame(servoRx, servoRxIntake).isEmpty()) {
             // Nothing was asked: a servo only speaks unasked when it goes away.
             servoRx.clear();
             showServoDisconnected();
@@ -105,7 +105,8 @@ void MainWindow::lcd_Ticks()
             pauseTimer(lcdTimer, lcdTimerPause);
             return;
         }
-        dropUnfinishedAnswer();
+        if (ServoAnswer::isStale(servoRx, servoRxIntake, servoTick))
+            servoRx.clear();
         return;
     }
 
@@ -113,6 +114,7 @@ void MainWindow::lcd_Ticks()
         qDebug() << "Recv data time out!";
         const ServoOp failed = servoOp;
         servoOp = ServoOp::Idle;
+        updateLineButtons();
         if (failed == ServoOp::Connect)
             closePort();
         showError(failureText(failed));
@@ -130,57 +132,51 @@ void MainWindow::lcd_Ticks()
         }
     }
 
-    if (servoRx.size() == ServoFrame::Length) {
-        qDebug() << servoRx.at(20);
-        qDebug() << servoRx.at(21);
-        if (servoLink->checkResponse(servoRx)) {
-            switch (servoOp) {
-            case ServoOp::Read:
-                qDebug() << "READ_SERVO_DATA";
-                showParamView();
-                showVersionText();
-                postLog(Messages::ReadServoSuccess);
-                servoModelWord = paramView.modelWord;
-                qDebug() << servoModelWord;
-                break;
-            case ServoOp::Write:
-                postLog(Messages::WriteServoSuccess);
-                break;
-            case ServoOp::Default:
-                postLog(Messages::DefaultServoSuccess);
-                break;
-            case ServoOp::Connect:
-                qDebug() << "CONNECT_SERVO_DATA";
-                postLog(Messages::ConnectServoSuccess);
-                showParamView();
-                showVersionText();
-                ui->pushButton_connect->setText(DisconnectText);
-                servoModelWord = paramView.modelWord;
-                qDebug() << servoModelWord;
-                break;
-            case ServoOp::Disconnect:
-                showServoDisconnected();
-                postLog(Messages::DisconnectServoSuccess);
-                closePort();
-                break;
-            case ServoOp::Idle:
-                break;
-            }
-            servoOp = ServoOp::Idle;
-            servoRx.clear();
-        } else {
-            qDebug() << "erro process data";
-            servoRx.clear();
-        }
+    // Pieces of an answer wait for the rest until the operation times out.
+    const QByteArray frame = ServoAnswer::takeFrame(servoRx, servoRxIntake);
+    if (frame.isEmpty())
+        return;
+    qDebug() << frame.at(20);
+    qDebug() << frame.at(21);
+    if (!servoLink->checkResponse(frame)) {
+        qDebug() << "erro process data";
+        return;
     }
-
-    dropUnfinishedAnswer();
-}
-
-void MainWindow::dropUnfinishedAnswer()
-{
-    if (ServoAnswer::isAbandoned(servoRx, servoTick, servoRxTick))
-        servoRx.clear();
+    switch (servoOp) {
+    case ServoOp::Read:
+        qDebug() << "READ_SERVO_DATA";
+        showParamView();
+        showVersionText();
+        postLog(Messages::ReadServoSuccess);
+        servoModelWord = paramView.modelWord;
+        qDebug() << servoModelWord;
+        break;
+    case ServoOp::Write:
+        postLog(Messages::WriteServoSuccess);
+        break;
+    case ServoOp::Default:
+        postLog(Messages::DefaultServoSuccess);
+        break;
+    case ServoOp::Connect:
+        qDebug() << "CONNECT_SERVO_DATA";
+        postLog(Messages::ConnectServoSuccess);
+        showParamView();
+        showVersionText();
+        ui->pushButton_connect->setText(DisconnectText);
+        servoModelWord = paramView.modelWord;
+        qDebug() << servoModelWord;
+        break;
+    case ServoOp::Disconnect:
+        showServoDisconnected();
+        postLog(Messages::DisconnectServoSuccess);
+        closePort();
+        break;
+    case ServoOp::Idle:
+        break;
+    }
+    // What followed the answer stays: the next idle tick judges it.
+    servoOp = ServoOp::Idle;
+    updateLineButtons();
 }
 
 void MainWindow::on_pushButton_connect_clicked()
@@ -239,6 +235,8 @@ void MainWindow::on_pushButton_Default_clicked()
 
 void MainWindow::sendTestPosition(quint16 pulseWidth, bool broadBand)
 {
+    if (lcdState != LcdState::Idle)
+        return; // the card has the line; its buttons are off, and so is the tab's release
     if (!requireConnectedServo())
         return;
 

@@ -139,15 +139,15 @@ QList<std::pair<const char *, FaultCase>> faultTable()
     row.logLine = ConnectServo;
     add("servo connect answer split across ticks is put together", row);
 
-    // A part followed by silence is nobody's answer; the rest is not either.
+    // An awaited answer's pieces wait for its rest until the timeout.
     row = {};
     row.action = Action::Read;
     row.inject = servo([](ServoFaults &f) {
         f.splitAt = 60;
         f.splitGapMs = 120;
     });
-    row.boxes = QStringList {ReadDataFail};
-    add("servo read answer split by a long pause is dropped", row);
+    row.logLine = ReadServo;
+    add("servo read answer split by a long pause is put together", row);
 
     row = {};
     row.action = Action::Read;
@@ -165,6 +165,8 @@ QList<std::pair<const char *, FaultCase>> faultTable()
         answer[ServoFrame::ChecksumOffset] = char(answer.at(ServoFrame::ChecksumOffset) ^ 0xFF);
         answer[0] = char(0x00);
         rig.emulator().servo().setFaults(servoFaults([&](ServoFaults &f) { f.replacement = answer; }));
+        // Only an answer in one piece goes unchecked; pieces are the framing table's.
+        rig.emulator().setDelivery(DeviceEmulator::Delivery::Whole);
     };
     row.logLine = WriteServo; // header and checksum are not tested, only the type
     add("servo write answer with bad checksum and header", row);
@@ -194,7 +196,8 @@ QList<std::pair<const char *, FaultCase>> faultTable()
     row.connectedAfter = false;
     add("servo answers a read twice", row);
 
-    // Two answers in one piece look like one long frame: dropped like noise.
+    // Two answers in one piece: the first is the answer, the second comes
+    // while nothing is pending.
     row = {};
     row.action = Action::Read;
     row.inject = [](EmulatedWindow &rig) {
@@ -202,7 +205,9 @@ QList<std::pair<const char *, FaultCase>> faultTable()
         rig.emulator().servo().setFaults(
             servoFaults([&](ServoFaults &f) { f.replacement = answer + answer; }));
     };
-    row.boxes = QStringList {ReadDataFail};
+    row.logLine = ReadServo;
+    row.boxes = QStringList {ServoDisconnect};
+    row.connectedAfter = false;
     add("servo answers a read twice in one piece", row);
 
     row = {};

@@ -52,7 +52,7 @@ void RoutingTest::chunksByRun_data()
     QTest::newRow("servo answer in FTDI packets") << QList<int> {62, 30} << false << ServoOp::Read;
     QTest::newRow("servo answer in CH340 packets") << QList<int> {32, 32, 28} << false << ServoOp::Read;
     QTest::newRow("servo answer split around 13") << QList<int> {40, 13, 39} << false << ServoOp::Read;
-    // Past one answer the buffer is dropped at the next tick anyway.
+    // Bytes that make no frame while idle wait for a silence before they go.
     QTest::newRow("more than one answer") << QList<int> {13, 13, 92, 13} << false << ServoOp::Idle;
 }
 
@@ -67,7 +67,7 @@ void RoutingTest::chunksByRun()
     QByteArray &lcdRx = MainWindowTestAccess::lcdRx(rig->w());
     QByteArray &servoRx = MainWindowTestAccess::servoRx(rig->w());
     QByteArray &target = upgradeRunning ? lcdRx : servoRx;
-    const int held = upgradeRunning ? INT_MAX : 93; // one answer and a byte
+    const int held = upgradeRunning ? INT_MAX : 2 * 92; // room for an answer behind as much noise
 
     QByteArray sent;
     char fill = 0;

@@ -504,6 +504,8 @@ void TestServoSession::unsolicitedFrameMeansTheServoLeft()
 {
     EmulatedWindow &s = *rig;
     QVERIFY(connectTo(ServoFamily::Standard, stdFixtureBlock()));
+    // Whatever the bytes, when they come in one piece; pieces must make a real frame.
+    s.emulator().setDelivery(DeviceEmulator::Delivery::Whole);
     s.emulator().send(QByteArray(92, '\x33'));
     QTRY_COMPARE(s.catcher.boxTexts(), QStringList {ProgramText::ServoDisconnect});
     s.catcher.clear();

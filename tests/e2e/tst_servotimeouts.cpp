@@ -11,7 +11,7 @@
 using namespace Fixture;
 
 namespace {
-enum class Trouble { SilentConnect, Silent, Split };
+enum class Trouble { SilentConnect, Silent, Truncated };
 } // namespace
 Q_DECLARE_METATYPE(Trouble)
 
@@ -59,10 +59,9 @@ void TestServoTimeouts::operationTimesOut_data()
     QTest::newRow("disconnect") << Trouble::Silent << QStringLiteral("pushButton_connect")
                                 << ProgramText::DisconnectServoFail << quint64(101) << true
                                 << ProgramText::DisconnectButton << QString();
-    // 60 bytes, then 32 bytes 120 ms later: the first part is dropped after
-    // its silence, and the rest alone never makes an answer.
-    QTest::newRow("split by a long pause")
-        << Trouble::Split << QStringLiteral("pushButton_readData") << ProgramText::ReadDataFail
+    // 60 bytes and never the rest: they wait for it until the timeout.
+    QTest::newRow("answer cut short")
+        << Trouble::Truncated << QStringLiteral("pushButton_readData") << ProgramText::ReadDataFail
         << quint64(301) << true << ProgramText::DisconnectButton << QStringLiteral("read");
 }
 
@@ -78,9 +77,8 @@ void TestServoTimeouts::operationTimesOut()
     EmulatedWindow &s = *rig;
 
     ServoFaults faults;
-    if (trouble == Trouble::Split) {
-        faults.splitAt = 60;
-        faults.splitGapMs = 120;
+    if (trouble == Trouble::Truncated) {
+        faults.replacement = s.servo().answer(READ_ANSWER).left(60);
     } else {
         faults.silent = true;
     }

@@ -4,6 +4,8 @@
 // closed, and the tick counts go on across a sleep as if it had ticked.
 #include "emulatedtestcase.h"
 
+#include "servo/servoframes.h"
+
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QSerialPort>
@@ -232,7 +234,7 @@ void TestTickTimers::portOpensAndCloses()
         break;
     case Path::UnaskedFrame:
         RIG_CONNECT(r);
-        r.emulator().send(QByteArray(92, '\x33'));
+        r.emulator().send(r.servo().answer(READ_ANSWER));
         RIG_TRY_COMPARE(r.catcher.boxes().size(), 1, 3000);
         break;
     case Path::PortLostConnected:
