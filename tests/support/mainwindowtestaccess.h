@@ -32,4 +32,5 @@ struct MainWindowTestAccess {
     static QStringList &messageLog(MainWindow &w) { return w.messageLog; }
     static QStringList probePorts(MainWindow &w) { return w.probePorts(); }
     static void comDetectTimeout(MainWindow &w) { w.com_detect_timeout(); }
+    static void lcdTicks(MainWindow &w) { w.lcd_Ticks(); }
 };

@@ -105,6 +105,8 @@ EmulatorReply ServoPersona::withFaults(QByteArray frame) const
         frame = m_faults.replacement;
 
     EmulatorReply reply;
+    for (const EmulatorChunk &lead : m_faults.leadIn)
+        reply.append({lead.bytes, qMax(0, m_faults.delayMs - lead.delayMs)});
     const bool split = m_faults.splitAt > 0 && m_faults.splitAt < frame.size();
     for (int copy = 0; copy < qMax(1, m_faults.copies); ++copy) {
         const int at = m_faults.delayMs + copy * m_faults.copyGapMs;

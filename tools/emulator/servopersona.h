@@ -24,6 +24,9 @@ struct ServoFaults {
     int splitGapMs = 25;
     int copies = 1;     // how many times each answer goes out (2: answers twice)
     int copyGapMs = 30; // between two copies
+    // Bytes on the line ahead of each answer, noise or an old answer's tail:
+    // each chunk goes out its delayMs before the answer, earliest first.
+    EmulatorReply leadIn;
 };
 
 // A servo of either family on the emulated line. It answers connect, read,
