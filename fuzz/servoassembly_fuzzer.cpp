@@ -1,12 +1,16 @@
-// Servo answers put together from adapter pieces: any pieces with any
-// pauses never make the buffer hold more than one answer and a byte, and an
-// answer cut anywhere, with pauses up to two ticks, is seen exactly once
-// and whole. The loop below plays the scheduler's part: one tick, then the
-// pieces that came before the next.
+// Servo answers put together from adapter pieces. Whatever the pieces and
+// pauses: the buffer stays within its bound, and a frame is taken only when
+// its header and sum check out or when it was the one 92-byte read between
+// two ticks. A checked answer behind junk, cut into USB-sized pieces with
+// any pauses while it is awaited, is taken exactly once and whole. The loop
+// below plays the scheduler's part: one tick, then the reads that came
+// before the next.
 //
-// Input: byte 0 chooses the mode (bit 0: 1 = cut a 92-byte answer taken
-// from bytes 1..92; 0 = arbitrary pieces). The rest is read as pairs
-// (piece length, pause in ticks).
+// Input: byte 0 chooses the mode (bit 0: 1 = an answer behind junk; 0 =
+// arbitrary reads).
+//   answer:    byte 1 is the junk length (mod 64), then 86 payload bytes,
+//              then the junk, then pairs (read length, pause in ticks).
+//   arbitrary: triples (read length, pause in ticks, 1 = an operation pending).
 
 #include "fuzzsupport.h"
 #include "servo/answerassembly.h"
@@ -16,73 +20,94 @@
 
 namespace {
 
+constexpr int MaxUsbPacket = 64;
+
 struct Line {
     QByteArray rx;
+    ServoAnswer::Intake intake;
     quint64 tick = 0;
-    quint64 lastPieceTick = 0;
-    QVector<QByteArray> answers;
+    bool pending = true;
+    QVector<QByteArray> readsSinceTick;
+    QVector<QByteArray> taken;
 
     void receive(const QByteArray &piece)
     {
-        ServoAnswer::appendPiece(rx, piece);
-        lastPieceTick = tick;
-        FUZZ_CHECK(rx.size() <= ServoFrame::Length + 1);
+        ServoAnswer::appendPiece(rx, intake, piece, tick);
+        if (!piece.isEmpty())
+            readsSinceTick.append(piece);
+        FUZZ_CHECK(rx.size() <= ServoAnswer::HeldLimit);
     }
 
     void runTicks(int count)
     {
         for (int i = 0; i < count; ++i) {
             ++tick;
-            if (rx.size() == ServoFrame::Length) {
-                answers.append(rx);
-                rx.clear();
-            } else if (ServoAnswer::isAbandoned(rx, tick, lastPieceTick)) {
+            const QByteArray frame = ServoAnswer::takeFrame(rx, intake);
+            if (!frame.isEmpty()) {
+                FUZZ_CHECK(frame.size() == ServoFrame::Length);
+                const bool checked = ServoAnswer::findCheckedFrame(frame) == 0;
+                const bool oneRead = readsSinceTick.size() == 1 && readsSinceTick.first() == frame;
+                FUZZ_CHECK(checked || oneRead);
+                taken.append(frame);
+            } else if (!pending && ServoAnswer::isStale(rx, intake, tick)) {
                 rx.clear();
             }
+            FUZZ_CHECK(rx.size() <= ServoAnswer::HeldLimit);
+            readsSinceTick.clear();
         }
     }
 };
 
-void cutAnswer(const uint8_t *data, size_t size)
+void answerBehindJunk(const uint8_t *data, size_t size)
 {
-    QByteArray answer = FuzzSupport::bytesOf(data, qMin<size_t>(size, ServoFrame::Length));
-    answer.append(QByteArray(ServoFrame::Length - answer.size(), '\0'));
+    if (size == 0)
+        return;
+    const int junkLength = data[0] % MaxUsbPacket;
+    size_t at = 1;
+    const QByteArray payload = FuzzSupport::bytesOf(data + at, qMin<size_t>(size - at, 86));
+    at += size_t(payload.size());
+    const QByteArray answer = buildServoRequest(ServoFrame::StdFamily, READ_ANSWER, payload);
+    // No header byte in the junk, so nothing in it can check out.
+    QByteArray junk = FuzzSupport::bytesOf(data + at, qMin<size_t>(size - at, size_t(junkLength)));
+    at += size_t(junk.size());
+    junk.replace(char(ServoFrame::Header), char(ServoFrame::Header + 1));
+    const QByteArray stream = junk + answer;
+
     Line line;
-    size_t at = ServoFrame::Length;
     int sent = 0;
-    while (sent < ServoFrame::Length) {
-        const int left = ServoFrame::Length - sent;
-        int length = left;
+    while (sent < stream.size()) {
+        const int left = stream.size() - sent;
+        int length = qMin(left, MaxUsbPacket);
         int pause = 1;
         if (at + 1 < size) {
-            length = qBound(1, int(data[at]) % 65, left); // USB packets carry at most 64 bytes
-            pause = data[at + 1] % 3;                     // up to two ticks, 20 to 30 ms
+            length = qBound(1, int(data[at]) % (MaxUsbPacket + 1), qMin(left, MaxUsbPacket));
+            pause = data[at + 1] % 13; // an awaited answer's pieces wait for its rest
             at += 2;
         }
-        line.receive(answer.mid(sent, length));
+        line.receive(stream.mid(sent, length));
         sent += length;
         line.runTicks(pause);
     }
-    line.runTicks(int(ServoAnswer::SilenceTicks) + 1);
-    FUZZ_CHECK(line.answers.size() == 1);
-    FUZZ_CHECK(line.answers.first() == answer);
+    line.runTicks(1);
+    FUZZ_CHECK(line.taken.size() == 1);
+    FUZZ_CHECK(line.taken.first() == answer);
     FUZZ_CHECK(line.rx.isEmpty());
 }
 
-void arbitraryPieces(const uint8_t *data, size_t size)
+void arbitraryReads(const uint8_t *data, size_t size)
 {
     Line line;
     QByteArray filler(256, '\x5A');
-    for (size_t at = 0; at + 1 < size; at += 2) {
+    for (size_t at = 0; at + 2 < size; at += 3) {
         const int length = data[at];
         for (int i = 0; i < length; ++i)
-            filler[i] = char(data[at] ^ i);
+            filler[i] = char(data[at] ^ (i * 31));
+        line.pending = data[at + 2] & 1;
         line.receive(filler.left(length));
         line.runTicks(data[at + 1] % 8);
     }
+    line.pending = false;
     line.runTicks(int(ServoAnswer::SilenceTicks) + 1);
-    for (const QByteArray &answer : line.answers)
-        FUZZ_CHECK(answer.size() == ServoFrame::Length);
     FUZZ_CHECK(line.rx.isEmpty());
 }
 
@@ -93,8 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     if (data[0] & 1)
-        cutAnswer(data + 1, size - 1);
+        answerBehindJunk(data + 1, size - 1);
     else
-        arbitraryPieces(data + 1, size - 1);
+        arbitraryReads(data + 1, size - 1);
     return 0;
 }

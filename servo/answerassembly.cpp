@@ -2,6 +2,8 @@
 
 void ServoAnswer::appendPiece(QByteArray &rx, Intake &intake, const QByteArray &piece, quint64 tick)
 {
+    if (piece.isEmpty())
+        return; // a read that brought nothing is no piece
     if (rx.isEmpty())
         intake = Intake();
     rx.append(piece);
