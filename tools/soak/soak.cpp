@@ -12,6 +12,7 @@
 
 #include "lcd/lcdframe.h"
 #include "servo/servoframes.h"
+#include "servo/servolink.h"
 #include "tools/emulator/adapteroptions.h"
 
 #include <QApplication>
@@ -43,10 +44,11 @@ enum class Fault {
     ReadAnsweredTwice, // read succeeds, the copy is taken as the servo leaving
     UnaskedFrame,      // a frame while idle: the servo left
     GarbageWhileIdle,  // dropped, nothing happens
-    WriteBadChecksum,  // still accepted
+    WriteBadChecksum,  // still accepted when it comes in one piece
     PortLost,          // the adapter is pulled while connected
     DisconnectSilent,  // "Disconnect servo fail!" after 1 s, still connected
     ReadSplit,         // the pieces are put together: the read succeeds
+    ReadBehindStray,   // an old answer's tail and a stray byte first: the read succeeds
     CardDropsAnswer,   // the upgrade resends and succeeds
     CardStrayBytes,    // the upgrade succeeds
     CardAnswersTwice,  // the upgrade succeeds
@@ -59,9 +61,9 @@ struct Weighted {
     int weight;
 };
 const Weighted ServoFaultMix[] = {
-    {Fault::ReadAnsweredTwice, 6}, {Fault::UnaskedFrame, 6}, {Fault::GarbageWhileIdle, 6},
-    {Fault::WriteBadChecksum, 6},  {Fault::PortLost, 4},     {Fault::DisconnectSilent, 3},
-    {Fault::ReadSplit, 6},
+    {Fault::ReadAnsweredTwice, 6}, {Fault::UnaskedFrame, 6},    {Fault::GarbageWhileIdle, 6},
+    {Fault::WriteBadChecksum, 6},  {Fault::PortLost, 4},        {Fault::DisconnectSilent, 3},
+    {Fault::ReadSplit, 6},         {Fault::ReadBehindStray, 6},
 };
 const Weighted CardFaultMix[] = {
     {Fault::CardStrayBytes, 4},  {Fault::CardAnswersTwice, 4}, {Fault::CardPortLost, 3},
@@ -279,6 +281,11 @@ private:
         } else if (fault == Fault::ReadSplit) {
             readFaults.splitAt = 50;
             readFaults.splitGapMs = 25;
+        } else if (fault == Fault::ReadBehindStray) {
+            QByteArray oldTail = m_rig.emulator().servo().answer(WRITE_ANSWER).right(30);
+            oldTail[2] = char(READ_ANSWER); // what a mixed frame would be taken for
+            readFaults.delayMs = 50;
+            readFaults.leadIn = {{oldTail, 30}, {QByteArray(1, char(ServoFrame::Header)), 10}};
         }
         m_rig.emulator().servo().setFaults(readFaults);
         clearLog();
@@ -295,10 +302,12 @@ private:
                 return;
         } else {
             expectBoxes({}, "read");
-            if (logged(ReadServo))
-                ++m_successes;
-            else
+            if (!logged(ReadServo))
                 unexpectedOutcome(QStringLiteral("read: no success line"));
+            else if (m_rig.link()->stdBlock != m_rig.emulator().servo().block())
+                unexpectedOutcome(QStringLiteral("read: the block held is not the servo's"));
+            else
+                ++m_successes;
         }
         m_rig.emulator().servo().clearFaults();
 
@@ -309,6 +318,8 @@ private:
             ServoFaults writeFaults;
             writeFaults.replacement = answer;
             m_rig.emulator().servo().setFaults(writeFaults);
+            // Only an answer in one piece goes unchecked.
+            m_rig.emulator().setDelivery(DeviceEmulator::Delivery::Whole);
         }
         clearLog();
         const int writesBefore = m_rig.emulator().servo().writesStored();
@@ -320,6 +331,7 @@ private:
         else
             unexpectedOutcome(QStringLiteral("write: no success line or nothing stored"));
         m_rig.emulator().servo().clearFaults();
+        applyAdapter();
 
         // Disconnect.
         if (fault == Fault::DisconnectSilent) {
