@@ -187,6 +187,8 @@ void TestFraming::uncheckedOnlyInOnePiece()
     QFETCH(QList<int>, pieces);
     QFETCH(bool, taken);
     EmulatedWindow &r = *rig;
+    // The test cuts the pieces itself; the line must carry each one whole.
+    r.emulator().setDelivery(DeviceEmulator::Delivery::Whole);
     RIG_CONNECT(r);
 
     // The ticks are the test's from here, so it knows what falls between them.
