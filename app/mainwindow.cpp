@@ -3,7 +3,7 @@
 
 #include "lcd/lcdrequester.h"
 #include "servo/answerassembly.h"
-#include "servo/lowlatency.h"
+#include "servo/serialline.h"
 #include "servo/servolink.h"
 #include "ui/mainwindowform.h"
 #include "ui/styling.h"

@@ -11,7 +11,7 @@
 #include "programtexts.h"
 #include "quillomartest.h"
 
-#include "servo/lowlatency.h"
+#include "servo/serialline.h"
 #include "tools/emulator/deviceemulator.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "servo/lowlatency.h"
+#include "servo/serialline.h"
 
 #include <QSerialPort>
 
