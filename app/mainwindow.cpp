@@ -159,11 +159,7 @@ bool MainWindow::formMatchesServo()
 bool MainWindow::openPortFromList()
 {
     serialPort->setPortName(ui->comboBox_com->currentText());
-    serialPort->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections);
-    serialPort->setDataBits(QSerialPort::Data8);
-    serialPort->setParity(QSerialPort::NoParity);
-    serialPort->setStopBits(QSerialPort::OneStop);
-    serialPort->setFlowControl(QSerialPort::NoFlowControl);
+    applyLineSettings(serialPort);
     if (!serialPort->open(QIODevice::ReadWrite)) {
         showError(serialPort->errorString());
         return false;

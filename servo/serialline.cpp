@@ -7,6 +7,15 @@
 #include <sys/ioctl.h>
 #endif
 
+void applyLineSettings(QSerialPort *port)
+{
+    port->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections);
+    port->setDataBits(QSerialPort::Data8);
+    port->setParity(QSerialPort::NoParity);
+    port->setStopBits(QSerialPort::OneStop);
+    port->setFlowControl(QSerialPort::NoFlowControl);
+}
+
 int requestLowLatency(QSerialPort *port)
 {
 #ifdef Q_OS_LINUX
