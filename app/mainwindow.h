@@ -25,6 +25,7 @@
 // upgrade and lcd_Ticks (10 ms) the servo, not the other way round; the
 // form's tab_2 is tab 0 (Settings).
 
+#include "lcd/firmwareimage.h"
 #include "lcd/lcdstate.h"
 #include "params/paramview.h"
 #include "servo/servoop.h"
@@ -54,7 +55,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr int MaxImageWords = 60000;
+    static constexpr int MaxImageWords = int(MaxFirmwareBytes / 4);
 
     explicit MainWindow(QWidget *parent = nullptr, PortEnumerator portEnumerator = PortEnumerator());
     ~MainWindow() override;
