@@ -4,6 +4,7 @@
 // test function.
 #include "emulatedwindow.h"
 #include "fixtures.h"
+#include "formvalues.h"
 #include "programtexts.h"
 #include "quillomartest.h"
 

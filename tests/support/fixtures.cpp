@@ -3,10 +3,6 @@
 #include "lcd/lcdframe.h"
 #include "tools/emulator/lcdcardpersona.h"
 #include "tools/emulator/servopersona.h"
-#include "ui/mainwindowform.h"
-
-#include <QComboBox>
-#include <QSpinBox>
 
 namespace Fixture {
 
@@ -99,13 +95,6 @@ QByteArray stdFixtureBlockReencoded()
 QByteArray vorFixtureBlock()
 {
     return wordsToBlock({100, 1300, 3, 200, 160, 35, 2104, 5, 2005, 0x1234, 0xBEEF});
-}
-
-QVector<int> formValues(const MainWindowForm *form)
-{
-    return {form->spinBox_1->value(), form->spinBox_2->value(),         form->spinBox_3->value(),
-            form->spinBox_4->value(), form->spinBox_5->value(),         form->spinBox_6->value(),
-            form->spinBox_7->value(), form->comboBox_s8->currentIndex()};
 }
 
 QVector<QByteArray> expectedRunFrames(const QByteArray &image)

@@ -8,8 +8,6 @@
 
 #include <initializer_list>
 
-class MainWindowForm;
-
 namespace Fixture {
 
 // Little-endian words, as blocks and frames carry them.
@@ -50,9 +48,6 @@ QByteArray stdFixtureBlockReencoded();
 // Turn Boost 1300 (1), Dead Band 3, Response 200 (2), Max Torque 160 (7),
 // Turn Brake 35 (1), Center 2104 (2), Soft Start 5 (on), two carried words.
 QByteArray vorFixtureBlock();
-
-// Spin boxes 1..7, then the Soft Start index.
-QVector<int> formValues(const MainWindowForm *form);
 
 // The frames a clean upgrade run of `image` puts on the line, in order.
 QVector<QByteArray> expectedRunFrames(const QByteArray &image);
