@@ -5,9 +5,7 @@
 // listed by the enumerator seam the way the platform lists /dev, so other
 // tests making terminals in /dev/pts cannot disturb the counts.
 
-#include "mainwindowtestaccess.h"
-#include "modalcatcher.h"
-#include "quillomartest.h"
+#include "windowtestcase.h"
 
 #include "tools/emulator/deviceemulator.h"
 
@@ -82,55 +80,44 @@ private:
 
 } // namespace
 
-class PortWatchTest : public QObject
+class PortWatchTest : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QuillomarTest::initApplication(); }
-    void init();
-    void cleanup();
-
     void idleListedPortsAreLeftAlone();
     void changesReachTheList_data();
     void changesReachTheList();
     void busyPortIsRetriedEachSecond();
 
 private:
+    void setUp() override;
+    void tearDown() override;
     // A new pseudo-terminal, linked into the private device folder.
     QString plugIn(const QString &linkName);
     void unplug(const QString &linkName);
     QString link(const QString &linkName) const { return devices->filePath(linkName); }
     QStringList knownPorts() const { return MainWindowTestAccess::knownPorts(*window); }
     void createWindow();
-    // Waits for `count` real ticks of comTimer.
-    bool waitForComTicks(int count);
 
     std::unique_ptr<QTemporaryDir> devices;
     std::map<QString, std::unique_ptr<DeviceEmulator>> emulators;
     std::unique_ptr<OpenCounter> counter; // per test: terminal numbers come back
     int asks = 0;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<ModalCatcher> catcher;
 };
 
-void PortWatchTest::init()
+void PortWatchTest::setUp()
 {
     devices = std::make_unique<QTemporaryDir>();
     QVERIFY(devices->isValid());
     counter = std::make_unique<OpenCounter>();
     asks = 0;
-    catcher = std::make_unique<ModalCatcher>();
 }
 
-void PortWatchTest::cleanup()
+void PortWatchTest::tearDown()
 {
-    window.reset();
     emulators.clear();
     devices.reset();
-    QCOMPARE(catcher->boxTexts(), QStringList());
-    catcher.reset();
-    QVERIFY(QuillomarTest::noStrayWindows());
 }
 
 QString PortWatchTest::plugIn(const QString &linkName)
@@ -155,7 +142,7 @@ void PortWatchTest::unplug(const QString &linkName)
 
 void PortWatchTest::createWindow()
 {
-    window = std::make_unique<MainWindow>(nullptr, [this] {
+    WindowTestCase::createWindow([this] {
         ++asks;
         QStringList names;
         const QStringList links = QDir(devices->path()).entryList(QDir::System | QDir::Files, QDir::Name);
@@ -163,16 +150,6 @@ void PortWatchTest::createWindow()
             names.append(link(name));
         return names;
     });
-}
-
-bool PortWatchTest::waitForComTicks(int count)
-{
-    QSignalSpy tick(MainWindowTestAccess::comTimer(*window), &QTimer::timeout);
-    while (tick.count() < count) {
-        if (!tick.wait(3000))
-            return false;
-    }
-    return true;
 }
 
 void PortWatchTest::idleListedPortsAreLeftAlone()

@@ -1,9 +1,7 @@
 // The window as built: every widget of the form, the start-up state, the
 // styling and the message log.
 
-#include "mainwindowtestaccess.h"
-#include "modalcatcher.h"
-#include "quillomartest.h"
+#include "windowtestcase.h"
 
 #include "ui/gaugecircle.h"
 
@@ -97,15 +95,11 @@ public:
 
 Q_DECLARE_METATYPE(FontCheck)
 
-class FormTest : public QObject
+class FormTest : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void widgets_data();
     void widgets();
     void stacking_data();
@@ -127,30 +121,9 @@ private slots:
     void messageLogKeepsFourNewest();
 
 private:
+    void setUp() override { createWindow(); }
     QWidget *widget(const QString &name) const;
-
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<ModalCatcher> catcher;
 };
-
-void FormTest::initTestCase()
-{
-    QuillomarTest::initApplication();
-}
-
-void FormTest::init()
-{
-    catcher = std::make_unique<ModalCatcher>();
-    window = std::make_unique<MainWindow>(nullptr, [] { return QStringList(); });
-}
-
-void FormTest::cleanup()
-{
-    window.reset();
-    QVERIFY(QuillomarTest::noStrayWindows());
-    QCOMPARE(catcher->boxTexts(), QStringList());
-    catcher.reset();
-}
 
 QWidget *FormTest::widget(const QString &name) const
 {
@@ -436,7 +409,7 @@ void FormTest::textsGoThroughTranslation()
 {
     MarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    window = std::make_unique<MainWindow>(nullptr, [] { return QStringList(); });
+    createWindow();
     QCoreApplication::removeTranslator(&translator);
     MainWindowForm *ui = MainWindowTestAccess::form(*window);
 
