@@ -200,23 +200,33 @@ bool EmulatedWindow::loadFirmware(const QByteArray &content)
 
 bool EmulatedWindow::connectServo(int timeoutMs)
 {
+    const int boxesBefore = catcher.boxes().size();
     form()->pushButton_connect->click();
     const bool done = runUntil(
         [this] { return buttonText() == ProgramText::DisconnectButton && servoOp() == ServoOp::Idle; },
         timeoutMs);
-    if (!done)
-        qWarning() << "connect did not complete; boxes:" << catcher.boxTexts();
-    return done;
+    return ranClean("connect", done, boxesBefore);
 }
 
 bool EmulatedWindow::readServo(int timeoutMs)
 {
+    const int boxesBefore = catcher.boxes().size();
     form()->pushButton_readData->click();
     const bool done = runUntil([this] { return servoOp() == ServoOp::Idle; }, timeoutMs) &&
                       lastLog() == ProgramText::ReadServo;
-    if (!done)
-        qWarning() << "read did not complete; boxes:" << catcher.boxTexts();
-    return done;
+    return ranClean("read", done, boxesBefore);
+}
+
+bool EmulatedWindow::ranClean(const char *what, bool done, int boxesBefore)
+{
+    const QStringList boxes = catcher.boxTexts().mid(boxesBefore);
+    if (done && boxes.isEmpty())
+        return true;
+    m_error = QStringLiteral("%1 %2; boxes: %3")
+                  .arg(QLatin1String(what), done ? QStringLiteral("ended") : QStringLiteral("did not end"),
+                       boxes.join(QStringLiteral(" | ")));
+    qWarning().noquote() << m_error;
+    return false;
 }
 
 bool EmulatedWindow::waitIdle(int timeoutMs)
