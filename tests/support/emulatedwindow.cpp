@@ -1,13 +1,13 @@
 #include "emulatedwindow.h"
 
 #include "deliveryprofiles.h"
+#include "eventloop.h"
 #include "programtexts.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -15,7 +15,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QTimer>
 
 // Takes a BoxSnapshot the moment a message box is shown.
 class BoxWatcher : public QObject
@@ -246,24 +245,10 @@ void EmulatedWindow::startUpgrade()
 
 bool EmulatedWindow::runUntil(const std::function<bool()> &done, int timeoutMs)
 {
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer check;
-    check.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    check.start(1);
-    loop.exec();
-    return done();
+    return EventLoop::runUntil(done, timeoutMs);
 }
 
 void EmulatedWindow::runFor(int ms)
 {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    EventLoop::runFor(ms);
 }

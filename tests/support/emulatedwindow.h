@@ -116,11 +116,8 @@ public:
     bool waitForServoFrames(int count, int timeoutMs = 3000);
     void startUpgrade();
 
-    // Runs the event loop until `done` holds or `timeoutMs` have passed.
-    // QTest::qWait (behind QTRY_*) sleeps 10 ms between its turns, which
-    // would slow the 1 ms upgrade tick tenfold; a run must see its real pace.
+    // EventLoop::runUntil and runFor (eventloop.h), where the tests name the rig.
     static bool runUntil(const std::function<bool()> &done, int timeoutMs);
-    // Runs the event loop for `ms`, as the program would while the user waits.
     static void runFor(int ms);
 
     ModalCatcher catcher;
