@@ -283,24 +283,27 @@ void ServoLinkTest::defaultBlocks_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("modelWord");
-    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QByteArray>("expected"); // the tests' own copy
 
-    QTest::newRow("row 0") << 0 << 4221 << defaultStdBlock(0);
-    QTest::newRow("row 1") << 1 << 4321 << defaultStdBlock(1);
-    QTest::newRow("row 2") << 2 << 4421 << defaultStdBlock(2);
-    QTest::newRow("row 3") << 3 << 0 << defaultVorBlock(0);
-    QTest::newRow("row 4") << 4 << 0 << defaultVorBlock(1);
+    QTest::newRow("row 0") << 0 << 4221 << stdDefaultRow0(4221);
+    QTest::newRow("row 1") << 1 << 4321 << stdDefaultRow0(4321);
+    QTest::newRow("row 2") << 2 << 4421 << stdDefaultRow2();
+    QTest::newRow("row 3") << 3 << 0 << vorDefaultRow0();
+    QTest::newRow("row 4") << 4 << 0 << vorDefaultRow1();
 }
 
 void ServoLinkTest::defaultBlocks()
 {
     QFETCH(int, row);
     QFETCH(int, modelWord);
-    QFETCH(QByteArray, block);
+    QFETCH(QByteArray, expected);
 
     const bool vor = row >= 3;
+    const QByteArray block = vor ? defaultVorBlock(row - 3) : defaultStdBlock(row);
     QCOMPARE(block.size(), vor ? 22 : 86);
     QCOMPARE(int(blockWord(block, vor ? ParamBlock::Vor::ModelWord : ParamBlock::Std::ModelWord)), modelWord);
+    QCOMPARE(block, expected);
+    // The word tables the blocks are built from say the same.
     const quint16 *words = vor ? defaultVorBlocks[row - 3] : defaultStdBlocks[row];
     for (int i = 0; i < block.size() / 2; ++i)
         QCOMPARE(blockWord(block, 2 * i), words[i]);

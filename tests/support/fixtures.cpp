@@ -73,6 +73,16 @@ QByteArray stdDefaultRow2()
                          0,    10,   7,    1,    28,   2,    8, 1,    0,   2,   0,  0,   0});
 }
 
+QByteArray vorDefaultRow0()
+{
+    return wordsToBlock({100, 800, 1, 270, 155, 120, 2048, 0, 0, 45, 0});
+}
+
+QByteArray vorDefaultRow1()
+{
+    return wordsToBlock({95, 1100, 1, 130, 175, 35, 2048, 0, 0, 45, 0});
+}
+
 QByteArray stdFixtureBlock()
 {
     return wordsToBlock({0x1111, 0x2222, 0x3333, 2900, 2048, 1200,   2,      0x4444, 0x5555, 0x6666, 0x7777,

@@ -30,10 +30,14 @@ constexpr quint8 VorFamily = 0xA6;
 // A servo request as it must appear on the wire.
 QByteArray request(quint8 family, quint8 command, const QByteArray &payload = QByteArray());
 
-// Row 0 of the standard default table (models 42xx) with its model word.
+// Row 0 of the standard default table (models 42xx) with its model word;
+// row 1 (43xx) is the same with 4321.
 QByteArray stdDefaultRow0(quint16 modelWord = 4221);
 // Row 2 of the standard default table (model 4421).
 QByteArray stdDefaultRow2();
+// Rows 3 and 4, the vor default table (models 20xx and 21xx; no model word).
+QByteArray vorDefaultRow0();
+QByteArray vorDefaultRow1();
 
 // A standard servo, model word 4205 ("v1.1 H4512V1-05"): Max Power 1350
 // (level 9), position words 2900/2048/1200 (level -7), Turn Brake 28
