@@ -25,7 +25,7 @@ QStringList comboItems(QComboBox *box)
 
 } // namespace
 
-class PortsTest : public WindowTestCase
+class TestPorts : public WindowTestCase
 {
     Q_OBJECT
 
@@ -50,7 +50,7 @@ private:
     int probes = 0;
 };
 
-void PortsTest::setUp()
+void TestPorts::setUp()
 {
     emulators.clear();
     for (int i = 0; i < 3; ++i) {
@@ -62,12 +62,12 @@ void PortsTest::setUp()
     probes = 0;
 }
 
-void PortsTest::tearDown()
+void TestPorts::tearDown()
 {
     emulators.clear();
 }
 
-void PortsTest::createWindow()
+void TestPorts::createWindow()
 {
     WindowTestCase::createWindow([this] {
         ++probes;
@@ -75,7 +75,7 @@ void PortsTest::createWindow()
     });
 }
 
-void PortsTest::initialFill_data()
+void TestPorts::initialFill_data()
 {
     QTest::addColumn<QList<int>>("listed"); // emulator indexes; -1: a path that does not exist
     QTest::addColumn<QList<int>>("expected");
@@ -87,7 +87,7 @@ void PortsTest::initialFill_data()
     QTest::newRow("only vanished ports") << QList<int> {-1} << QList<int> {};
 }
 
-void PortsTest::initialFill()
+void TestPorts::initialFill()
 {
     QFETCH(QList<int>, listed);
     QFETCH(QList<int>, expected);
@@ -113,7 +113,7 @@ void PortsTest::initialFill()
     }
 }
 
-void PortsTest::equalListLeavesTheBoxAlone()
+void TestPorts::equalListLeavesTheBoxAlone()
 {
     candidates = QStringList {port(0), port(1)};
     createWindow();
@@ -132,7 +132,7 @@ void PortsTest::equalListLeavesTheBoxAlone()
     QCOMPARE(MainWindowTestAccess::knownPorts(*window), (QStringList {port(0), port(1)}));
 }
 
-void PortsTest::changedListRebuilds_data()
+void TestPorts::changedListRebuilds_data()
 {
     QTest::addColumn<QList<int>>("after"); // emulator indexes; -1: a path that does not exist
     QTest::addColumn<QList<int>>("expected");
@@ -145,7 +145,7 @@ void PortsTest::changedListRebuilds_data()
     QTest::newRow("all gone") << QList<int> {} << QList<int> {};
 }
 
-void PortsTest::changedListRebuilds()
+void TestPorts::changedListRebuilds()
 {
     QFETCH(QList<int>, after);
     QFETCH(QList<int>, expected);
@@ -167,7 +167,7 @@ void PortsTest::changedListRebuilds()
     QCOMPARE(portBox()->currentIndex(), expectedNames.isEmpty() ? -1 : 0);
 }
 
-void PortsTest::busyPortIsListedOnceReleased()
+void TestPorts::busyPortIsListedOnceReleased()
 {
     candidates = QStringList {port(0), port(1)};
     QSerialPort otherProgram;
@@ -185,7 +185,7 @@ void PortsTest::busyPortIsListedOnceReleased()
     QCOMPARE(comboItems(portBox()), (QStringList {port(0), port(1)}));
 }
 
-void PortsTest::noProbeWhileThePortIsOpen()
+void TestPorts::noProbeWhileThePortIsOpen()
 {
     candidates = QStringList {port(0), port(1)};
     createWindow();
@@ -208,5 +208,5 @@ void PortsTest::noProbeWhileThePortIsOpen()
     QVERIFY(probes > probesBefore);
 }
 
-QTEST_MAIN(PortsTest)
+QTEST_MAIN(TestPorts)
 #include "tst_ports.moc"

@@ -80,7 +80,7 @@ private:
 
 } // namespace
 
-class PortWatchTest : public WindowTestCase
+class TestPortWatch : public WindowTestCase
 {
     Q_OBJECT
 
@@ -106,7 +106,7 @@ private:
     int asks = 0;
 };
 
-void PortWatchTest::setUp()
+void TestPortWatch::setUp()
 {
     devices = std::make_unique<QTemporaryDir>();
     QVERIFY(devices->isValid());
@@ -114,13 +114,13 @@ void PortWatchTest::setUp()
     asks = 0;
 }
 
-void PortWatchTest::tearDown()
+void TestPortWatch::tearDown()
 {
     emulators.clear();
     devices.reset();
 }
 
-QString PortWatchTest::plugIn(const QString &linkName)
+QString TestPortWatch::plugIn(const QString &linkName)
 {
     auto emulator = std::make_unique<DeviceEmulator>();
     if (!emulator->open()) {
@@ -134,13 +134,13 @@ QString PortWatchTest::plugIn(const QString &linkName)
     return slave;
 }
 
-void PortWatchTest::unplug(const QString &linkName)
+void TestPortWatch::unplug(const QString &linkName)
 {
     QFile::remove(link(linkName));
     emulators.erase(linkName);
 }
 
-void PortWatchTest::createWindow()
+void TestPortWatch::createWindow()
 {
     WindowTestCase::createWindow([this] {
         ++asks;
@@ -152,7 +152,7 @@ void PortWatchTest::createWindow()
     });
 }
 
-void PortWatchTest::idleListedPortsAreLeftAlone()
+void TestPortWatch::idleListedPortsAreLeftAlone()
 {
     const QString first = plugIn(QStringLiteral("quillomar-ttyA"));
     const QString second = plugIn(QStringLiteral("quillomar-ttyB"));
@@ -175,14 +175,14 @@ void PortWatchTest::idleListedPortsAreLeftAlone()
     QCOMPARE(knownPorts().size(), 2);
 }
 
-void PortWatchTest::changesReachTheList_data()
+void TestPortWatch::changesReachTheList_data()
 {
     QTest::addColumn<bool>("plugging"); // else unplugging
     QTest::newRow("port plugged in") << true;
     QTest::newRow("port unplugged") << false;
 }
 
-void PortWatchTest::changesReachTheList()
+void TestPortWatch::changesReachTheList()
 {
     QFETCH(bool, plugging);
     const QString kept = plugIn(QStringLiteral("quillomar-ttyA"));
@@ -216,7 +216,7 @@ void PortWatchTest::changesReachTheList()
         QCOMPARE(counter->opens(changed), 1);
 }
 
-void PortWatchTest::busyPortIsRetriedEachSecond()
+void TestPortWatch::busyPortIsRetriedEachSecond()
 {
     const QString busy = plugIn(QStringLiteral("quillomar-ttyA"));
     QVERIFY(!busy.isEmpty());
@@ -241,5 +241,5 @@ void PortWatchTest::busyPortIsRetriedEachSecond()
     QCOMPARE(counter->opens(busy), opensWhenListed);
 }
 
-QTEST_MAIN(PortWatchTest)
+QTEST_MAIN(TestPortWatch)
 #include "tst_portwatch.moc"

@@ -32,7 +32,7 @@ QByteArray answerFrame(quint8 family, quint8 type, quint16 stdModel = 4315, quin
 
 } // namespace
 
-class ServoLinkTest : public QObject
+class TestServoLink : public QObject
 {
     Q_OBJECT
 
@@ -52,7 +52,7 @@ private slots:
     void defaultBlocksOutsideTheTables();
 };
 
-void ServoLinkTest::freshLinkHoldsNothing()
+void TestServoLink::freshLinkHoldsNothing()
 {
     RecordingPort port;
     ServoLink link(&port);
@@ -72,7 +72,7 @@ void ServoLinkTest::freshLinkHoldsNothing()
     QVERIFY(port.writes.isEmpty()); // building the link sends nothing
 }
 
-void ServoLinkTest::modelRow_data()
+void TestServoLink::modelRow_data()
 {
     QTest::addColumn<int>("modelWord");
     QTest::addColumn<int>("row");
@@ -94,7 +94,7 @@ void ServoLinkTest::modelRow_data()
     QTest::newRow("-32768") << -32768 << 1000;
 }
 
-void ServoLinkTest::modelRow()
+void TestServoLink::modelRow()
 {
     QFETCH(int, modelWord);
     QFETCH(int, row);
@@ -105,7 +105,7 @@ void ServoLinkTest::modelRow()
 enum class Stored { Nothing, Standard, Vor };
 Q_DECLARE_METATYPE(Stored)
 
-void ServoLinkTest::checkResponse_data()
+void TestServoLink::checkResponse_data()
 {
     QTest::addColumn<int>("family");
     QTest::addColumn<int>("type");
@@ -144,7 +144,7 @@ void ServoLinkTest::checkResponse_data()
     QTest::newRow("type 0xFF") << 0xA5 << 0xFF << false << Stored::Nothing << QStringList {"255"};
 }
 
-void ServoLinkTest::checkResponse()
+void TestServoLink::checkResponse()
 {
     QFETCH(int, family);
     QFETCH(int, type);
@@ -189,7 +189,7 @@ void ServoLinkTest::checkResponse()
     }
 }
 
-void ServoLinkTest::checkResponseRefusesShortFrames_data()
+void TestServoLink::checkResponseRefusesShortFrames_data()
 {
     QTest::addColumn<QByteArray>("frame");
     QTest::newRow("empty") << QByteArray();
@@ -198,7 +198,7 @@ void ServoLinkTest::checkResponseRefusesShortFrames_data()
     QTest::newRow("26-byte vor connect answer") << answerFrame(0xA6, 0xFD).left(26);
 }
 
-void ServoLinkTest::checkResponseRefusesShortFrames()
+void TestServoLink::checkResponseRefusesShortFrames()
 {
     QFETCH(QByteArray, frame);
     ServoLink link(nullptr);
@@ -210,7 +210,7 @@ void ServoLinkTest::checkResponseRefusesShortFrames()
     QVERIFY(link.versionText.isEmpty());
 }
 
-void ServoLinkTest::familySwitchesBackAndForth()
+void TestServoLink::familySwitchesBackAndForth()
 {
     // A read from a standard servo after a vor servo was connected, then the
     // vor servo again: each answer keeps the other family's last block.
@@ -234,7 +234,7 @@ void ServoLinkTest::familySwitchesBackAndForth()
     QVERIFY(link.isVorServo);
 }
 
-void ServoLinkTest::versionText_data()
+void TestServoLink::versionText_data()
 {
     QTest::addColumn<bool>("vor");
     QTest::addColumn<int>("modelWord");
@@ -259,7 +259,7 @@ void ServoLinkTest::versionText_data()
     QTest::newRow("vor 65535") << true << 65535 << "XX-XX-XX" << QStringList {"not find version 55"};
 }
 
-void ServoLinkTest::versionText()
+void TestServoLink::versionText()
 {
     QFETCH(bool, vor);
     QFETCH(int, modelWord);
@@ -279,7 +279,7 @@ void ServoLinkTest::versionText()
     QCOMPARE(debug.lines, debugLines);
 }
 
-void ServoLinkTest::defaultBlocks_data()
+void TestServoLink::defaultBlocks_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("modelWord");
@@ -292,7 +292,7 @@ void ServoLinkTest::defaultBlocks_data()
     QTest::newRow("row 4") << 4 << 0 << vorDefaultRow1();
 }
 
-void ServoLinkTest::defaultBlocks()
+void TestServoLink::defaultBlocks()
 {
     QFETCH(int, row);
     QFETCH(int, modelWord);
@@ -313,7 +313,7 @@ void ServoLinkTest::defaultBlocks()
     }
 }
 
-void ServoLinkTest::defaultBlocksOutsideTheTables()
+void TestServoLink::defaultBlocksOutsideTheTables()
 {
     // Row 1 is row 0 with another model word.
     QByteArray row1 = defaultStdBlock(1);
@@ -328,5 +328,5 @@ void ServoLinkTest::defaultBlocksOutsideTheTables()
     QVERIFY(defaultVorBlock(int(UnsupportedModelRow) - 3).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(ServoLinkTest)
+QTEST_GUILESS_MAIN(TestServoLink)
 #include "tst_servolink.moc"

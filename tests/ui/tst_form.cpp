@@ -95,7 +95,7 @@ public:
 
 Q_DECLARE_METATYPE(FontCheck)
 
-class FormTest : public WindowTestCase
+class TestForm : public WindowTestCase
 {
     Q_OBJECT
 
@@ -125,14 +125,14 @@ private:
     QWidget *widget(const QString &name) const;
 };
 
-QWidget *FormTest::widget(const QString &name) const
+QWidget *TestForm::widget(const QString &name) const
 {
     if (name == QLatin1String("MainWindow"))
         return window.get();
     return window->findChild<QWidget *>(name);
 }
 
-void FormTest::widgets_data()
+void TestForm::widgets_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("className");
@@ -223,7 +223,7 @@ void FormTest::widgets_data()
     row("statusBar", "QStatusBar", "MainWindow", QRect(), N, QString());
 }
 
-void FormTest::widgets()
+void TestForm::widgets()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, className);
@@ -261,7 +261,7 @@ void FormTest::widgets()
         QCOMPARE(w->isHidden(), hidden);
 }
 
-void FormTest::stacking_data()
+void TestForm::stacking_data()
 {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QStringList>("bottomToTop");
@@ -301,7 +301,7 @@ void FormTest::stacking_data()
                                               "pushButton_lcdupgrade", "progressBar"};
 }
 
-void FormTest::stacking()
+void TestForm::stacking()
 {
     QFETCH(QString, parent);
     QFETCH(QStringList, bottomToTop);
@@ -310,7 +310,7 @@ void FormTest::stacking()
     QCOMPARE(childWidgetNames(w), bottomToTop);
 }
 
-void FormTest::ranges_data()
+void TestForm::ranges_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("minimum");
@@ -327,7 +327,7 @@ void FormTest::ranges_data()
     QTest::newRow("progressBar") << "progressBar" << 0 << 100 << 0;
 }
 
-void FormTest::ranges()
+void TestForm::ranges()
 {
     QFETCH(QString, name);
     QFETCH(int, minimum);
@@ -356,7 +356,7 @@ void FormTest::ranges()
     QCOMPARE(bar->value(), initial);
 }
 
-void FormTest::startUpState()
+void TestForm::startUpState()
 {
     MainWindowForm *ui = MainWindowTestAccess::form(*window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Quillomar"));
@@ -405,7 +405,7 @@ void FormTest::startUpState()
     QCOMPARE(gauge->overlayColor(), QColor(255, 170, 127));
 }
 
-void FormTest::textsGoThroughTranslation()
+void TestForm::textsGoThroughTranslation()
 {
     MarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
@@ -472,7 +472,7 @@ const char *const SheetM = "background-image: url(:/img/back2.png);";
 const char *const SheetN = "color: rgb(255, 255, 255);";
 } // namespace
 
-void FormTest::styleSheets_data()
+void TestForm::styleSheets_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("sheet");
@@ -517,7 +517,7 @@ void FormTest::styleSheets_data()
                               << QString();
 }
 
-void FormTest::styleSheets()
+void TestForm::styleSheets()
 {
     QFETCH(QStringList, names);
     QFETCH(QString, sheet);
@@ -528,7 +528,7 @@ void FormTest::styleSheets()
     }
 }
 
-void FormTest::comboItemsHaveWhiteBackgrounds()
+void TestForm::comboItemsHaveWhiteBackgrounds()
 {
     MainWindowForm *ui = MainWindowTestAccess::form(*window);
     const QBrush white(QColor(255, 255, 255, 255), Qt::SolidPattern);
@@ -545,7 +545,7 @@ void FormTest::comboItemsHaveWhiteBackgrounds()
     QVERIFY(!ui->comboBox_com->model()->index(0, 0).isValid());
 }
 
-void FormTest::pressedButtonColour_data()
+void TestForm::pressedButtonColour_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("released");
@@ -558,7 +558,7 @@ void FormTest::pressedButtonColour_data()
     QTest::newRow("D") << "pushButton_p1" << QColor(Qt::black) << blue;
 }
 
-void FormTest::pressedButtonColour()
+void TestForm::pressedButtonColour()
 {
     QFETCH(QString, name);
     QFETCH(QColor, released);
@@ -592,7 +592,7 @@ void FormTest::pressedButtonColour()
     button->setDown(false);
 }
 
-void FormTest::selectedTabIsWhite()
+void TestForm::selectedTabIsWhite()
 {
     MainWindowForm *ui = MainWindowTestAccess::form(*window);
     window->show();
@@ -612,7 +612,7 @@ void FormTest::selectedTabIsWhite()
     QCOMPARE(after.pixelColor(bar->tabRect(1).topLeft() + QPoint(3, 3)), QColor(Qt::white));
 }
 
-void FormTest::backgroundShowsAroundTheForm()
+void TestForm::backgroundShowsAroundTheForm()
 {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -636,7 +636,7 @@ void FormTest::backgroundShowsAroundTheForm()
     QVERIFY(shot.pixelColor(704, 250).value() < 60);
 }
 
-void FormTest::resources()
+void TestForm::resources()
 {
     const QImage background(QStringLiteral(":/img/back2.png"));
     QCOMPARE(background.size(), QSize(720, 428));
@@ -680,7 +680,7 @@ void FormTest::resources()
     QVERIFY2(iconDifference < 25.0, qPrintable(QString::number(iconDifference)));
 }
 
-void FormTest::messageLogKeepsFourNewest()
+void TestForm::messageLogKeepsFourNewest()
 {
     const QByteArray messages[] = {
         "<span style=' color:#0080ff;'>one</span><br/>",
@@ -703,5 +703,5 @@ void FormTest::messageLogKeepsFourNewest()
     QCOMPARE(MainWindowTestAccess::messageLog(*window).size(), 4);
 }
 
-QTEST_MAIN(FormTest)
+QTEST_MAIN(TestForm)
 #include "tst_form.moc"
