@@ -3,7 +3,7 @@
 
 #include "lcd/lcdrequester.h"
 #include "servo/answerassembly.h"
-#include "servo/lowlatency.h"
+#include "servo/serialline.h"
 #include "servo/servolink.h"
 #include "ui/mainwindowform.h"
 #include "ui/styling.h"
@@ -158,11 +158,7 @@ bool MainWindow::formMatchesServo()
 bool MainWindow::openPortFromList()
 {
     serialPort->setPortName(ui->comboBox_com->currentText());
-    serialPort->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections);
-    serialPort->setDataBits(QSerialPort::Data8);
-    serialPort->setParity(QSerialPort::NoParity);
-    serialPort->setStopBits(QSerialPort::OneStop);
-    serialPort->setFlowControl(QSerialPort::NoFlowControl);
+    applyLineSettings(serialPort);
     if (!serialPort->open(QIODevice::ReadWrite)) {
         showError(serialPort->errorString());
         return false;

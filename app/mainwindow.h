@@ -1,30 +1,34 @@
 #pragma once
 // Where things live:
-//   app/     entry and start-up settings (main.cpp, startup.cpp), this
-//            window: fields, construction, receive routing, opening and
-//            closing the port, timer sleep, message log, port-error
-//            handling (mainwindow.cpp), port discovery and the device-folder
-//            watch (mainwindow_ports.cpp), every text the window shows the
-//            user (messages.h)
+//   app/     entry and start-up settings (main.cpp, startup.cpp), and this
+//            window, the only code that touches widgets and timers: fields,
+//            construction, receive routing, opening and closing the port,
+//            timer sleep, message log, port-error handling (mainwindow.cpp);
+//            the 10 ms scheduler (lcd_Ticks), connect/read/reset-default and
+//            the test positions (mainwindow_servo.cpp); showing and collecting
+//            the parameters, the write handler, parameter files
+//            (mainwindow_params.cpp); the 1 ms upgrade sequence
+//            (System_Ticks) and its two buttons (mainwindow_lcd.cpp); port
+//            discovery and the device-folder watch (mainwindow_ports.cpp);
+//            every text the window shows the user (messages.h)
 //   ui/      the form (MainWindowForm), styling, resources, GaugeCircle
 //   servo/   servo frames, ServoLink, answers put together from pieces
-//            (answerassembly), the driver's low-latency request
-//            (lowlatency), the 10 ms scheduler (lcd_Ticks),
-//            connect/read/reset-default handlers, test positions
-//   params/  block layouts, decode/encode (paramcodec.cpp, members of
-//            ServoLink), default blocks, the write handler, parameter files
-//   lcd/     LCD-card frames and CRCs, LcdRequester, the 1 ms upgrade
-//            sequence (System_Ticks) and its two button handlers
+//            (answerassembly), the serial line's fixed settings and the
+//            driver's low-latency request (serialline)
+//   params/  block layouts, decode/encode (paramcodec), default blocks,
+//            parameter files
+//   lcd/     LCD-card frames and CRCs, LcdRequester, firmware images
 //   tools/   device emulator (servo and LCD card on a pseudo-terminal, with
 //            the delivery of USB adapters), soak program, CI scripts, artwork
-// Protocol code (servo/, params/, lcd/ without mainwindow_*.cpp) needs only
-// Qt Core and SerialPort; the mainwindow_*.cpp files are this class's slots.
+// servo/, params/ and lcd/ are the protocol library: Qt Core and SerialPort
+// only, no widget, no timer, no text of messages.h.
 //
 // Some names are fixed and misleading on purpose: do not "fix" them.
 // receieve_bytes_update is spelled so; System_Ticks (1 ms) drives the LCD
 // upgrade and lcd_Ticks (10 ms) the servo, not the other way round; the
 // form's tab_2 is tab 0 (Settings).
 
+#include "lcd/firmwareimage.h"
 #include "lcd/lcdstate.h"
 #include "params/paramview.h"
 #include "servo/answerassembly.h"
@@ -55,7 +59,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr int MaxImageWords = 60000;
+    static constexpr int MaxImageWords = int(MaxFirmwareBytes / 4);
 
     explicit MainWindow(QWidget *parent = nullptr, PortEnumerator portEnumerator = PortEnumerator());
     ~MainWindow() override;

@@ -6,10 +6,9 @@
 // in " <br/>" or "<br/>" and are styled "color:" or " color:...;" each their
 // own way, "Default servo  success!" has two spaces. Do not tidy them.
 // The tests keep their own copy (tests/support/programtexts.h), so a change
-// here has to be made there on purpose.
-//
-// Plain character arrays: the protocol library uses some of them and needs
-// only Qt Core.
+// here has to be made there on purpose. The protocol library never sees
+// them: it reports by enum (FirmwareLoad, LcdResult, ...) and the window
+// picks the text.
 
 namespace Messages {
 
@@ -37,7 +36,7 @@ constexpr char BeginUpdateSuccess[] =
     "<span style=' color:#0080ff;'>Begin update LCD card success!</span><br/>";
 constexpr char UpgradeLcdSuccess[] = "<span style=' color:#0080ff;'>Upgrade LCD card success!</span><br/>";
 constexpr char UpgradeLcdFail[] = "<span style=' color:#ff0000;'>Upgrade LCD card fail!</span><br/>";
-// Posted on every Request tick while the card is silent.
+// Posted every 1000 ticks (a second) while the card is silent before its first answer.
 constexpr char ConnectLcdWait[] = "Connect.<pre>\r\n</pre>";
 
 // Error boxes (QMessageBox::critical, titled ErrorTitle).

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(image.startsWith(contents));
         for (int i = contents.size(); i < image.size(); ++i)
             FUZZ_CHECK(quint8(image[i]) == 0xFF);
-        FUZZ_CHECK(firmwareImageProblem(image).isEmpty());
+        FUZZ_CHECK(checkFirmwareImage(image) == FirmwareLoad::Loaded);
         const QVector<quint32> words = imageWords(image);
         FUZZ_CHECK(words.size() == image.size() / 4);
         imageCrc32(words.constData(), quint16(words.size()));
@@ -91,9 +91,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // reaches it without a load).
     const bool sendable =
         !contents.isEmpty() && contents.size() <= MaxFirmwareBytes && contents.size() % 4 == 0;
-    if (contents.isEmpty() || contents.size() > MaxFirmwareBytes)
-        FUZZ_CHECK(!firmwareImageProblem(contents).isEmpty());
+    if (contents.isEmpty())
+        FUZZ_CHECK(checkFirmwareImage(contents) == FirmwareLoad::Empty);
+    else if (contents.size() > MaxFirmwareBytes)
+        FUZZ_CHECK(checkFirmwareImage(contents) == FirmwareLoad::TooLarge);
     else if (sendable)
-        FUZZ_CHECK(firmwareImageProblem(contents).isEmpty());
+        FUZZ_CHECK(checkFirmwareImage(contents) == FirmwareLoad::Loaded);
     return 0;
 }

@@ -1,5 +1,4 @@
 #include "lcd/firmwareimage.h"
-#include "app/messages.h"
 
 #include <QDebug>
 #include <QFile>
@@ -35,11 +34,11 @@ FirmwareLoad loadFirmwareImage(const QString &path, QByteArray &image)
     return FirmwareLoad::Loaded;
 }
 
-QString firmwareImageProblem(const QByteArray &image)
+FirmwareLoad checkFirmwareImage(const QByteArray &image)
 {
     if (image.isEmpty())
-        return QString::fromLatin1(Messages::FirmwareEmpty);
+        return FirmwareLoad::Empty;
     if (image.size() > MaxFirmwareBytes)
-        return QString::fromLatin1(Messages::FirmwareTooLarge);
-    return QString();
+        return FirmwareLoad::TooLarge;
+    return FirmwareLoad::Loaded;
 }

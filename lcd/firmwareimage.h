@@ -2,8 +2,11 @@
 #include <QByteArray>
 #include <QString>
 
-// Largest image the upgrade can carry: 60000 words.
+// Largest image the upgrade can carry: 60000 words. The finish frame gives
+// the card the number of words in 16 bits.
 constexpr qint64 MaxFirmwareBytes = 240000;
+static_assert(MaxFirmwareBytes % 4 == 0, "the limit is a whole number of words");
+static_assert(MaxFirmwareBytes / 4 <= 0xFFFF, "the finish frame counts the words in 16 bits");
 constexpr char FirmwareFileName[] = "Quillomar.bin";
 
 enum class FirmwareLoad {
@@ -18,5 +21,6 @@ enum class FirmwareLoad {
 // of 4. `image` is only changed on Loaded.
 FirmwareLoad loadFirmwareImage(const QString &path, QByteArray &image);
 
-// Why an image cannot be sent, or an empty string when it can.
-QString firmwareImageProblem(const QByteArray &image);
+// Whether `image` can be sent: Loaded, Empty or TooLarge. The window turns
+// each result into its text.
+FirmwareLoad checkFirmwareImage(const QByteArray &image);

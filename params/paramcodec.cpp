@@ -1,6 +1,4 @@
-// The parameter codec: ServoLink's block of the current family to and from
-// the levels the form shows (declared in servo/servolink.h).
-#include "servo/servolink.h"
+#include "params/paramcodec.h"
 
 #include "params/paramblock.h"
 
@@ -41,25 +39,26 @@ qint16 signedWord(const QByteArray &block, int offset)
 
 } // namespace
 
-void ServoLink::decodeBlock(ParamView &view) const
+namespace ParamCodec {
+
+void decodeStd(const QByteArray &b, ParamView &view)
 {
     using namespace ParamBlock;
-    if (!isVorServo) {
-        const QByteArray &b = stdBlock;
-        view.centerAdjust = qint16((int(signedWord(b, Std::CenterUpper)) - 3100) / 28);
-        view.modelWord = signedWord(b, Std::ModelWord);
-        view.maxPower = nearestLevel((float(signedWord(b, Std::MaxPower)) - 727.7f) / 72.2f);
-        view.turnBoost = nearestLevel((float(signedWord(b, Std::TurnBoost)) - 4.3f) / 5.6f);
-        view.deadBand = signedWord(b, Std::DeadBand);
-        view.responseLevel = signedWord(b, Std::ResponseLevel);
-        view.maxTorque = signedWord(b, Std::MaxTorque);
-        view.turnBrake = nearestLevel((float(signedWord(b, Std::TurnBrake)) + 3.2f) / 4.3f);
-        view.softStart = signedWord(b, Std::SoftStart);
-        qDebug() << "soft_start" << view.softStart;
-        return;
-    }
+    view.centerAdjust = qint16((int(signedWord(b, Std::CenterUpper)) - 3100) / 28);
+    view.modelWord = signedWord(b, Std::ModelWord);
+    view.maxPower = nearestLevel((float(signedWord(b, Std::MaxPower)) - 727.7f) / 72.2f);
+    view.turnBoost = nearestLevel((float(signedWord(b, Std::TurnBoost)) - 4.3f) / 5.6f);
+    view.deadBand = signedWord(b, Std::DeadBand);
+    view.responseLevel = signedWord(b, Std::ResponseLevel);
+    view.maxTorque = signedWord(b, Std::MaxTorque);
+    view.turnBrake = nearestLevel((float(signedWord(b, Std::TurnBrake)) + 3.2f) / 4.3f);
+    view.softStart = signedWord(b, Std::SoftStart);
+    qDebug() << "soft_start" << view.softStart;
+}
 
-    const QByteArray &b = vorBlock;
+void decodeVor(const QByteArray &b, ParamView &view)
+{
+    using namespace ParamBlock;
     view.modelWord = qint16(blockWord(b, Vor::ModelWord));
     view.maxPower = qint16((int(blockWord(b, Vor::MaxPower)) - 50) / 5);
     view.deadBand = qint16(blockWord(b, Vor::DeadBand));
@@ -93,34 +92,33 @@ void ServoLink::decodeBlock(ParamView &view) const
     }
 }
 
-void ServoLink::encodeBlock(const ParamView &view)
+void encodeStd(QByteArray &b, const ParamView &view)
 {
     using namespace ParamBlock;
-    if (!isVorServo) {
-        QByteArray &b = stdBlock;
-        fitBlock(b, StdLength);
-        const int center = 28 * int(view.centerAdjust);
-        setBlockWord(b, Std::CenterUpper, quint16(center + 3100));
-        setBlockWord(b, Std::CenterMiddle, quint16(center + 2048));
-        setBlockWord(b, Std::CenterLower, quint16(center + 996));
-        setBlockWord(b, Std::ModelWord, quint16(view.modelWord));
-        // Max Power is summed in double with the single-precision offset and
-        // only then narrowed: the servo's tables were made that way (level 4
-        // is 1016, not 1017).
-        const float maxPower = float(double(view.maxPower) * 72.2 + double(727.7f));
-        setBlockWord(b, Std::MaxPower, quint16(nearestLevel(maxPower)));
-        const float turnBoost = float(view.turnBoost) * 5.6f + 4.3f;
-        setBlockWord(b, Std::TurnBoost, quint16(nearestLevel(turnBoost)));
-        setBlockWord(b, Std::DeadBand, quint16(view.deadBand));
-        setBlockWord(b, Std::ResponseLevel, quint16(view.responseLevel));
-        setBlockWord(b, Std::MaxTorque, quint16(view.maxTorque));
-        const float turnBrake = float(view.turnBrake) * 4.3f - 3.2f;
-        setBlockWord(b, Std::TurnBrake, quint16(nearestLevel(turnBrake)));
-        setBlockWord(b, Std::SoftStart, quint16(view.softStart));
-        return;
-    }
+    fitBlock(b, StdLength);
+    const int center = 28 * int(view.centerAdjust);
+    setBlockWord(b, Std::CenterUpper, quint16(center + 3100));
+    setBlockWord(b, Std::CenterMiddle, quint16(center + 2048));
+    setBlockWord(b, Std::CenterLower, quint16(center + 996));
+    setBlockWord(b, Std::ModelWord, quint16(view.modelWord));
+    // Max Power is summed in double with the single-precision offset and
+    // only then narrowed: the servo's tables were made that way (level 4
+    // is 1016, not 1017).
+    const float maxPower = float(double(view.maxPower) * 72.2 + double(727.7f));
+    setBlockWord(b, Std::MaxPower, quint16(nearestLevel(maxPower)));
+    const float turnBoost = float(view.turnBoost) * 5.6f + 4.3f;
+    setBlockWord(b, Std::TurnBoost, quint16(nearestLevel(turnBoost)));
+    setBlockWord(b, Std::DeadBand, quint16(view.deadBand));
+    setBlockWord(b, Std::ResponseLevel, quint16(view.responseLevel));
+    setBlockWord(b, Std::MaxTorque, quint16(view.maxTorque));
+    const float turnBrake = float(view.turnBrake) * 4.3f - 3.2f;
+    setBlockWord(b, Std::TurnBrake, quint16(nearestLevel(turnBrake)));
+    setBlockWord(b, Std::SoftStart, quint16(view.softStart));
+}
 
-    QByteArray &b = vorBlock;
+void encodeVor(QByteArray &b, const ParamView &view)
+{
+    using namespace ParamBlock;
     fitBlock(b, VorLength);
     setBlockWord(b, Vor::MaxPower, quint16(5 * int(view.maxPower) + 50));
     setBlockWord(b, Vor::DeadBand, quint16(view.deadBand));
@@ -135,3 +133,5 @@ void ServoLink::encodeBlock(const ParamView &view)
     if (stepForLevel(vorTurnBoostSteps, view.turnBoost, step))
         setBlockWord(b, Vor::TurnBoost, step);
 }
+
+} // namespace ParamCodec

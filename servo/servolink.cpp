@@ -1,6 +1,7 @@
 #include "servo/servolink.h"
 
 #include "params/paramblock.h"
+#include "params/paramcodec.h"
 #include "servo/servoframes.h"
 
 #include <QDebug>
@@ -131,6 +132,22 @@ quint16 ServoLink::modelRow(qint16 modelWord) const
     if (code < 0)
         return UnsupportedModelRow;
     return modelRows.value(quint16(code), UnsupportedModelRow);
+}
+
+void ServoLink::decodeBlock(ParamView &view) const
+{
+    if (isVorServo)
+        ParamCodec::decodeVor(vorBlock, view);
+    else
+        ParamCodec::decodeStd(stdBlock, view);
+}
+
+void ServoLink::encodeBlock(const ParamView &view)
+{
+    if (isVorServo)
+        ParamCodec::encodeVor(vorBlock, view);
+    else
+        ParamCodec::encodeStd(stdBlock, view);
 }
 
 // Both families spell the model word the same way once it is widened; only

@@ -60,17 +60,9 @@ public:
     // codes and negative words give UnsupportedModelRow (1000).
     quint16 modelRow(qint16 modelWord) const;
 
-    // decodeBlock and encodeBlock live in params/paramcodec.cpp.
-    // Block of the current family (isVorServo) into the record, levels as
-    // the form shows them (not clamped to the controls' ranges). Standard:
-    // all nine fields. Vor: all but Max Torque above 220, Response Level
-    // above 270 and Turn Boost below 400, which leave the field as it was.
-    // Writes the "soft_start" debug line(s).
+    // The parameter codec (params/paramcodec.h) over the block of the
+    // current family (isVorServo).
     void decodeBlock(ParamView &view) const;
-    // The record into the block of the current family (the inverse of
-    // decodeBlock for levels in the controls' ranges). Words the program does
-    // not interpret stay as they were; in the vor family the model word is
-    // not written, and a level outside a step table leaves its word alone.
     void encodeBlock(const ParamView &view);
 
     // Version text into versionText: "v1.<line> <model name>-<tail>" where

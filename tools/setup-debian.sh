@@ -1,11 +1,28 @@
 #!/usr/bin/env bash
-# Installs what building and testing Quillomar needs on Debian 12 (run as root).
+# Installs what building, testing and running Quillomar needs on Debian 12.
+# Run it as yourself: it asks for root through sudo for the installation
+# only. Run as root (a fresh machine may have no sudo), it runs as it is.
 set -euo pipefail
-export DEBIAN_FRONTEND=noninteractive
-apt-get update
-apt-get install -y --no-install-recommends \
+
+as_root() {
+    if ((EUID == 0)); then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "setup-debian.sh: installing packages needs root, and sudo is not installed;" >&2
+        echo "run it as root once (su -c 'bash tools/setup-debian.sh')" >&2
+        exit 1
+    fi
+}
+
+# Compiler and build tools; Qt 5 (the default) and Qt 6 with their serial
+# port modules; the form's fonts; Xvfb, xrdb and Xlib for the tests that run
+# the window on a private display (the launch checks, text fit).
+as_root env DEBIAN_FRONTEND=noninteractive apt-get update
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
     ca-certificates cmake make g++ pkg-config \
     qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev \
     qt6-base-dev qt6-serialport-dev \
     fonts-wqy-microhei fonts-dejavu-core fonts-dejavu-extra \
-    xvfb x11-xserver-utils
+    xvfb x11-xserver-utils libx11-dev

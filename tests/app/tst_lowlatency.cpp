@@ -11,7 +11,7 @@
 #include "programtexts.h"
 #include "quillomartest.h"
 
-#include "servo/lowlatency.h"
+#include "servo/serialline.h"
 #include "tools/emulator/deviceemulator.h"
 
 #include <QComboBox>
@@ -105,7 +105,7 @@ QString openRealPort(QSerialPort &port)
             QSKIP(qPrintable(missing));             \
     } while (false)
 
-class LowLatencyTest : public QObject
+class TestLowLatency : public QObject
 {
     Q_OBJECT
 
@@ -120,7 +120,7 @@ private slots:
     void windowGivesTheFlagBack();
 };
 
-void LowLatencyTest::pseudoTerminalRefusesQuietly()
+void TestLowLatency::pseudoTerminalRefusesQuietly()
 {
     DeviceEmulator emulator;
     QVERIFY2(emulator.open(), qPrintable(emulator.errorString()));
@@ -149,14 +149,14 @@ void LowLatencyTest::pseudoTerminalRefusesQuietly()
     QVERIFY(port.waitForBytesWritten(1000));
 }
 
-void LowLatencyTest::driverGetsItsFlagBack_data()
+void TestLowLatency::driverGetsItsFlagBack_data()
 {
     QTest::addColumn<bool>("onBefore");
     QTest::newRow("off before") << false;
     QTest::newRow("already on") << true;
 }
 
-void LowLatencyTest::driverGetsItsFlagBack()
+void TestLowLatency::driverGetsItsFlagBack()
 {
     QFETCH(bool, onBefore);
     QSerialPort port;
@@ -177,7 +177,7 @@ void LowLatencyTest::driverGetsItsFlagBack()
     QVERIFY(setDriverFlags(port, original));
 }
 
-void LowLatencyTest::windowGivesTheFlagBack_data()
+void TestLowLatency::windowGivesTheFlagBack_data()
 {
     QTest::addColumn<bool>("closeTheWindow"); // else the silent servo fails the connect
     QTest::newRow("connect fails") << false;
@@ -186,7 +186,7 @@ void LowLatencyTest::windowGivesTheFlagBack_data()
 
 // Nothing is attached to the real port: the window connects, hears nothing
 // and gives the port up, or is closed while it waits.
-void LowLatencyTest::windowGivesTheFlagBack()
+void TestLowLatency::windowGivesTheFlagBack()
 {
     QFETCH(bool, closeTheWindow);
     QSerialPort probe;
@@ -215,5 +215,5 @@ void LowLatencyTest::windowGivesTheFlagBack()
     QVERIFY(setDriverFlags(probe, original));
 }
 
-QTEST_MAIN(LowLatencyTest)
+QTEST_MAIN(TestLowLatency)
 #include "tst_lowlatency.moc"

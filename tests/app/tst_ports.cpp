@@ -2,9 +2,7 @@
 // that open right now, follows changes once a second, and is left alone
 // while the window's own port is open.
 
-#include "mainwindowtestaccess.h"
-#include "modalcatcher.h"
-#include "quillomartest.h"
+#include "windowtestcase.h"
 
 #include "tools/emulator/deviceemulator.h"
 
@@ -27,15 +25,11 @@ QStringList comboItems(QComboBox *box)
 
 } // namespace
 
-class PortsTest : public QObject
+class TestPorts : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void initialFill_data();
     void initialFill();
     void equalListLeavesTheBoxAlone();
@@ -45,25 +39,18 @@ private slots:
     void noProbeWhileThePortIsOpen();
 
 private:
+    void setUp() override;
+    void tearDown() override;
     void createWindow();
     QString port(int index) const { return emulators[index]->slavePath(); }
     QComboBox *portBox() const { return MainWindowTestAccess::form(*window)->comboBox_com; }
-    // Waits for the next real tick of comTimer.
-    bool waitForComTick();
 
     std::vector<std::unique_ptr<DeviceEmulator>> emulators;
     QStringList candidates;
     int probes = 0;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<ModalCatcher> catcher;
 };
 
-void PortsTest::initTestCase()
-{
-    QuillomarTest::initApplication();
-}
-
-void PortsTest::init()
+void TestPorts::setUp()
 {
     emulators.clear();
     for (int i = 0; i < 3; ++i) {
@@ -73,33 +60,22 @@ void PortsTest::init()
     }
     candidates.clear();
     probes = 0;
-    catcher = std::make_unique<ModalCatcher>();
 }
 
-void PortsTest::cleanup()
+void TestPorts::tearDown()
 {
-    window.reset();
     emulators.clear();
-    QVERIFY(QuillomarTest::noStrayWindows());
-    QCOMPARE(catcher->boxTexts(), QStringList());
-    catcher.reset();
 }
 
-void PortsTest::createWindow()
+void TestPorts::createWindow()
 {
-    window = std::make_unique<MainWindow>(nullptr, [this] {
+    WindowTestCase::createWindow([this] {
         ++probes;
         return candidates;
     });
 }
 
-bool PortsTest::waitForComTick()
-{
-    QSignalSpy tick(MainWindowTestAccess::comTimer(*window), &QTimer::timeout);
-    return tick.wait(3000);
-}
-
-void PortsTest::initialFill_data()
+void TestPorts::initialFill_data()
 {
     QTest::addColumn<QList<int>>("listed"); // emulator indexes; -1: a path that does not exist
     QTest::addColumn<QList<int>>("expected");
@@ -111,7 +87,7 @@ void PortsTest::initialFill_data()
     QTest::newRow("only vanished ports") << QList<int> {-1} << QList<int> {};
 }
 
-void PortsTest::initialFill()
+void TestPorts::initialFill()
 {
     QFETCH(QList<int>, listed);
     QFETCH(QList<int>, expected);
@@ -137,7 +113,7 @@ void PortsTest::initialFill()
     }
 }
 
-void PortsTest::equalListLeavesTheBoxAlone()
+void TestPorts::equalListLeavesTheBoxAlone()
 {
     candidates = QStringList {port(0), port(1)};
     createWindow();
@@ -147,8 +123,8 @@ void PortsTest::equalListLeavesTheBoxAlone()
     const int probesBefore = probes;
 
     // The first tick asks the system again and finds the same ports.
-    QVERIFY(waitForComTick());
-    QVERIFY(waitForComTick());
+    QVERIFY(waitForComTicks(1));
+    QVERIFY(waitForComTicks(1));
     QVERIFY(probes > probesBefore);
     QCOMPARE(removed.count(), 0);
     QCOMPARE(inserted.count(), 0);
@@ -156,7 +132,7 @@ void PortsTest::equalListLeavesTheBoxAlone()
     QCOMPARE(MainWindowTestAccess::knownPorts(*window), (QStringList {port(0), port(1)}));
 }
 
-void PortsTest::changedListRebuilds_data()
+void TestPorts::changedListRebuilds_data()
 {
     QTest::addColumn<QList<int>>("after"); // emulator indexes; -1: a path that does not exist
     QTest::addColumn<QList<int>>("expected");
@@ -169,7 +145,7 @@ void PortsTest::changedListRebuilds_data()
     QTest::newRow("all gone") << QList<int> {} << QList<int> {};
 }
 
-void PortsTest::changedListRebuilds()
+void TestPorts::changedListRebuilds()
 {
     QFETCH(QList<int>, after);
     QFETCH(QList<int>, expected);
@@ -191,7 +167,7 @@ void PortsTest::changedListRebuilds()
     QCOMPARE(portBox()->currentIndex(), expectedNames.isEmpty() ? -1 : 0);
 }
 
-void PortsTest::busyPortIsListedOnceReleased()
+void TestPorts::busyPortIsListedOnceReleased()
 {
     candidates = QStringList {port(0), port(1)};
     QSerialPort otherProgram;
@@ -200,7 +176,7 @@ void PortsTest::busyPortIsListedOnceReleased()
 
     createWindow();
     QCOMPARE(MainWindowTestAccess::knownPorts(*window), QStringList {port(1)});
-    QVERIFY(waitForComTick());
+    QVERIFY(waitForComTicks(1));
     QCOMPARE(MainWindowTestAccess::knownPorts(*window), QStringList {port(1)});
 
     otherProgram.close();
@@ -209,7 +185,7 @@ void PortsTest::busyPortIsListedOnceReleased()
     QCOMPARE(comboItems(portBox()), (QStringList {port(0), port(1)}));
 }
 
-void PortsTest::noProbeWhileThePortIsOpen()
+void TestPorts::noProbeWhileThePortIsOpen()
 {
     candidates = QStringList {port(0), port(1)};
     createWindow();
@@ -219,8 +195,8 @@ void PortsTest::noProbeWhileThePortIsOpen()
 
     candidates = QStringList {port(1), port(2)};
     const int probesBefore = probes;
-    QVERIFY(waitForComTick());
-    QVERIFY(waitForComTick());
+    QVERIFY(waitForComTicks(1));
+    QVERIFY(waitForComTicks(1));
     QCOMPARE(probes, probesBefore);
     QCOMPARE(MainWindowTestAccess::knownPorts(*window), (QStringList {port(0), port(1)}));
     QCOMPARE(comboItems(portBox()), (QStringList {port(0), port(1)}));
@@ -232,5 +208,5 @@ void PortsTest::noProbeWhileThePortIsOpen()
     QVERIFY(probes > probesBefore);
 }
 
-QTEST_MAIN(PortsTest)
+QTEST_MAIN(TestPorts)
 #include "tst_ports.moc"

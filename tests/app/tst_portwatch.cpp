@@ -5,9 +5,7 @@
 // listed by the enumerator seam the way the platform lists /dev, so other
 // tests making terminals in /dev/pts cannot disturb the counts.
 
-#include "mainwindowtestaccess.h"
-#include "modalcatcher.h"
-#include "quillomartest.h"
+#include "windowtestcase.h"
 
 #include "tools/emulator/deviceemulator.h"
 
@@ -82,58 +80,47 @@ private:
 
 } // namespace
 
-class PortWatchTest : public QObject
+class TestPortWatch : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QuillomarTest::initApplication(); }
-    void init();
-    void cleanup();
-
     void idleListedPortsAreLeftAlone();
     void changesReachTheList_data();
     void changesReachTheList();
     void busyPortIsRetriedEachSecond();
 
 private:
+    void setUp() override;
+    void tearDown() override;
     // A new pseudo-terminal, linked into the private device folder.
     QString plugIn(const QString &linkName);
     void unplug(const QString &linkName);
     QString link(const QString &linkName) const { return devices->filePath(linkName); }
     QStringList knownPorts() const { return MainWindowTestAccess::knownPorts(*window); }
     void createWindow();
-    // Waits for `count` real ticks of comTimer.
-    bool waitForComTicks(int count);
 
     std::unique_ptr<QTemporaryDir> devices;
     std::map<QString, std::unique_ptr<DeviceEmulator>> emulators;
     std::unique_ptr<OpenCounter> counter; // per test: terminal numbers come back
     int asks = 0;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<ModalCatcher> catcher;
 };
 
-void PortWatchTest::init()
+void TestPortWatch::setUp()
 {
     devices = std::make_unique<QTemporaryDir>();
     QVERIFY(devices->isValid());
     counter = std::make_unique<OpenCounter>();
     asks = 0;
-    catcher = std::make_unique<ModalCatcher>();
 }
 
-void PortWatchTest::cleanup()
+void TestPortWatch::tearDown()
 {
-    window.reset();
     emulators.clear();
     devices.reset();
-    QCOMPARE(catcher->boxTexts(), QStringList());
-    catcher.reset();
-    QVERIFY(QuillomarTest::noStrayWindows());
 }
 
-QString PortWatchTest::plugIn(const QString &linkName)
+QString TestPortWatch::plugIn(const QString &linkName)
 {
     auto emulator = std::make_unique<DeviceEmulator>();
     if (!emulator->open()) {
@@ -147,15 +134,15 @@ QString PortWatchTest::plugIn(const QString &linkName)
     return slave;
 }
 
-void PortWatchTest::unplug(const QString &linkName)
+void TestPortWatch::unplug(const QString &linkName)
 {
     QFile::remove(link(linkName));
     emulators.erase(linkName);
 }
 
-void PortWatchTest::createWindow()
+void TestPortWatch::createWindow()
 {
-    window = std::make_unique<MainWindow>(nullptr, [this] {
+    WindowTestCase::createWindow([this] {
         ++asks;
         QStringList names;
         const QStringList links = QDir(devices->path()).entryList(QDir::System | QDir::Files, QDir::Name);
@@ -165,17 +152,7 @@ void PortWatchTest::createWindow()
     });
 }
 
-bool PortWatchTest::waitForComTicks(int count)
-{
-    QSignalSpy tick(MainWindowTestAccess::comTimer(*window), &QTimer::timeout);
-    while (tick.count() < count) {
-        if (!tick.wait(3000))
-            return false;
-    }
-    return true;
-}
-
-void PortWatchTest::idleListedPortsAreLeftAlone()
+void TestPortWatch::idleListedPortsAreLeftAlone()
 {
     const QString first = plugIn(QStringLiteral("quillomar-ttyA"));
     const QString second = plugIn(QStringLiteral("quillomar-ttyB"));
@@ -198,14 +175,14 @@ void PortWatchTest::idleListedPortsAreLeftAlone()
     QCOMPARE(knownPorts().size(), 2);
 }
 
-void PortWatchTest::changesReachTheList_data()
+void TestPortWatch::changesReachTheList_data()
 {
     QTest::addColumn<bool>("plugging"); // else unplugging
     QTest::newRow("port plugged in") << true;
     QTest::newRow("port unplugged") << false;
 }
 
-void PortWatchTest::changesReachTheList()
+void TestPortWatch::changesReachTheList()
 {
     QFETCH(bool, plugging);
     const QString kept = plugIn(QStringLiteral("quillomar-ttyA"));
@@ -239,7 +216,7 @@ void PortWatchTest::changesReachTheList()
         QCOMPARE(counter->opens(changed), 1);
 }
 
-void PortWatchTest::busyPortIsRetriedEachSecond()
+void TestPortWatch::busyPortIsRetriedEachSecond()
 {
     const QString busy = plugIn(QStringLiteral("quillomar-ttyA"));
     QVERIFY(!busy.isEmpty());
@@ -264,5 +241,5 @@ void PortWatchTest::busyPortIsRetriedEachSecond()
     QCOMPARE(counter->opens(busy), opensWhenListed);
 }
 
-QTEST_MAIN(PortWatchTest)
+QTEST_MAIN(TestPortWatch)
 #include "tst_portwatch.moc"

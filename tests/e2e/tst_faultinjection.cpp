@@ -337,7 +337,7 @@ QList<std::pair<const char *, FaultCase>> faultTable()
 
 Q_DECLARE_METATYPE(FaultCase)
 
-class FaultInjectionTest : public EmulatedTestCase
+class TestFaultInjection : public EmulatedTestCase
 {
     Q_OBJECT
 
@@ -354,13 +354,13 @@ private:
     void checkStillUsable(const QByteArray &firmware, bool upgradeToo);
 };
 
-void FaultInjectionTest::setUpDevice(DeviceEmulator &device)
+void TestFaultInjection::setUpDevice(DeviceEmulator &device)
 {
     device.setLineRate(LineRate);
     device.servo().play(ServoFamily::Standard, stdDefaultRow0());
 }
 
-void FaultInjectionTest::faultOutcome_data()
+void TestFaultInjection::faultOutcome_data()
 {
     QTest::addColumn<FaultCase>("row");
     const auto rows = faultTable();
@@ -368,7 +368,7 @@ void FaultInjectionTest::faultOutcome_data()
         QTest::newRow(row.first) << row.second;
 }
 
-void FaultInjectionTest::faultOutcome()
+void TestFaultInjection::faultOutcome()
 {
     QFETCH(FaultCase, row);
     const QByteArray firmware = patternImage(FirmwareLength);
@@ -385,7 +385,7 @@ void FaultInjectionTest::faultOutcome()
     checkStillUsable(firmware, false);
 }
 
-void FaultInjectionTest::runServoCase(const FaultCase &row)
+void TestFaultInjection::runServoCase(const FaultCase &row)
 {
     EmulatedWindow &r = *rig;
     if (row.action != Action::Connect)
@@ -412,7 +412,7 @@ void FaultInjectionTest::runServoCase(const FaultCase &row)
     QCOMPARE(r.servoOp(), ServoOp::Idle);
 }
 
-void FaultInjectionTest::runUpgradeCase(const FaultCase &row, const QByteArray &firmware)
+void TestFaultInjection::runUpgradeCase(const FaultCase &row, const QByteArray &firmware)
 {
     EmulatedWindow &r = *rig;
     QVERIFY(r.loadFirmware(firmware));
@@ -461,7 +461,7 @@ void FaultInjectionTest::runUpgradeCase(const FaultCase &row, const QByteArray &
     }
 }
 
-void FaultInjectionTest::checkStillUsable(const QByteArray &firmware, bool upgradeToo)
+void TestFaultInjection::checkStillUsable(const QByteArray &firmware, bool upgradeToo)
 {
     EmulatedWindow &r = *rig;
     r.emulator().servo().clearFaults();
@@ -483,5 +483,5 @@ void FaultInjectionTest::checkStillUsable(const QByteArray &firmware, bool upgra
     RIG_READ_OK(r);
 }
 
-QTEST_MAIN(FaultInjectionTest)
+QTEST_MAIN(TestFaultInjection)
 #include "tst_faultinjection.moc"

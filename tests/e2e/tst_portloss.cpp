@@ -45,7 +45,7 @@ enum class LossMoment {
 
 Q_DECLARE_METATYPE(LossMoment)
 
-class PortLossTest : public EmulatedTestCase
+class TestPortLoss : public EmulatedTestCase
 {
     Q_OBJECT
 
@@ -64,12 +64,12 @@ private:
 };
 
 // Every device, the one plugged back in too, carries the same servo.
-void PortLossTest::setUpDevice(DeviceEmulator &device)
+void TestPortLoss::setUpDevice(DeviceEmulator &device)
 {
     device.servo().play(ServoFamily::Standard, stdDefaultRow0());
 }
 
-void PortLossTest::servoSideLoss_data()
+void TestPortLoss::servoSideLoss_data()
 {
     QTest::addColumn<LossMoment>("moment");
     QTest::newRow("connect pending") << LossMoment::MidConnect;
@@ -78,7 +78,7 @@ void PortLossTest::servoSideLoss_data()
     QTest::newRow("write pending") << LossMoment::MidWrite;
 }
 
-void PortLossTest::servoSideLoss()
+void TestPortLoss::servoSideLoss()
 {
     QFETCH(LossMoment, moment);
     EmulatedWindow &r = *rig;
@@ -123,7 +123,7 @@ void PortLossTest::servoSideLoss()
     replugAndConnect();
 }
 
-void PortLossTest::lossMidUpgrade()
+void TestPortLoss::lossMidUpgrade()
 {
     EmulatedWindow &r = *rig;
     // Long enough that the loss lands in the middle of programming.
@@ -163,7 +163,7 @@ void PortLossTest::lossMidUpgrade()
     replugAndConnect();
 }
 
-void PortLossTest::replugAndConnect()
+void TestPortLoss::replugAndConnect()
 {
     EmulatedWindow &r = *rig;
     r.emulator().closeDevice();
@@ -180,5 +180,5 @@ void PortLossTest::replugAndConnect()
     RIG_READ_OK(r);
 }
 
-QTEST_MAIN(PortLossTest)
+QTEST_MAIN(TestPortLoss)
 #include "tst_portloss.moc"

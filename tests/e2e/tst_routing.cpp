@@ -10,7 +10,7 @@
 
 Q_DECLARE_METATYPE(ServoOp)
 
-class RoutingTest : public EmulatedTestCase
+class TestRouting : public EmulatedTestCase
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ private slots:
     void chunksByRun();
 };
 
-void RoutingTest::setUpWindow()
+void TestRouting::setUpWindow()
 {
     // Only the routing may touch the buffers here: the ticks would consume them.
     MainWindowTestAccess::comTimer(rig->w())->stop();
@@ -34,7 +34,7 @@ void RoutingTest::setUpWindow()
     QVERIFY2(port->open(QIODevice::ReadWrite), qPrintable(port->errorString()));
 }
 
-void RoutingTest::chunksByRun_data()
+void TestRouting::chunksByRun_data()
 {
     QTest::addColumn<QList<int>>("chunkLengths");
     QTest::addColumn<bool>("upgradeRunning");
@@ -56,7 +56,7 @@ void RoutingTest::chunksByRun_data()
     QTest::newRow("more than one answer") << QList<int> {13, 13, 92, 13} << false << ServoOp::Idle;
 }
 
-void RoutingTest::chunksByRun()
+void TestRouting::chunksByRun()
 {
     QFETCH(QList<int>, chunkLengths);
     QFETCH(bool, upgradeRunning);
@@ -89,5 +89,5 @@ void RoutingTest::chunksByRun()
     MainWindowTestAccess::lcdState(rig->w()) = LcdState::Idle;
 }
 
-QTEST_MAIN(RoutingTest)
+QTEST_MAIN(TestRouting)
 #include "tst_routing.moc"

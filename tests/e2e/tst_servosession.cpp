@@ -19,12 +19,6 @@ QByteArray zeroFrame(const char *head, const char *tail)
     return QByteArray::fromHex(head) + QByteArray(86, '\0') + QByteArray::fromHex(tail);
 }
 
-// The N7730V1 row of the vor default table (model 2005, the vor fixture's).
-QByteArray vorDefaultRow0()
-{
-    return wordsToBlock({100, 800, 1, 270, 155, 120, 2048, 0, 0, 45, 0});
-}
-
 struct TestPosition {
     const char *button;
     const char *frame;

@@ -16,8 +16,8 @@ private slots:
     void loads();
     void hugeFileIsRefusedBySize();
     void missingFileCannotBeOpened();
-    void imageProblem_data();
-    void imageProblem();
+    void imageCheck_data();
+    void imageCheck();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -106,22 +106,21 @@ void TestFirmwareImage::missingFileCannotBeOpened()
     QCOMPARE(image, QByteArray("keep"));
 }
 
-void TestFirmwareImage::imageProblem_data()
+void TestFirmwareImage::imageCheck_data()
 {
     QTest::addColumn<QByteArray>("image");
-    QTest::addColumn<QString>("problem");
-    QTest::newRow("empty") << QByteArray() << QStringLiteral("The firmware file is empty!");
-    QTest::newRow("one word") << QByteArray(4, '\0') << QString();
-    QTest::newRow("largest") << QByteArray(240000, '\0') << QString();
-    QTest::newRow("one word too many")
-        << QByteArray(240004, '\0') << QStringLiteral("The firmware file is too large!");
+    QTest::addColumn<FirmwareLoad>("check");
+    QTest::newRow("empty") << QByteArray() << FirmwareLoad::Empty;
+    QTest::newRow("one word") << QByteArray(4, '\0') << FirmwareLoad::Loaded;
+    QTest::newRow("largest") << QByteArray(240000, '\0') << FirmwareLoad::Loaded;
+    QTest::newRow("one word too many") << QByteArray(240004, '\0') << FirmwareLoad::TooLarge;
 }
 
-void TestFirmwareImage::imageProblem()
+void TestFirmwareImage::imageCheck()
 {
     QFETCH(QByteArray, image);
-    QFETCH(QString, problem);
-    QCOMPARE(firmwareImageProblem(image), problem);
+    QFETCH(FirmwareLoad, check);
+    QCOMPARE(checkFirmwareImage(image), check);
 }
 
 QTEST_APPLESS_MAIN(TestFirmwareImage)

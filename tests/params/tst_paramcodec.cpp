@@ -137,7 +137,7 @@ ParamView allFields(int value)
 
 Q_DECLARE_METATYPE(Field)
 
-class ParamCodecTest : public QObject
+class TestParamCodec : public QObject
 {
     Q_OBJECT
 
@@ -164,7 +164,7 @@ private slots:
     void randomAnswers();
 };
 
-void ParamCodecTest::nearestLevelRule_data()
+void TestParamCodec::nearestLevelRule_data()
 {
     QTest::addColumn<float>("x");
     QTest::addColumn<int>("level");
@@ -180,14 +180,14 @@ void ParamCodecTest::nearestLevelRule_data()
     QTest::newRow("nan") << std::numeric_limits<float>::quiet_NaN() << 0;
 }
 
-void ParamCodecTest::nearestLevelRule()
+void TestParamCodec::nearestLevelRule()
 {
     QFETCH(float, x);
     QFETCH(int, level);
     QCOMPARE(int(nearestLevel(x)), level);
 }
 
-void ParamCodecTest::decodeRanges_data()
+void TestParamCodec::decodeRanges_data()
 {
     QTest::addColumn<bool>("vor");
     QTest::addColumn<Field>("field");
@@ -261,7 +261,7 @@ void ParamCodecTest::decodeRanges_data()
     QTest::newRow("vor deadBand copied") << true << Field::DeadBand << 7 << 7 << 7 << 6 << 8;
 }
 
-void ParamCodecTest::decodeRanges()
+void TestParamCodec::decodeRanges()
 {
     QFETCH(bool, vor);
     QFETCH(Field, field);
@@ -301,7 +301,7 @@ void ParamCodecTest::decodeRanges()
         QCOMPARE(levelOf(last + 1), levelAbove);
 }
 
-void ParamCodecTest::standardDecodeReadsWordsSigned()
+void TestParamCodec::standardDecodeReadsWordsSigned()
 {
     ServoLink link(nullptr);
     QByteArray &b = link.stdBlock;
@@ -339,7 +339,7 @@ void ParamCodecTest::standardDecodeReadsWordsSigned()
     QCOMPARE(debug.lines.last(), QString("soft_start 7"));
 }
 
-void ParamCodecTest::vorSoftStart_data()
+void TestParamCodec::vorSoftStart_data()
 {
     QTest::addColumn<int>("word");
     QTest::addColumn<int>("softStart");
@@ -349,7 +349,7 @@ void ParamCodecTest::vorSoftStart_data()
     QTest::newRow("65535") << 65535 << 1;
 }
 
-void ParamCodecTest::vorSoftStart()
+void TestParamCodec::vorSoftStart()
 {
     QFETCH(int, word);
     QFETCH(int, softStart);
@@ -365,7 +365,7 @@ void ParamCodecTest::vorSoftStart()
              (QStringList {QString("soft_start %1").arg(word), QString("soft_start %1").arg(softStart)}));
 }
 
-void ParamCodecTest::encodeStandardLevels_data()
+void TestParamCodec::encodeStandardLevels_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("maxPowerWord");
@@ -387,7 +387,7 @@ void ParamCodecTest::encodeStandardLevels_data()
     QTest::newRow("11") << 11 << 1522 << 66 << 44;
 }
 
-void ParamCodecTest::encodeStandardLevels()
+void TestParamCodec::encodeStandardLevels()
 {
     QFETCH(int, level);
     QFETCH(int, maxPowerWord);
@@ -409,7 +409,7 @@ void ParamCodecTest::encodeStandardLevels()
     QCOMPARE(link.vorBlock, zeros(22));
 }
 
-void ParamCodecTest::encodeVorLevels_data()
+void TestParamCodec::encodeVorLevels_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("turnBoostWord");
@@ -432,7 +432,7 @@ void ParamCodecTest::encodeVorLevels_data()
     QTest::newRow("-1") << -1 << old << old << old;
 }
 
-void ParamCodecTest::encodeVorLevels()
+void TestParamCodec::encodeVorLevels()
 {
     QFETCH(int, level);
     QFETCH(int, turnBoostWord);
@@ -459,7 +459,7 @@ void ParamCodecTest::encodeVorLevels()
     QCOMPARE(link.stdBlock, zeros(86));
 }
 
-void ParamCodecTest::encodeCenterAdjustAndSoftStart_data()
+void TestParamCodec::encodeCenterAdjustAndSoftStart_data()
 {
     QTest::addColumn<int>("centerAdjust");
     QTest::addColumn<int>("softStart");
@@ -472,7 +472,7 @@ void ParamCodecTest::encodeCenterAdjustAndSoftStart_data()
     QTest::newRow("0, index 2") << 0 << 2 << QList<int> {3100, 2048, 996, 2} << QList<int> {2048, 1};
 }
 
-void ParamCodecTest::encodeCenterAdjustAndSoftStart()
+void TestParamCodec::encodeCenterAdjustAndSoftStart()
 {
     QFETCH(int, centerAdjust);
     QFETCH(int, softStart);
@@ -500,7 +500,7 @@ void ParamCodecTest::encodeCenterAdjustAndSoftStart()
         vorWords);
 }
 
-void ParamCodecTest::encodeLeavesUninterpretedWordsAlone_data()
+void TestParamCodec::encodeLeavesUninterpretedWordsAlone_data()
 {
     QTest::addColumn<bool>("vor");
     QTest::addColumn<QList<int>>("written"); // offsets of the words the family encodes
@@ -515,7 +515,7 @@ void ParamCodecTest::encodeLeavesUninterpretedWordsAlone_data()
                                         Vor::MaxTorque, Vor::TurnBrake, Vor::CenterAdjust, Vor::SoftStart};
 }
 
-void ParamCodecTest::encodeLeavesUninterpretedWordsAlone()
+void TestParamCodec::encodeLeavesUninterpretedWordsAlone()
 {
     QFETCH(bool, vor);
     QFETCH(QList<int>, written);
@@ -540,7 +540,7 @@ void ParamCodecTest::encodeLeavesUninterpretedWordsAlone()
     }
 }
 
-void ParamCodecTest::rewriteMovesWordsOntoTheirLevels()
+void TestParamCodec::rewriteMovesWordsOntoTheirLevels()
 {
     // Decoding and re-encoding without edits puts every interpreted word on
     // the encoded value of its level.
@@ -570,14 +570,14 @@ void ParamCodecTest::rewriteMovesWordsOntoTheirLevels()
     QCOMPARE(blockWord(link.vorBlock, Vor::MaxTorque), quint16(165));
 }
 
-void ParamCodecTest::roundTripEveryLevel_data()
+void TestParamCodec::roundTripEveryLevel_data()
 {
     QTest::addColumn<bool>("vor");
     QTest::newRow("standard") << false;
     QTest::newRow("vor") << true;
 }
 
-void ParamCodecTest::roundTripEveryLevel()
+void TestParamCodec::roundTripEveryLevel()
 {
     QFETCH(bool, vor);
     ServoLink link(nullptr);
@@ -604,7 +604,7 @@ void ParamCodecTest::roundTripEveryLevel()
     }
 }
 
-void ParamCodecTest::encodeRepairsABlockOfTheWrongSize()
+void TestParamCodec::encodeRepairsABlockOfTheWrongSize()
 {
     // A block replaced from outside with a wrong length still ends up with
     // the family's length and every encoded word in place.
@@ -631,7 +631,7 @@ void ParamCodecTest::encodeRepairsABlockOfTheWrongSize()
     QCOMPARE(int(decoded.responseLevel), 3);
 }
 
-void ParamCodecTest::randomAnswers()
+void TestParamCodec::randomAnswers()
 {
     // Whatever a servo sends, the check, the decode and a write of what the
     // form would show stay inside the blocks and keep their promises.
@@ -687,5 +687,5 @@ void ParamCodecTest::randomAnswers()
     }
 }
 
-QTEST_GUILESS_MAIN(ParamCodecTest)
+QTEST_GUILESS_MAIN(TestParamCodec)
 #include "tst_paramcodec.moc"

@@ -14,7 +14,7 @@
 
 using namespace Fixture;
 
-class ServoFramesTest : public QObject
+class TestServoFrames : public QObject
 {
     Q_OBJECT
 
@@ -34,7 +34,7 @@ private slots:
 using Sender = std::function<void(ServoLink &)>;
 Q_DECLARE_METATYPE(Sender)
 
-void ServoFramesTest::fixedRequestsGoOutInOneWrite_data()
+void TestServoFrames::fixedRequestsGoOutInOneWrite_data()
 {
     QTest::addColumn<Sender>("send");
     QTest::addColumn<QByteArray>("expected");
@@ -47,7 +47,7 @@ void ServoFramesTest::fixedRequestsGoOutInOneWrite_data()
                           << fromHex("5A A5 02 00") + zeros(86) + fromHex("01 01");
 }
 
-void ServoFramesTest::fixedRequestsGoOutInOneWrite()
+void TestServoFrames::fixedRequestsGoOutInOneWrite()
 {
     QFETCH(Sender, send);
     QFETCH(QByteArray, expected);
@@ -64,7 +64,7 @@ void ServoFramesTest::fixedRequestsGoOutInOneWrite()
     QCOMPARE(port.writes.first().toHex(' '), expected.toHex(' '));
 }
 
-void ServoFramesTest::testPositionFrame_data()
+void TestServoFrames::testPositionFrame_data()
 {
     QTest::addColumn<int>("pulseWidth");
     QTest::addColumn<QByteArray>("expected");
@@ -76,14 +76,14 @@ void ServoFramesTest::testPositionFrame_data()
     QTest::newRow("65535us") << 65535 << fromHex("5A A5 06 00 FF FF 03 03");
 }
 
-void ServoFramesTest::testPositionFrame()
+void TestServoFrames::testPositionFrame()
 {
     QFETCH(int, pulseWidth);
     QFETCH(QByteArray, expected);
     QCOMPARE(buildTestPositionFrame(quint16(pulseWidth)).toHex(' '), expected.toHex(' '));
 }
 
-void ServoFramesTest::standardWriteCarriesTheWholeBlock()
+void TestServoFrames::standardWriteCarriesTheWholeBlock()
 {
     RecordingPort port;
     ServoLink link(&port);
@@ -100,7 +100,7 @@ void ServoFramesTest::standardWriteCarriesTheWholeBlock()
     QVERIFY(sum > 0xFF); // the high byte is really used
 }
 
-void ServoFramesTest::vorWriteFrameLayoutAndDump()
+void TestServoFrames::vorWriteFrameLayoutAndDump()
 {
     RecordingPort port;
     ServoLink link(&port);
@@ -130,7 +130,7 @@ void ServoFramesTest::vorWriteFrameLayoutAndDump()
     QCOMPARE(debug.lines, expectedDump);
 }
 
-void ServoFramesTest::writePayloadIsCutOrFilledToTheFamilyLength_data()
+void TestServoFrames::writePayloadIsCutOrFilledToTheFamilyLength_data()
 {
     QTest::addColumn<bool>("vor");
     QTest::addColumn<int>("blockLength");
@@ -142,7 +142,7 @@ void ServoFramesTest::writePayloadIsCutOrFilledToTheFamilyLength_data()
     QTest::newRow("vor, too short") << true << 5;
 }
 
-void ServoFramesTest::writePayloadIsCutOrFilledToTheFamilyLength()
+void TestServoFrames::writePayloadIsCutOrFilledToTheFamilyLength()
 {
     QFETCH(bool, vor);
     QFETCH(int, blockLength);
@@ -165,7 +165,7 @@ void ServoFramesTest::writePayloadIsCutOrFilledToTheFamilyLength()
     QCOMPARE(blockWord(frame, 90), servoChecksum(frame.constData(), 90));
 }
 
-void ServoFramesTest::checksumOfAFullFrameDoesNotWrap()
+void TestServoFrames::checksumOfAFullFrameDoesNotWrap()
 {
     const QByteArray frame = buildServoRequest(0xFF, 0xFF, QByteArray(86, char(0xFF)));
     QCOMPARE(frame.size(), 92);
@@ -173,7 +173,7 @@ void ServoFramesTest::checksumOfAFullFrameDoesNotWrap()
     QCOMPARE(frame.mid(90).toHex(' '), QByteArray("02 58"));
 }
 
-void ServoFramesTest::sendersWithoutAPortDoNothing()
+void TestServoFrames::sendersWithoutAPortDoNothing()
 {
     ServoLink link(nullptr);
     DebugCapture debug;
@@ -185,5 +185,5 @@ void ServoFramesTest::sendersWithoutAPortDoNothing()
     QCOMPARE(debug.lines.size(), 22); // the vor dump still runs
 }
 
-QTEST_GUILESS_MAIN(ServoFramesTest)
+QTEST_GUILESS_MAIN(TestServoFrames)
 #include "tst_servoframes.moc"

@@ -32,7 +32,7 @@ QByteArray answerFrame(quint8 family, quint8 type, quint16 stdModel = 4315, quin
 
 } // namespace
 
-class ServoLinkTest : public QObject
+class TestServoLink : public QObject
 {
     Q_OBJECT
 
@@ -52,7 +52,7 @@ private slots:
     void defaultBlocksOutsideTheTables();
 };
 
-void ServoLinkTest::freshLinkHoldsNothing()
+void TestServoLink::freshLinkHoldsNothing()
 {
     RecordingPort port;
     ServoLink link(&port);
@@ -72,7 +72,7 @@ void ServoLinkTest::freshLinkHoldsNothing()
     QVERIFY(port.writes.isEmpty()); // building the link sends nothing
 }
 
-void ServoLinkTest::modelRow_data()
+void TestServoLink::modelRow_data()
 {
     QTest::addColumn<int>("modelWord");
     QTest::addColumn<int>("row");
@@ -94,7 +94,7 @@ void ServoLinkTest::modelRow_data()
     QTest::newRow("-32768") << -32768 << 1000;
 }
 
-void ServoLinkTest::modelRow()
+void TestServoLink::modelRow()
 {
     QFETCH(int, modelWord);
     QFETCH(int, row);
@@ -105,7 +105,7 @@ void ServoLinkTest::modelRow()
 enum class Stored { Nothing, Standard, Vor };
 Q_DECLARE_METATYPE(Stored)
 
-void ServoLinkTest::checkResponse_data()
+void TestServoLink::checkResponse_data()
 {
     QTest::addColumn<int>("family");
     QTest::addColumn<int>("type");
@@ -144,7 +144,7 @@ void ServoLinkTest::checkResponse_data()
     QTest::newRow("type 0xFF") << 0xA5 << 0xFF << false << Stored::Nothing << QStringList {"255"};
 }
 
-void ServoLinkTest::checkResponse()
+void TestServoLink::checkResponse()
 {
     QFETCH(int, family);
     QFETCH(int, type);
@@ -189,7 +189,7 @@ void ServoLinkTest::checkResponse()
     }
 }
 
-void ServoLinkTest::checkResponseRefusesShortFrames_data()
+void TestServoLink::checkResponseRefusesShortFrames_data()
 {
     QTest::addColumn<QByteArray>("frame");
     QTest::newRow("empty") << QByteArray();
@@ -198,7 +198,7 @@ void ServoLinkTest::checkResponseRefusesShortFrames_data()
     QTest::newRow("26-byte vor connect answer") << answerFrame(0xA6, 0xFD).left(26);
 }
 
-void ServoLinkTest::checkResponseRefusesShortFrames()
+void TestServoLink::checkResponseRefusesShortFrames()
 {
     QFETCH(QByteArray, frame);
     ServoLink link(nullptr);
@@ -210,7 +210,7 @@ void ServoLinkTest::checkResponseRefusesShortFrames()
     QVERIFY(link.versionText.isEmpty());
 }
 
-void ServoLinkTest::familySwitchesBackAndForth()
+void TestServoLink::familySwitchesBackAndForth()
 {
     // A read from a standard servo after a vor servo was connected, then the
     // vor servo again: each answer keeps the other family's last block.
@@ -234,7 +234,7 @@ void ServoLinkTest::familySwitchesBackAndForth()
     QVERIFY(link.isVorServo);
 }
 
-void ServoLinkTest::versionText_data()
+void TestServoLink::versionText_data()
 {
     QTest::addColumn<bool>("vor");
     QTest::addColumn<int>("modelWord");
@@ -259,7 +259,7 @@ void ServoLinkTest::versionText_data()
     QTest::newRow("vor 65535") << true << 65535 << "XX-XX-XX" << QStringList {"not find version 55"};
 }
 
-void ServoLinkTest::versionText()
+void TestServoLink::versionText()
 {
     QFETCH(bool, vor);
     QFETCH(int, modelWord);
@@ -279,28 +279,31 @@ void ServoLinkTest::versionText()
     QCOMPARE(debug.lines, debugLines);
 }
 
-void ServoLinkTest::defaultBlocks_data()
+void TestServoLink::defaultBlocks_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("modelWord");
-    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QByteArray>("expected"); // the tests' own copy
 
-    QTest::newRow("row 0") << 0 << 4221 << defaultStdBlock(0);
-    QTest::newRow("row 1") << 1 << 4321 << defaultStdBlock(1);
-    QTest::newRow("row 2") << 2 << 4421 << defaultStdBlock(2);
-    QTest::newRow("row 3") << 3 << 0 << defaultVorBlock(0);
-    QTest::newRow("row 4") << 4 << 0 << defaultVorBlock(1);
+    QTest::newRow("row 0") << 0 << 4221 << stdDefaultRow0(4221);
+    QTest::newRow("row 1") << 1 << 4321 << stdDefaultRow0(4321);
+    QTest::newRow("row 2") << 2 << 4421 << stdDefaultRow2();
+    QTest::newRow("row 3") << 3 << 0 << vorDefaultRow0();
+    QTest::newRow("row 4") << 4 << 0 << vorDefaultRow1();
 }
 
-void ServoLinkTest::defaultBlocks()
+void TestServoLink::defaultBlocks()
 {
     QFETCH(int, row);
     QFETCH(int, modelWord);
-    QFETCH(QByteArray, block);
+    QFETCH(QByteArray, expected);
 
     const bool vor = row >= 3;
+    const QByteArray block = vor ? defaultVorBlock(row - 3) : defaultStdBlock(row);
     QCOMPARE(block.size(), vor ? 22 : 86);
     QCOMPARE(int(blockWord(block, vor ? ParamBlock::Vor::ModelWord : ParamBlock::Std::ModelWord)), modelWord);
+    QCOMPARE(block, expected);
+    // The word tables the blocks are built from say the same.
     const quint16 *words = vor ? defaultVorBlocks[row - 3] : defaultStdBlocks[row];
     for (int i = 0; i < block.size() / 2; ++i)
         QCOMPARE(blockWord(block, 2 * i), words[i]);
@@ -310,7 +313,7 @@ void ServoLinkTest::defaultBlocks()
     }
 }
 
-void ServoLinkTest::defaultBlocksOutsideTheTables()
+void TestServoLink::defaultBlocksOutsideTheTables()
 {
     // Row 1 is row 0 with another model word.
     QByteArray row1 = defaultStdBlock(1);
@@ -325,5 +328,5 @@ void ServoLinkTest::defaultBlocksOutsideTheTables()
     QVERIFY(defaultVorBlock(int(UnsupportedModelRow) - 3).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(ServoLinkTest)
+QTEST_GUILESS_MAIN(TestServoLink)
 #include "tst_servolink.moc"

@@ -4,6 +4,7 @@
 // test function.
 #include "emulatedwindow.h"
 #include "fixtures.h"
+#include "formvalues.h"
 #include "programtexts.h"
 #include "quillomartest.h"
 
@@ -45,23 +46,21 @@
         QCOMPARE(actual, expected);                                                    \
     } while (false)
 
-// Connect through the button; no box may come.
-#define RIG_CONNECT(rig)                                                          \
-    do {                                                                          \
-        (rig).click((rig).form()->pushButton_connect);                            \
-        RIG_TRY_COMPARE((rig).buttonText(), ProgramText::DisconnectButton, 5000); \
-        RIG_TRY_COMPARE((rig).servoOp(), ServoOp::Idle, 5000);                    \
-        QCOMPARE((rig).takeBoxTexts(), QStringList());                            \
+// EmulatedWindow::connectServo, failing the test where it is called; no
+// box may be left over either.
+#define RIG_CONNECT(rig)                                                 \
+    do {                                                                 \
+        QVERIFY2((rig).connectServo(), qPrintable((rig).errorString())); \
+        QCOMPARE((rig).takeBoxTexts(), QStringList());                   \
     } while (false)
 
-// A read through the button that succeeds, with no box.
-#define RIG_READ_OK(rig)                                       \
-    do {                                                       \
-        (rig).clearLog();                                      \
-        (rig).click((rig).form()->pushButton_readData);        \
-        RIG_TRY_COMPARE((rig).servoOp(), ServoOp::Idle, 5000); \
-        QCOMPARE((rig).takeBoxTexts(), QStringList());         \
-        QCOMPARE((rig).logCount(ProgramText::ReadServo), 1);   \
+// EmulatedWindow::readServo on a cleared log: exactly one success line.
+#define RIG_READ_OK(rig)                                              \
+    do {                                                              \
+        (rig).clearLog();                                             \
+        QVERIFY2((rig).readServo(), qPrintable((rig).errorString())); \
+        QCOMPARE((rig).takeBoxTexts(), QStringList());                \
+        QCOMPARE((rig).logCount(ProgramText::ReadServo), 1);          \
     } while (false)
 
 // Every end-to-end test: a fresh rig per test function (and row), shown,

@@ -1,13 +1,13 @@
 #include "emulatedwindow.h"
 
 #include "deliveryprofiles.h"
+#include "eventloop.h"
 #include "programtexts.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -15,7 +15,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QTimer>
 
 // Takes a BoxSnapshot the moment a message box is shown.
 class BoxWatcher : public QObject
@@ -200,23 +199,33 @@ bool EmulatedWindow::loadFirmware(const QByteArray &content)
 
 bool EmulatedWindow::connectServo(int timeoutMs)
 {
+    const int boxesBefore = catcher.boxes().size();
     form()->pushButton_connect->click();
     const bool done = runUntil(
         [this] { return buttonText() == ProgramText::DisconnectButton && servoOp() == ServoOp::Idle; },
         timeoutMs);
-    if (!done)
-        qWarning() << "connect did not complete; boxes:" << catcher.boxTexts();
-    return done;
+    return ranClean("connect", done, boxesBefore);
 }
 
 bool EmulatedWindow::readServo(int timeoutMs)
 {
+    const int boxesBefore = catcher.boxes().size();
     form()->pushButton_readData->click();
     const bool done = runUntil([this] { return servoOp() == ServoOp::Idle; }, timeoutMs) &&
                       lastLog() == ProgramText::ReadServo;
-    if (!done)
-        qWarning() << "read did not complete; boxes:" << catcher.boxTexts();
-    return done;
+    return ranClean("read", done, boxesBefore);
+}
+
+bool EmulatedWindow::ranClean(const char *what, bool done, int boxesBefore)
+{
+    const QStringList boxes = catcher.boxTexts().mid(boxesBefore);
+    if (done && boxes.isEmpty())
+        return true;
+    m_error = QStringLiteral("%1 %2; boxes: %3")
+                  .arg(QLatin1String(what), done ? QStringLiteral("ended") : QStringLiteral("did not end"),
+                       boxes.join(QStringLiteral(" | ")));
+    qWarning().noquote() << m_error;
+    return false;
 }
 
 bool EmulatedWindow::waitIdle(int timeoutMs)
@@ -236,24 +245,10 @@ void EmulatedWindow::startUpgrade()
 
 bool EmulatedWindow::runUntil(const std::function<bool()> &done, int timeoutMs)
 {
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer check;
-    check.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    check.start(1);
-    loop.exec();
-    return done();
+    return EventLoop::runUntil(done, timeoutMs);
 }
 
 void EmulatedWindow::runFor(int ms)
 {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    EventLoop::runFor(ms);
 }

@@ -103,9 +103,12 @@ public:
     // Loads `content` as Quillomar.bin; true when the window shows the file.
     bool loadFirmware(const QByteArray &content);
 
-    // Clicks Connect and runs until the servo is connected and nothing is pending.
+    // The one way tests connect and read. Clicks Connect and runs until the
+    // servo is connected and nothing is pending; false, with errorString(),
+    // when it is not by then or a box came meanwhile.
     bool connectServo(int timeoutMs = 5000);
-    // Clicks Read and runs until the read is over; true when it succeeded.
+    // Clicks Read and runs until the read is over; true when it succeeded
+    // (its line is the newest in the log) and no box came.
     bool readServo(int timeoutMs = 5000);
     // Ticks until the pending servo operation is over (by answer or timeout).
     bool waitIdle(int timeoutMs = 3000);
@@ -113,11 +116,8 @@ public:
     bool waitForServoFrames(int count, int timeoutMs = 3000);
     void startUpgrade();
 
-    // Runs the event loop until `done` holds or `timeoutMs` have passed.
-    // QTest::qWait (behind QTRY_*) sleeps 10 ms between its turns, which
-    // would slow the 1 ms upgrade tick tenfold; a run must see its real pace.
+    // EventLoop::runUntil and runFor (eventloop.h), where the tests name the rig.
     static bool runUntil(const std::function<bool()> &done, int timeoutMs);
-    // Runs the event loop for `ms`, as the program would while the user waits.
     static void runFor(int ms);
 
     ModalCatcher catcher;
@@ -129,6 +129,7 @@ public:
 
 private:
     void record();
+    bool ranClean(const char *what, bool done, int boxesBefore);
 
     std::unique_ptr<DeviceEmulator> m_emulator;
     std::unique_ptr<MainWindow> m_window;

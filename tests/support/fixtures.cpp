@@ -3,10 +3,6 @@
 #include "lcd/lcdframe.h"
 #include "tools/emulator/lcdcardpersona.h"
 #include "tools/emulator/servopersona.h"
-#include "ui/mainwindowform.h"
-
-#include <QComboBox>
-#include <QSpinBox>
 
 namespace Fixture {
 
@@ -77,6 +73,16 @@ QByteArray stdDefaultRow2()
                          0,    10,   7,    1,    28,   2,    8, 1,    0,   2,   0,  0,   0});
 }
 
+QByteArray vorDefaultRow0()
+{
+    return wordsToBlock({100, 800, 1, 270, 155, 120, 2048, 0, 0, 45, 0});
+}
+
+QByteArray vorDefaultRow1()
+{
+    return wordsToBlock({95, 1100, 1, 130, 175, 35, 2048, 0, 0, 45, 0});
+}
+
 QByteArray stdFixtureBlock()
 {
     return wordsToBlock({0x1111, 0x2222, 0x3333, 2900, 2048, 1200,   2,      0x4444, 0x5555, 0x6666, 0x7777,
@@ -99,13 +105,6 @@ QByteArray stdFixtureBlockReencoded()
 QByteArray vorFixtureBlock()
 {
     return wordsToBlock({100, 1300, 3, 200, 160, 35, 2104, 5, 2005, 0x1234, 0xBEEF});
-}
-
-QVector<int> formValues(const MainWindowForm *form)
-{
-    return {form->spinBox_1->value(), form->spinBox_2->value(),         form->spinBox_3->value(),
-            form->spinBox_4->value(), form->spinBox_5->value(),         form->spinBox_6->value(),
-            form->spinBox_7->value(), form->comboBox_s8->currentIndex()};
 }
 
 QVector<QByteArray> expectedRunFrames(const QByteArray &image)

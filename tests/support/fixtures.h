@@ -8,8 +8,6 @@
 
 #include <initializer_list>
 
-class MainWindowForm;
-
 namespace Fixture {
 
 // Little-endian words, as blocks and frames carry them.
@@ -32,10 +30,14 @@ constexpr quint8 VorFamily = 0xA6;
 // A servo request as it must appear on the wire.
 QByteArray request(quint8 family, quint8 command, const QByteArray &payload = QByteArray());
 
-// Row 0 of the standard default table (models 42xx) with its model word.
+// Row 0 of the standard default table (models 42xx) with its model word;
+// row 1 (43xx) is the same with 4321.
 QByteArray stdDefaultRow0(quint16 modelWord = 4221);
 // Row 2 of the standard default table (model 4421).
 QByteArray stdDefaultRow2();
+// Rows 3 and 4, the vor default table (models 20xx and 21xx; no model word).
+QByteArray vorDefaultRow0();
+QByteArray vorDefaultRow1();
 
 // A standard servo, model word 4205 ("v1.1 H4512V1-05"): Max Power 1350
 // (level 9), position words 2900/2048/1200 (level -7), Turn Brake 28
@@ -50,9 +52,6 @@ QByteArray stdFixtureBlockReencoded();
 // Turn Boost 1300 (1), Dead Band 3, Response 200 (2), Max Torque 160 (7),
 // Turn Brake 35 (1), Center 2104 (2), Soft Start 5 (on), two carried words.
 QByteArray vorFixtureBlock();
-
-// Spin boxes 1..7, then the Soft Start index.
-QVector<int> formValues(const MainWindowForm *form);
 
 // The frames a clean upgrade run of `image` puts on the line, in order.
 QVector<QByteArray> expectedRunFrames(const QByteArray &image);

@@ -3,11 +3,12 @@
 // delivery profile hands an answer over in the pieces its adapter would,
 // each piece in its own read. And a closed device says nothing more, even
 // on the line that replaces it.
+#include "eventloop.h"
+
 #include "tools/emulator/deviceemulator.h"
 
 #include "lcd/lcdframe.h"
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QSerialPort>
@@ -17,7 +18,6 @@
 #include <atomic>
 #include <ctime>
 #include <fcntl.h>
-#include <functional>
 #include <memory>
 #include <poll.h>
 #include <unistd.h>
@@ -53,21 +53,6 @@ QByteArray cardPoll()
     QByteArray frame;
     LcdFrameCodec::buildFrame(frame, LCD_POLL_CMD, zeros, zeros);
     return frame;
-}
-
-// QTest::qWait sleeps 10 ms between its turns, which would let the pieces
-// of an answer pile up; this loop wakes for every write the emulator makes.
-bool runUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    QTimer wake;
-    wake.start(5);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
 }
 
 // The program's end of the line, read raw on a thread of its own, so that
@@ -428,8 +413,8 @@ void TestEmulatorPacing::answerComesInAdapterPackets()
         }
 
         line.writeRequest(card ? cardPoll() : servoRead());
-        QVERIFY(runUntil([&] { return line.received() >= expected.size(); }, 5000));
-        runUntil([] { return false; }, 20); // anything more would come now
+        QVERIFY(EventLoop::runUntil([&] { return line.received() >= expected.size(); }, 5000));
+        EventLoop::runUntil([] { return false; }, 20); // anything more would come now
         QCOMPARE(line.bytes(), expected);
 
         // Which packet each read ends in, and whether reads only ever joined whole packets.
@@ -492,8 +477,8 @@ void TestEmulatorPacing::ftdiRestWaitsForTheLatencyTimer()
 
         slowLine.writeRequest(request);
         fastLine.writeRequest(request);
-        QVERIFY(
-            runUntil([&] { return slowLine.received() == answer && fastLine.received() == answer; }, 5000));
+        QVERIFY(EventLoop::runUntil(
+            [&] { return slowLine.received() == answer && fastLine.received() == answer; }, 5000));
         const double slowDone = slowLine.startMs() + slowLine.pieces().last().ms;
         const double fastDone = fastLine.startMs() + fastLine.pieces().last().ms;
         if (slowDone - fastDone >= margin)

@@ -1,9 +1,7 @@
 // The window as built: every widget of the form, the start-up state, the
 // styling and the message log.
 
-#include "mainwindowtestaccess.h"
-#include "modalcatcher.h"
-#include "quillomartest.h"
+#include "windowtestcase.h"
 
 #include "ui/gaugecircle.h"
 
@@ -97,15 +95,11 @@ public:
 
 Q_DECLARE_METATYPE(FontCheck)
 
-class FormTest : public QObject
+class TestForm : public WindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void widgets_data();
     void widgets();
     void stacking_data();
@@ -127,39 +121,18 @@ private slots:
     void messageLogKeepsFourNewest();
 
 private:
+    void setUp() override { createWindow(); }
     QWidget *widget(const QString &name) const;
-
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<ModalCatcher> catcher;
 };
 
-void FormTest::initTestCase()
-{
-    QuillomarTest::initApplication();
-}
-
-void FormTest::init()
-{
-    catcher = std::make_unique<ModalCatcher>();
-    window = std::make_unique<MainWindow>(nullptr, [] { return QStringList(); });
-}
-
-void FormTest::cleanup()
-{
-    window.reset();
-    QVERIFY(QuillomarTest::noStrayWindows());
-    QCOMPARE(catcher->boxTexts(), QStringList());
-    catcher.reset();
-}
-
-QWidget *FormTest::widget(const QString &name) const
+QWidget *TestForm::widget(const QString &name) const
 {
     if (name == QLatin1String("MainWindow"))
         return window.get();
     return window->findChild<QWidget *>(name);
 }
 
-void FormTest::widgets_data()
+void TestForm::widgets_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("className");
@@ -250,7 +223,7 @@ void FormTest::widgets_data()
     row("statusBar", "QStatusBar", "MainWindow", QRect(), N, QString());
 }
 
-void FormTest::widgets()
+void TestForm::widgets()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, className);
@@ -288,7 +261,7 @@ void FormTest::widgets()
         QCOMPARE(w->isHidden(), hidden);
 }
 
-void FormTest::stacking_data()
+void TestForm::stacking_data()
 {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QStringList>("bottomToTop");
@@ -328,7 +301,7 @@ void FormTest::stacking_data()
                                               "pushButton_lcdupgrade", "progressBar"};
 }
 
-void FormTest::stacking()
+void TestForm::stacking()
 {
     QFETCH(QString, parent);
     QFETCH(QStringList, bottomToTop);
@@ -337,7 +310,7 @@ void FormTest::stacking()
     QCOMPARE(childWidgetNames(w), bottomToTop);
 }
 
-void FormTest::ranges_data()
+void TestForm::ranges_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("minimum");
@@ -354,7 +327,7 @@ void FormTest::ranges_data()
     QTest::newRow("progressBar") << "progressBar" << 0 << 100 << 0;
 }
 
-void FormTest::ranges()
+void TestForm::ranges()
 {
     QFETCH(QString, name);
     QFETCH(int, minimum);
@@ -383,7 +356,7 @@ void FormTest::ranges()
     QCOMPARE(bar->value(), initial);
 }
 
-void FormTest::startUpState()
+void TestForm::startUpState()
 {
     MainWindowForm *ui = MainWindowTestAccess::form(*window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Quillomar"));
@@ -432,11 +405,11 @@ void FormTest::startUpState()
     QCOMPARE(gauge->overlayColor(), QColor(255, 170, 127));
 }
 
-void FormTest::textsGoThroughTranslation()
+void TestForm::textsGoThroughTranslation()
 {
     MarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    window = std::make_unique<MainWindow>(nullptr, [] { return QStringList(); });
+    createWindow();
     QCoreApplication::removeTranslator(&translator);
     MainWindowForm *ui = MainWindowTestAccess::form(*window);
 
@@ -499,7 +472,7 @@ const char *const SheetM = "background-image: url(:/img/back2.png);";
 const char *const SheetN = "color: rgb(255, 255, 255);";
 } // namespace
 
-void FormTest::styleSheets_data()
+void TestForm::styleSheets_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("sheet");
@@ -544,7 +517,7 @@ void FormTest::styleSheets_data()
                               << QString();
 }
 
-void FormTest::styleSheets()
+void TestForm::styleSheets()
 {
     QFETCH(QStringList, names);
     QFETCH(QString, sheet);
@@ -555,7 +528,7 @@ void FormTest::styleSheets()
     }
 }
 
-void FormTest::comboItemsHaveWhiteBackgrounds()
+void TestForm::comboItemsHaveWhiteBackgrounds()
 {
     MainWindowForm *ui = MainWindowTestAccess::form(*window);
     const QBrush white(QColor(255, 255, 255, 255), Qt::SolidPattern);
@@ -572,7 +545,7 @@ void FormTest::comboItemsHaveWhiteBackgrounds()
     QVERIFY(!ui->comboBox_com->model()->index(0, 0).isValid());
 }
 
-void FormTest::pressedButtonColour_data()
+void TestForm::pressedButtonColour_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("released");
@@ -585,7 +558,7 @@ void FormTest::pressedButtonColour_data()
     QTest::newRow("D") << "pushButton_p1" << QColor(Qt::black) << blue;
 }
 
-void FormTest::pressedButtonColour()
+void TestForm::pressedButtonColour()
 {
     QFETCH(QString, name);
     QFETCH(QColor, released);
@@ -619,7 +592,7 @@ void FormTest::pressedButtonColour()
     button->setDown(false);
 }
 
-void FormTest::selectedTabIsWhite()
+void TestForm::selectedTabIsWhite()
 {
     MainWindowForm *ui = MainWindowTestAccess::form(*window);
     window->show();
@@ -639,7 +612,7 @@ void FormTest::selectedTabIsWhite()
     QCOMPARE(after.pixelColor(bar->tabRect(1).topLeft() + QPoint(3, 3)), QColor(Qt::white));
 }
 
-void FormTest::backgroundShowsAroundTheForm()
+void TestForm::backgroundShowsAroundTheForm()
 {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -663,7 +636,7 @@ void FormTest::backgroundShowsAroundTheForm()
     QVERIFY(shot.pixelColor(704, 250).value() < 60);
 }
 
-void FormTest::resources()
+void TestForm::resources()
 {
     const QImage background(QStringLiteral(":/img/back2.png"));
     QCOMPARE(background.size(), QSize(720, 428));
@@ -707,7 +680,7 @@ void FormTest::resources()
     QVERIFY2(iconDifference < 25.0, qPrintable(QString::number(iconDifference)));
 }
 
-void FormTest::messageLogKeepsFourNewest()
+void TestForm::messageLogKeepsFourNewest()
 {
     const QByteArray messages[] = {
         "<span style=' color:#0080ff;'>one</span><br/>",
@@ -730,5 +703,5 @@ void FormTest::messageLogKeepsFourNewest()
     QCOMPARE(MainWindowTestAccess::messageLog(*window).size(), 4);
 }
 
-QTEST_MAIN(FormTest)
+QTEST_MAIN(TestForm)
 #include "tst_form.moc"

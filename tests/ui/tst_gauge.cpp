@@ -46,7 +46,7 @@ Centroid centroidOf(const QImage &image, const QColor &colour)
 
 } // namespace
 
-class GaugeTest : public QObject
+class TestGauge : public QObject
 {
     Q_OBJECT
 
@@ -66,7 +66,7 @@ private:
     GaugeCircle *gauge = nullptr;
 };
 
-void GaugeTest::init()
+void TestGauge::init()
 {
     gauge = new GaugeCircle;
     gauge->resize(261, 141);
@@ -81,13 +81,13 @@ void GaugeTest::init()
     gauge->setOverlayColor(QColor(255, 170, 127));
 }
 
-void GaugeTest::cleanup()
+void TestGauge::cleanup()
 {
     delete gauge;
     gauge = nullptr;
 }
 
-QImage GaugeTest::render()
+QImage TestGauge::render()
 {
     QImage image(gauge->size(), QImage::Format_ARGB32);
     image.fill(QColor(29, 29, 29));
@@ -95,7 +95,7 @@ QImage GaugeTest::render()
     return image;
 }
 
-void GaugeTest::pointerFollowsValue()
+void TestGauge::pointerFollowsValue()
 {
     // Left to right across the scale: the pointer's pixels move right, and
     // the used part of the band grows at the expense of the free part.
@@ -132,7 +132,7 @@ void GaugeTest::pointerFollowsValue()
     QVERIFY(qAbs((left.x + right.x) / 2.0 - upright.x) < 2.0);
 }
 
-void GaugeTest::valueBeyondScaleStopsAtTheEnd_data()
+void TestGauge::valueBeyondScaleStopsAtTheEnd_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("end");
@@ -140,7 +140,7 @@ void GaugeTest::valueBeyondScaleStopsAtTheEnd_data()
     QTest::newRow("below") << -91 << -90;
 }
 
-void GaugeTest::valueBeyondScaleStopsAtTheEnd()
+void TestGauge::valueBeyondScaleStopsAtTheEnd()
 {
     QFETCH(int, value);
     QFETCH(int, end);
@@ -153,7 +153,7 @@ void GaugeTest::valueBeyondScaleStopsAtTheEnd()
     QVERIFY(qAbs(beyond.y - atEnd.y) < 1.0);
 }
 
-void GaugeTest::faceFollowsSettings_data()
+void TestGauge::faceFollowsSettings_data()
 {
     QTest::addColumn<QString>("setting");
     QTest::newRow("scale colour") << "scaleColor";
@@ -163,7 +163,7 @@ void GaugeTest::faceFollowsSettings_data()
     QTest::newRow("size") << "size";
 }
 
-void GaugeTest::faceFollowsSettings()
+void TestGauge::faceFollowsSettings()
 {
     QFETCH(QString, setting);
     gauge->setValue(20);
@@ -189,7 +189,7 @@ void GaugeTest::faceFollowsSettings()
     QCOMPARE(render(), before);
 }
 
-void GaugeTest::faceIsAsSharpAsTheScreen()
+void TestGauge::faceIsAsSharpAsTheScreen()
 {
     const qreal ratio = gauge->devicePixelRatioF();
     const QByteArray asked = qgetenv("QT_SCALE_FACTOR");
@@ -227,5 +227,5 @@ void GaugeTest::faceIsAsSharpAsTheScreen()
     QVERIFY2(detailed > 200, qPrintable(QString::number(detailed)));
 }
 
-QTEST_MAIN(GaugeTest)
+QTEST_MAIN(TestGauge)
 #include "tst_gauge.moc"

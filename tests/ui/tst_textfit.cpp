@@ -214,7 +214,7 @@ int measureForm(int argc, char *argv[])
 
 // ---- the test: run the child at each dpi and compare -----------------------
 
-class TextFitTest : public QObject
+class TestTextFit : public QObject
 {
     Q_OBJECT
 
@@ -231,7 +231,7 @@ private:
     QList<Fit> m_fits;
 };
 
-void TextFitTest::initTestCase()
+void TestTextFit::initTestCase()
 {
     QVERIFY2(m_display.start(QByteArrayLiteral(QUILLOMAR_XVFB)), "cannot start " QUILLOMAR_XVFB);
     for (int dpi : DesktopDpis) {
@@ -267,7 +267,7 @@ void TextFitTest::initTestCase()
     }
 }
 
-void TextFitTest::windowScalesWithTheDesktop_data()
+void TestTextFit::windowScalesWithTheDesktop_data()
 {
     QTest::addColumn<int>("dpi");
     QTest::addColumn<double>("ratio");
@@ -277,7 +277,7 @@ void TextFitTest::windowScalesWithTheDesktop_data()
             << scale.dpi << scale.ratio << scale.size;
 }
 
-void TextFitTest::windowScalesWithTheDesktop()
+void TestTextFit::windowScalesWithTheDesktop()
 {
     // The form keeps its 708 x 450 layout and the desktop scales it whole.
     QFETCH(int, dpi);
@@ -287,7 +287,7 @@ void TextFitTest::windowScalesWithTheDesktop()
     QCOMPARE(size, QSize(708, 450));
 }
 
-void TextFitTest::textFitsItsWidget_data()
+void TestTextFit::textFitsItsWidget_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
@@ -296,7 +296,7 @@ void TextFitTest::textFitsItsWidget_data()
         QTest::newRow(qPrintable(fit.row)) << fit.text << fit.width << fit.available;
 }
 
-void TextFitTest::textFitsItsWidget()
+void TestTextFit::textFitsItsWidget()
 {
     QFETCH(QString, text);
     QFETCH(int, width);
@@ -312,7 +312,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet(ChildVariable))
         return measureForm(argc, argv);
     QCoreApplication app(argc, argv);
-    TextFitTest test;
+    TestTextFit test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -27,6 +27,24 @@ quint32 extendImageCrc32(quint32 crc, quint32 word)
     const quint32 input = crc ^ word ^ 0xFFFFFFFFu;
     return imageCrc32(&input, 1);
 }
+
+// The box a firmware load or an upgrade start shows for `result`; none when
+// the image is fine or its file would not open.
+QString firmwareLoadText(FirmwareLoad result)
+{
+    switch (result) {
+    case FirmwareLoad::WrongName:
+        return QString::fromLatin1(Messages::ChooseRightFirmware);
+    case FirmwareLoad::Empty:
+        return QString::fromLatin1(Messages::FirmwareEmpty);
+    case FirmwareLoad::TooLarge:
+        return QString::fromLatin1(Messages::FirmwareTooLarge);
+    case FirmwareLoad::Loaded:
+    case FirmwareLoad::CannotOpen: // the loader wrote its debug line; the user sees nothing
+        break;
+    }
+    return QString();
+}
 } // namespace
 
 // Despite its name, the 1 ms tick of the upgrade (lcd_Ticks is the servo's).
@@ -218,22 +236,12 @@ void MainWindow::on_pushButton_lcdfirmware_clicked()
         return;
     qDebug() << "file is not empty";
 
-    switch (loadFirmwareImage(path, firmwareImage)) {
-    case FirmwareLoad::Loaded:
+    const FirmwareLoad result = loadFirmwareImage(path, firmwareImage);
+    if (result == FirmwareLoad::Loaded)
         ui->lineEdit_lcdfirmware->setText(path);
-        break;
-    case FirmwareLoad::WrongName:
-        showError(Messages::ChooseRightFirmware);
-        break;
-    case FirmwareLoad::CannotOpen:
-        break; // the loader wrote its debug line; the user sees nothing
-    case FirmwareLoad::Empty:
-        showError(Messages::FirmwareEmpty);
-        break;
-    case FirmwareLoad::TooLarge:
-        showError(Messages::FirmwareTooLarge);
-        break;
-    }
+    const QString problem = firmwareLoadText(result);
+    if (!problem.isEmpty())
+        showError(problem);
 }
 
 void MainWindow::on_pushButton_lcdupgrade_clicked()
@@ -243,7 +251,7 @@ void MainWindow::on_pushButton_lcdupgrade_clicked()
         return;
     }
     // A typed path reaches here without a load; the image itself must fit.
-    const QString problem = firmwareImageProblem(firmwareImage);
+    const QString problem = firmwareLoadText(checkFirmwareImage(firmwareImage));
     if (!problem.isEmpty()) {
         showError(problem);
         return;

@@ -1,4 +1,4 @@
-#include "servo/lowlatency.h"
+#include "servo/serialline.h"
 
 #include <QSerialPort>
 
@@ -6,6 +6,15 @@
 #include <linux/serial.h>
 #include <sys/ioctl.h>
 #endif
+
+void applyLineSettings(QSerialPort *port)
+{
+    port->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections);
+    port->setDataBits(QSerialPort::Data8);
+    port->setParity(QSerialPort::NoParity);
+    port->setStopBits(QSerialPort::OneStop);
+    port->setFlowControl(QSerialPort::NoFlowControl);
+}
 
 int requestLowLatency(QSerialPort *port)
 {

@@ -1,0 +1,26 @@
+#pragma once
+// The parameter codec: a family's block to and from the levels the form
+// shows. ServoLink::decodeBlock and encodeBlock pick the family's block.
+
+#include "params/paramview.h"
+
+#include <QByteArray>
+
+namespace ParamCodec {
+
+// The block into the record, levels as the form shows them (not clamped to
+// the controls' ranges). Standard: all nine fields. Vor: all but Max Torque
+// above 220, Response Level above 270 and Turn Boost below 400, which leave
+// the field as it was. Writes the "soft_start" debug line(s).
+void decodeStd(const QByteArray &block, ParamView &view);
+void decodeVor(const QByteArray &block, ParamView &view);
+
+// The record into the block (the inverse of decoding for levels in the
+// controls' ranges), first cut or zero-filled to the family's length. Words
+// the program does not interpret stay as they were; in the vor family the
+// model word is not written, and a level outside a step table leaves its
+// word alone.
+void encodeStd(QByteArray &block, const ParamView &view);
+void encodeVor(QByteArray &block, const ParamView &view);
+
+} // namespace ParamCodec

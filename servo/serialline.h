@@ -1,0 +1,22 @@
+#pragma once
+// The one serial line the servo and the LCD card are reached over: its fixed
+// settings, and the driver's delivery while the port is open.
+
+class QSerialPort;
+
+// 115200 baud, 8 data bits, no parity, one stop bit, no flow control, both
+// directions: the only settings either device speaks. Set before opening.
+void applyLineSettings(QSerialPort *port);
+
+// Adapters hold received bytes back for a latency timer (16 ms on FTDI
+// chips), so every short answer waits for it. The driver can be asked to hand
+// bytes over at once, and is given its old setting back on close.
+
+// Asks the driver of the open `port` for low-latency delivery. Returns the
+// flags to give back with restoreLatency, or -1 when nothing was changed:
+// the driver refused (a pseudo-terminal, many others), low latency was on
+// already, or the platform has no such request. Nothing is reported.
+int requestLowLatency(QSerialPort *port);
+
+// Gives the open `port` the flags requestLowLatency returned; -1 does nothing.
+void restoreLatency(QSerialPort *port, int savedFlags);
