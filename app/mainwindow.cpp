@@ -248,7 +248,6 @@ void MainWindow::closeLostPort()
     servoRx.clear();
     progressDots = 0;
     showServoDisconnected();
-    updateLineButtons();
 
     if (lcdState != LcdState::Idle) {
         // The next run must start from an idle engine and an empty buffer.
@@ -259,6 +258,7 @@ void MainWindow::closeLostPort()
         postLog(Messages::ConnectLcdFail);
         return;
     }
+    updateLineButtons();
     if (servoSideInUse)
         showError(Messages::ServoDisconnect);
 }
