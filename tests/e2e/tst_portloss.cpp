@@ -135,7 +135,9 @@ void TestPortLoss::lossMidUpgrade()
     RIG_TRY_VERIFY(Access::programPos(r.w()) >= 400, 5000);
     QVERIFY(!r.buttonEnabled());
 
+    // Unplugged: the node goes and the system stops listing it at once.
     r.emulator().closeDevice();
+    r.candidatePorts.clear();
 
     RIG_TRY_COMPARE(r.lcdState(), LcdState::Idle, 2000);
     RIG_TRY_VERIFY(!r.port()->isOpen(), 2000);
@@ -148,7 +150,6 @@ void TestPortLoss::lossMidUpgrade()
     QCOMPARE(r.takeBoxTexts(), QStringList());
 
     // A new card on a new line takes the whole image in a fresh run.
-    r.candidatePorts.clear();
     RIG_TRY_VERIFY(Access::knownPorts(r.w()).isEmpty(), 3000);
     QVERIFY(r.plugInNewDevice());
     r.candidatePorts = QStringList {r.emulator().slavePath()};
