@@ -3,4 +3,4 @@
 # the test under Wine, in the prefix and with the DLL folder wine-e2e.sh set.
 set -euo pipefail
 : "${WINEPREFIX:?run the Windows tests through tools/windows/wine-e2e.sh}"
-exec wine "$@"
+exec "${WINE:-/usr/lib/wine/wine64}" "$@"
