@@ -58,21 +58,21 @@ for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
 export WINESERVER=/usr/lib/wine/wineserver64 WINEDLLOVERRIDES="mscoree,mshtml="
-export LD_PRELOAD="$work/ptyshim.so"
-wine=/usr/lib/wine/wine64
+shim="$work/ptyshim.so"
+wine() { LD_PRELOAD="$shim" /usr/lib/wine/wine64 "$@"; }
 winpath() { echo "Z:$1"; }
 
 port=COM5
 ln -sfn /dev/null "$work/com5"
-"$wine" wineboot -i >"$work/wineboot.log" 2>&1
-"$wine" reg add 'HKLM\Software\Wine\Ports' /v "$port" /d "$work/com5" /f >/dev/null
+wine wineboot -i >"$work/wineboot.log" 2>&1
+wine reg add 'HKLM\Software\Wine\Ports' /v "$port" /d "$work/com5" /f >/dev/null
 "$WINESERVER" -w
 
 # The unit tests, through CTest with wine/run-test.sh.
 export WINEPATH
 WINEPATH="$(winpath "$out/test/run")"
 failed=0
-ctest --test-dir "$out/test" -L unit --output-on-failure -j"$(nproc)" || failed=1
+LD_PRELOAD="$shim" ctest --test-dir "$out/test" -L unit --output-on-failure -j"$(nproc)" || failed=1
 
 # The rows' frames, from the tests' fixtures.
 declare -A expected
@@ -100,7 +100,7 @@ for profile in "${profiles[@]}"; do
     start=$SECONDS
     status=0
     QUILLOMAR_DRIVER_SCRIPT="$(winpath "$script")" QUILLOMAR_DRIVER_REPORT="$(winpath "$run/report.txt")" \
-        timeout 600 "$wine" "$out/test/run/quillomar-driven.exe" >"$run/program.log" 2>&1 || status=$?
+        timeout 600 env LD_PRELOAD="$shim" /usr/lib/wine/wine64 "$out/test/run/quillomar-driven.exe" >"$run/program.log" 2>&1 || status=$?
     kill "$peer_pid" 2>/dev/null || true
     cat "$run/report.txt" 2>/dev/null || true
     if [[ $status != 0 ]]; then

@@ -12,11 +12,12 @@
 //   set <spinbox> <value>     set a spin box
 //   tab <index>               show a page of tabWidget
 //   file <path>               the answer to the next file dialog
-//   log <text>                wait for a new log line that reads <text>
+//   log <text>                wait for a new log line that reads <text>, as
+//                             shown (HTML folds runs of spaces into one)
 //   box <text>                wait for a box that said <text> (* for any)
 //   text <widget> <text>      wait for a line edit or button to read <text>
 //   frames <hex>[,<hex>...]   wait for the peer's next frames, exactly these
-//   filehex <path> <hex>      the file holds exactly these bytes
+//   filehex <hex> <path>      the file holds exactly these bytes
 //   touch <path>              make an empty file (the peer watches for it)
 //   hold <port> / release     keep a port open, as another program would
 //   sleep <ms>                let time pass
@@ -79,7 +80,7 @@ private:
 
     void note(const QString &line)
     {
-        QTextStream(&m_report) << line << "\n";
+        m_report.write(line.toUtf8() + '\n');
         m_report.flush();
     }
 
@@ -173,7 +174,7 @@ private:
             m_boxes += boxes;
             for (int i = 0; i < m_boxes.size(); ++i) {
                 if (arg == QLatin1String("*") ? !m_boxes.at(i).text.isEmpty() : m_boxes.at(i).text == arg) {
-                    m_boxes.removeAt(i);
+                    m_why = m_boxes.takeAt(i).text;
                     return Outcome::Done;
                 }
             }
@@ -214,13 +215,13 @@ private:
             return Outcome::Done;
         }
         if (verb == QLatin1String("filehex")) {
-            QFile file(first);
+            QFile file(rest);
             if (!file.open(QIODevice::ReadOnly)) {
-                m_why = QStringLiteral("cannot open %1: %2").arg(first, file.errorString());
+                m_why = QStringLiteral("cannot open %1: %2").arg(rest, file.errorString());
                 return Outcome::Failed;
             }
             const QByteArray bytes = file.readAll().toHex();
-            if (bytes == rest.toLatin1())
+            if (bytes == first.toLatin1())
                 return Outcome::Done;
             m_why = QStringLiteral("the file holds %1").arg(QString::fromLatin1(bytes));
             return Outcome::Failed;
@@ -300,7 +301,10 @@ private:
                 QCoreApplication::exit(1);
                 return;
             }
-            note(QStringLiteral("ok %1 (%2 ms): %3").arg(m_next + 1).arg(m_stepClock.elapsed()).arg(line));
+            note(QStringLiteral("ok %1 (%2 ms): %3%4")
+                     .arg(m_next + 1)
+                     .arg(m_stepClock.elapsed())
+                     .arg(line, m_why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m_why)));
             m_stepClock.invalidate();
             ++m_next;
             if (verb == QLatin1String("quit")) {
