@@ -28,7 +28,9 @@ constexpr int ChecksAfterChange = 2;
 #ifdef Q_OS_WIN
 // Windows sends every top-level window WM_DEVICECHANGE when a COM port comes
 // or goes; no registration is needed for ports.
-class PortChangeFilter : public QObject, public QAbstractNativeEventFilter
+class PortChangeFilter
+    : public QObject
+    , public QAbstractNativeEventFilter
 {
 public:
     PortChangeFilter(QObject *parent, std::function<void()> onChange)

@@ -28,7 +28,11 @@ Section "Install"
     File /r "${STAGE}\*.*"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     SetShellVarContext all
+    ; The entry starts in the shared Documents folder, where the file dialogs
+    ; then open: Program Files is not writable for the program.
+    SetOutPath "$DOCUMENTS"
     CreateShortCut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\quillomar.exe" "" "$INSTDIR\quillomar.ico"
+    SetOutPath "$INSTDIR"
     WriteRegStr HKLM "Software\${APP}" "InstallDir" "$INSTDIR"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${APP}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"

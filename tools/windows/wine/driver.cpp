@@ -68,7 +68,7 @@ private:
         return nullptr;
     }
 
-    template<typename T>
+    template <typename T>
     T *widget(const QString &name)
     {
         QMainWindow *main = window();
@@ -204,7 +204,10 @@ private:
             const QStringList expected = arg.toLower().split(QLatin1Char(','));
             const QStringList seen = readFrames();
             if (seen.size() < expected.size()) {
-                m_why = QStringLiteral("%1 of %2 frames: %3").arg(seen.size()).arg(expected.size()).arg(seen.join(QLatin1Char(',')));
+                m_why = QStringLiteral("%1 of %2 frames: %3")
+                            .arg(seen.size())
+                            .arg(expected.size())
+                            .arg(seen.join(QLatin1Char(',')));
                 return Outcome::Waiting;
             }
             if (seen.mid(0, expected.size()) != expected) {

@@ -33,8 +33,8 @@ int printExpected()
     out << "DEFAULT_FRAME=" << request(StdFamily, 0x04, stdDefaultRow0(4221)).toHex() << "\n";
     out << "SAVED_BLOCK=" << stdFixtureBlockReencoded().toHex() << "\n";
     out << "IMAGE=" << RowImage.toHex() << "\n";
-    out << "UPGRADE_FRAMES=" << toHex(expectedRunFrames(RowImage)).join(QLatin1Char(',')).remove(QLatin1Char(' '))
-        << "\n";
+    out << "UPGRADE_FRAMES="
+        << toHex(expectedRunFrames(RowImage)).join(QLatin1Char(',')).remove(QLatin1Char(' ')) << "\n";
     return 0;
 }
 } // namespace
