@@ -68,10 +68,35 @@ wine wineboot -i >"$work/wineboot.log" 2>&1
 wine reg add 'HKLM\Software\Wine\Ports' /v "$port" /d "$work/com5" /f >/dev/null
 "$WINESERVER" -w
 
+# What ships: the zip, unpacked into an empty folder, starts with every DLL
+# it needs; the installer puts the program and its Start-menu entry in place.
+version="$(sed -n 's/^project(Quillomar VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")"
+mkdir -p "$work/zip"
+(cd "$work/zip" && unzip -q "$out/quillomar-$version-win64.zip")
+WINEDEBUG=err+module timeout 15 env LD_PRELOAD="$shim" /usr/lib/wine/wine64 \
+    "$work/zip/quillomar-$version-win64/quillomar.exe" >"$work/zip.log" 2>&1 || true
+failed=0
+if grep -q 'err:module' "$work/zip.log"; then
+    echo "wine-e2e.sh: the zip's program misses DLLs:" >&2
+    cat "$work/zip.log" >&2
+    failed=1
+fi
+wine "$out/quillomar-$version-win64-setup.exe" /S
+installed="$WINEPREFIX/drive_c/Program Files/Quillomar"
+for f in "$installed/quillomar.exe" "$installed/platforms/qwindows.dll" "$installed/uninstall.exe" \
+    "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quillomar.lnk"; do
+    [[ -e $f ]] || {
+        echo "wine-e2e.sh: the installer left out $f" >&2
+        failed=1
+    }
+done
+"$WINESERVER" -k 2>/dev/null || true
+"$WINESERVER" -w
+[[ $failed == 0 ]] && echo "wine-e2e.sh: the zip starts, the installer installs"
+
 # The unit tests, through CTest with wine/run-test.sh.
 export WINEPATH
 WINEPATH="$(winpath "$out/test/run")"
-failed=0
 LD_PRELOAD="$shim" ctest --test-dir "$out/test" -L unit --output-on-failure -j"$(nproc)" || failed=1
 
 # The rows' frames, from the tests' fixtures.
@@ -102,6 +127,9 @@ for profile in "${profiles[@]}"; do
     QUILLOMAR_DRIVER_SCRIPT="$(winpath "$script")" QUILLOMAR_DRIVER_REPORT="$(winpath "$run/report.txt")" \
         timeout 600 env LD_PRELOAD="$shim" /usr/lib/wine/wine64 "$out/test/run/quillomar-driven.exe" >"$run/program.log" 2>&1 || status=$?
     kill "$peer_pid" 2>/dev/null || true
+    # The next run starts on a new wineserver, with the port map made anew.
+    "$WINESERVER" -k 2>/dev/null || true
+    "$WINESERVER" -w
     cat "$run/report.txt" 2>/dev/null || true
     if [[ $status != 0 ]]; then
         echo "wine-e2e.sh: rows behind $profile delivery FAILED (exit $status); see $run" >&2

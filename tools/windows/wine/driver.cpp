@@ -20,6 +20,12 @@
 //   filehex <hex> <path>      the file holds exactly these bytes
 //   touch <path>              make an empty file (the peer watches for it)
 //   hold <port> / release     keep a port open, as another program would
+//   items <combo> <a,b,...>   wait for the combo box to list exactly these
+//   serialcomm hide <port>    take the port out of the system's port map
+//   serialcomm restore        put it back
+//   devicechange arrival|removal <port>
+//                             send the window the WM_DEVICECHANGE Windows
+//                             sends when a port comes or goes
 //   sleep <ms>                let time pass
 //   quit                      close the window; unclaimed boxes fail the run
 #include "modalcatcher.h"
@@ -40,6 +46,10 @@
 #include <QTimer>
 
 #include <functional>
+
+#include <windows.h>
+
+#include <dbt.h>
 
 namespace {
 
@@ -247,6 +257,20 @@ private:
             m_held.close();
             return Outcome::Done;
         }
+        if (verb == QLatin1String("items")) {
+            auto *combo = widget<QComboBox>(first);
+            if (!combo)
+                return Outcome::Failed;
+            const QString listed = itemsOf(combo);
+            if (listed == QLatin1Char('[') + rest + QLatin1Char(']'))
+                return Outcome::Done;
+            m_why = QStringLiteral("%1 lists %2").arg(first, listed);
+            return Outcome::Waiting;
+        }
+        if (verb == QLatin1String("serialcomm"))
+            return serialComm(first, rest);
+        if (verb == QLatin1String("devicechange"))
+            return deviceChange(first, rest);
         if (verb == QLatin1String("sleep")) {
             return m_stepClock.elapsed() >= arg.toInt() ? Outcome::Done : Outcome::Waiting;
         }
@@ -262,6 +286,59 @@ private:
         }
         m_why = QStringLiteral("unknown step");
         return Outcome::Failed;
+    }
+
+    Outcome serialComm(const QString &action, const QString &port)
+    {
+        HKEY key = nullptr;
+        if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ | KEY_WRITE,
+                            &key) != ERROR_SUCCESS) {
+            m_why = QStringLiteral("cannot open SERIALCOMM");
+            return Outcome::Failed;
+        }
+        Outcome outcome = Outcome::Failed;
+        if (action == QLatin1String("restore")) {
+            const QString data = m_hiddenPort.second;
+            if (::RegSetValueExW(key, reinterpret_cast<LPCWSTR>(m_hiddenPort.first.utf16()), 0, REG_SZ,
+                                 reinterpret_cast<const BYTE *>(data.utf16()),
+                                 DWORD((data.size() + 1) * 2)) == ERROR_SUCCESS)
+                outcome = Outcome::Done;
+        } else {
+            wchar_t name[256];
+            wchar_t data[256];
+            for (DWORD i = 0;; ++i) {
+                DWORD nameSize = 256;
+                DWORD dataSize = sizeof data;
+                DWORD type = 0;
+                if (::RegEnumValueW(key, i, name, &nameSize, nullptr, &type, reinterpret_cast<BYTE *>(data),
+                                    &dataSize) != ERROR_SUCCESS)
+                    break;
+                if (type != REG_SZ || QString::fromWCharArray(data) != port)
+                    continue;
+                m_hiddenPort = {QString::fromWCharArray(name), port};
+                if (::RegDeleteValueW(key, name) == ERROR_SUCCESS)
+                    outcome = Outcome::Done;
+                break;
+            }
+        }
+        ::RegCloseKey(key);
+        if (outcome != Outcome::Done)
+            m_why = QStringLiteral("SERIALCOMM unchanged");
+        return outcome;
+    }
+
+    Outcome deviceChange(const QString &what, const QString &port)
+    {
+        const std::wstring name = port.toStdWString();
+        QByteArray buffer(int(sizeof(DEV_BROADCAST_PORT_W) + name.size() * sizeof(wchar_t)), '\0');
+        auto *broadcast = reinterpret_cast<DEV_BROADCAST_PORT_W *>(buffer.data());
+        broadcast->dbcp_size = DWORD(buffer.size());
+        broadcast->dbcp_devicetype = DBT_DEVTYP_PORT;
+        wcscpy(broadcast->dbcp_name, name.c_str());
+        const WPARAM event = what == QLatin1String("arrival") ? DBT_DEVICEARRIVAL : DBT_DEVICEREMOVECOMPLETE;
+        ::SendMessageW(reinterpret_cast<HWND>(window()->winId()), WM_DEVICECHANGE, event,
+                       reinterpret_cast<LPARAM>(broadcast));
+        return Outcome::Done;
     }
 
     static QString itemsOf(const QComboBox *combo)
@@ -332,6 +409,7 @@ private:
     QString m_framesPath;
     int m_framesSeen = 0;
     QSerialPort m_held;
+    QPair<QString, QString> m_hiddenPort; // SERIALCOMM value name, port
 };
 
 void startDriver()
