@@ -177,7 +177,8 @@ private:
     QElapsedTimer lcdTimerPause;
 
     PortEnumerator portEnumerator;
-    QFileSystemWatcher *portWatcher = nullptr; // null: no watch works, ask every second
+    QFileSystemWatcher *portWatcher = nullptr; // the /dev watch (Linux)
+    bool portChangesSeen = false;              // the system tells of port changes; else ask every second
     int portChecksDue = 1;                     // ticks that must ask the system for its ports
     bool portsLeftOut = false;                 // the last probe could not open a new port
     bool portLossPending = false;              // a close is queued for a port that went away

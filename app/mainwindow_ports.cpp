@@ -8,11 +8,61 @@
 #include <QFileSystemWatcher>
 #include <QSerialPortInfo>
 
+#ifdef Q_OS_WIN
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+
+#include <functional>
+
+#include <windows.h>
+
+#include <dbt.h>
+#endif
+
 namespace {
 // Where the system's serial device nodes come and go.
 const QString DeviceDirectory = QStringLiteral("/dev");
 // A new node may come before the system lists it; ask once more after that.
 constexpr int ChecksAfterChange = 2;
+
+#ifdef Q_OS_WIN
+// Windows sends every top-level window WM_DEVICECHANGE when a COM port comes
+// or goes; no registration is needed for ports.
+class PortChangeFilter
+    : public QObject
+    , public QAbstractNativeEventFilter
+{
+public:
+    PortChangeFilter(QObject *parent, std::function<void()> onChange)
+        : QObject(parent)
+        , onChange(std::move(onChange))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    bool nativeEventFilter(const QByteArray &eventType, void *message, long *) override
+#else
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+#endif
+    {
+        if (eventType != "windows_generic_MSG")
+            return false;
+        const MSG *msg = static_cast<const MSG *>(message);
+        if (msg->message != WM_DEVICECHANGE)
+            return false;
+        if (msg->wParam != DBT_DEVICEARRIVAL && msg->wParam != DBT_DEVICEREMOVECOMPLETE)
+            return false;
+        const auto *header = reinterpret_cast<const DEV_BROADCAST_HDR *>(msg->lParam);
+        if (header && header->dbch_devicetype == DBT_DEVTYP_PORT)
+            onChange();
+        return false;
+    }
+
+private:
+    std::function<void()> onChange;
+};
+#endif
 } // namespace
 
 QStringList MainWindow::systemPortNames()
@@ -61,6 +111,10 @@ void MainWindow::fillPortList(const QStringList &names)
 
 void MainWindow::startPortWatch()
 {
+#ifdef Q_OS_WIN
+    new PortChangeFilter(this, [this] { portChecksDue = ChecksAfterChange; });
+    portChangesSeen = true;
+#else
     // Asking the system for its ports walks every tty it has; do it only
     // when a device node came or went. Without a watch, ask every second.
     auto *watcher = new QFileSystemWatcher(this);
@@ -69,8 +123,10 @@ void MainWindow::startPortWatch()
         return;
     }
     portWatcher = watcher;
+    portChangesSeen = true;
     connect(portWatcher, &QFileSystemWatcher::directoryChanged, this,
             [this] { portChecksDue = ChecksAfterChange; });
+#endif
 }
 
 void MainWindow::watchPortDirectory(const QString &portName)
@@ -90,7 +146,7 @@ void MainWindow::com_detect_timeout()
         portChecksDue = 1; // catch up on the first tick after it closes
         return;
     }
-    if (portWatcher && portChecksDue == 0 && !portsLeftOut)
+    if (portChangesSeen && portChecksDue == 0 && !portsLeftOut)
         return;
     portChecksDue = qMax(0, portChecksDue - 1);
     const QStringList found = probePorts();

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Builds Quillomar for 64-bit Windows on Debian 12 and packs it:
+#   build-win/quillomar-<version>-win64.zip        the program's folder
+#   build-win/quillomar-<version>-win64-setup.exe  its installer (NSIS)
+# Installs what it needs first (tools/windows/setup-debian.sh, as root) and
+# cross-builds Qt once into a cache (tools/windows/build-qt.sh).
+#
+#   tools/windows/build.sh            the zip and the installer
+#   tools/windows/build.sh --tests    also the unit tests and the driven
+#                                     build the Wine rows use (build-win/test)
+# QUILLOMAR_WIN_SKIP_SETUP=1 skips the package installation.
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+repo="$(cd "$here/../.." && pwd)"
+with_tests=0
+case "${1:-}" in
+"") ;;
+--tests) with_tests=1 ;;
+*)
+    echo "usage: $0 [--tests]" >&2
+    exit 2
+    ;;
+esac
+
+if [[ ${QUILLOMAR_WIN_SKIP_SETUP:-0} != 1 ]]; then
+    bash "$here/setup-debian.sh"
+fi
+
+qt="$(bash "$here/build-qt.sh")"
+out="$repo/build-win"
+jobs="$(nproc)"
+version="$(sed -n 's/^project(Quillomar VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")"
+
+configure() { # <build folder> <cmake option>...
+    local dir="$1"
+    shift
+    cmake -S "$repo" -B "$dir" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$here/toolchain-mingw64.cmake" \
+        -DCMAKE_PREFIX_PATH="$qt" "$@"
+}
+
+configure "$out/program" -DQUILLOMAR_TESTS=OFF
+cmake --build "$out/program" -j"$jobs" --target quillomar
+
+# Copies the .exe, the Qt DLLs and plugins it loads and the MinGW runtime
+# into <folder>, stripped.
+gcc_dir="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")"
+deploy() { # <folder> <exe>...
+    local dir="$1"
+    shift
+    mkdir -p "$dir/platforms" "$dir/styles" "$dir/imageformats"
+    cp "$@" "$dir/"
+    cp "$qt"/bin/Qt5{Core,Gui,Widgets,SerialPort}.dll "$dir/"
+    cp "$qt/plugins/platforms/qwindows.dll" "$dir/platforms/"
+    cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dir/styles/"
+    cp "$qt/plugins/imageformats/qico.dll" "$dir/imageformats/"
+    cp "$gcc_dir"/{libstdc++-6,libgcc_s_seh-1}.dll /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$dir/"
+    find "$dir" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
+}
+
+name="quillomar-$version-win64"
+stage="$out/stage/$name"
+rm -rf "$out/stage"
+deploy "$stage" "$out/program/quillomar.exe"
+cp "$repo/ui/logo.ico" "$stage/quillomar.ico"
+zip="$out/$name.zip"
+rm -f "$zip"
+(cd "$out/stage" && zip -qr9 "$zip" "$name")
+
+makensis -V2 -INPUTCHARSET UTF8 \
+    -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$out/$name-setup.exe" \
+    "$here/quillomar.nsi"
+
+echo "build.sh: $(du -h "$zip" | cut -f1) $zip"
+echo "build.sh: $(du -h "$out/$name-setup.exe" | cut -f1) $out/$name-setup.exe"
+
+[[ $with_tests == 1 ]] || exit 0
+
+# The unit tests and the driven program, on the same Qt; wine-e2e.sh runs
+# them with the serial module from build-qt.sh --wine.
+# CTest runs each test through wine/run-test.sh.
+configure "$out/test" -DQUILLOMAR_TESTS=ON -DQUILLOMAR_WINE_DRIVER=ON \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine/run-test.sh"
+cmake --build "$out/test" -j"$jobs"
+rm -rf "$out/test/run"
+deploy "$out/test/run" "$out/test/quillomar-driven.exe"
+cp "$qt/bin/Qt5Test.dll" "$out/test/run/"
+x86_64-w64-mingw32-strip --strip-unneeded "$out/test/run/Qt5Test.dll"
