@@ -59,15 +59,22 @@ enum class Fault {
 struct Weighted {
     Fault fault;
     int weight;
+    const char *name; // for the report
 };
 const Weighted ServoFaultMix[] = {
-    {Fault::ReadAnsweredTwice, 6}, {Fault::UnaskedFrame, 6},    {Fault::GarbageWhileIdle, 6},
-    {Fault::WriteBadChecksum, 6},  {Fault::PortLost, 4},        {Fault::DisconnectSilent, 3},
-    {Fault::ReadSplit, 6},         {Fault::ReadBehindStray, 6},
+    {Fault::ReadAnsweredTwice, 6, "read answered twice"},
+    {Fault::UnaskedFrame, 6, "unasked frame"},
+    {Fault::GarbageWhileIdle, 6, "garbage while idle"},
+    {Fault::WriteBadChecksum, 6, "write answer with a bad sum"},
+    {Fault::PortLost, 4, "port lost"},
+    {Fault::DisconnectSilent, 3, "silent disconnect"},
+    {Fault::ReadSplit, 6, "read answer split"},
+    {Fault::ReadBehindStray, 6, "read behind a tail and a stray byte"},
 };
 const Weighted CardFaultMix[] = {
-    {Fault::CardStrayBytes, 4},  {Fault::CardAnswersTwice, 4}, {Fault::CardPortLost, 3},
-    {Fault::CardDropsAnswer, 2}, {Fault::CardSilentErase, 1},
+    {Fault::CardStrayBytes, 4, "card: stray bytes"},   {Fault::CardAnswersTwice, 4, "card: answers twice"},
+    {Fault::CardPortLost, 3, "card: port lost"},       {Fault::CardDropsAnswer, 2, "card: drops an answer"},
+    {Fault::CardSilentErase, 1, "card: silent erase"},
 };
 
 long peakRssKb()
@@ -125,6 +132,8 @@ public:
                     m_sessions, m_upgrades, elapsedMs / 1000.0);
         std::printf("operations succeeded:  %d\n", m_successes);
         std::printf("faults injected:       %d\n", m_faultsInjected);
+        for (auto it = m_faultsByKind.cbegin(); it != m_faultsByKind.cend(); ++it)
+            std::printf("  %-34s %d\n", qPrintable(it.key()), it.value());
         std::printf("failures by kind:\n");
         if (m_failures.isEmpty())
             std::printf("  (none)\n");
@@ -156,6 +165,7 @@ private:
         for (const Weighted &entry : mix) {
             if (pick < entry.weight) {
                 ++m_faultsInjected;
+                ++m_faultsByKind[QLatin1String(entry.name)];
                 return entry.fault;
             }
             pick -= entry.weight;
@@ -426,6 +436,7 @@ private:
     int m_upgrades = 0;
     int m_successes = 0;
     int m_faultsInjected = 0;
+    QMap<QString, int> m_faultsByKind;
     int m_resends = 0;
     int m_unexpected = 0;
     QStringList m_unexpectedLog;
