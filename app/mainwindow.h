@@ -33,6 +33,7 @@
 #include "params/paramview.h"
 #include "servo/answerassembly.h"
 #include "servo/servoop.h"
+#include "servo/servoscheduler.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -121,7 +122,9 @@ private:
     void closePort();                    // driver settings back, then close
     void resumeTimer(QTimer *timer, QElapsedTimer &pause, quint64 &tick); // counts the pause in
     void pauseTimer(QTimer *timer, QElapsedTimer &pause);
-    void startServoOp(ServoOp op, quint64 timeout); // record, empty servoRx; caller sends
+    void startServoOp(ServoOp op); // record, empty servoRx; caller sends
+    ServoScheduler::Fields servoFields();
+    void applyServoActions(const ServoScheduler::Actions &actions);
     void updateLineButtons(); // the card's run and a servo operation keep each other off the line
     void sendTestPosition(quint16 pulseWidth, bool broadBand);
     void showParamView();
