@@ -20,35 +20,21 @@
 #include "servo/servoframes.h"
 #include "servo/servolink.h"
 #include "servo/servoscheduler.h"
+#include "tests/support/servoschedulerstate.h"
 
 namespace {
 using ServoScheduler::Actions;
 using ServoScheduler::ButtonText;
 using ServoScheduler::Notice;
 
-struct Scheduler {
-    ServoOp servoOp = ServoOp::Idle;
-    QByteArray servoRx;
-    ServoAnswer::Intake servoRxIntake;
-    quint64 servoTick = 0;
-    quint64 servoOpStart = 0;
-    quint64 servoOpTimeout = 100;
-    quint64 lastProgressTick = 0;
-    quint8 progressDots = 0;
-
+struct Scheduler : ServoSchedulerState {
     bool portOpen = true;
     bool refuseAll = false;
     ServoLink link {nullptr};
 
-    ServoScheduler::Fields fields()
+    void receive(const QByteArray &bytes)
     {
-        return {servoOp,      servoRx,        servoRxIntake,    servoTick,
-                servoOpStart, servoOpTimeout, lastProgressTick, progressDots};
-    }
-
-    void piece(const QByteArray &bytes)
-    {
-        ServoAnswer::appendPiece(servoRx, servoRxIntake, bytes, servoTick);
+        piece(bytes);
         FUZZ_CHECK(servoRx.size() <= ServoAnswer::HeldLimit);
     }
 
@@ -130,20 +116,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const int length = next() % (ServoFrame::Length + 1);
             const QByteArray bytes = FuzzSupport::bytesOf(data + at, qMin(size - at, size_t(length)));
             at += size_t(bytes.size());
-            s.piece(bytes);
+            s.receive(bytes);
             break;
         }
         case 4: {
             const QByteArray answer = buildServoRequest(ServoFrame::StdFamily, quint8(next()));
             const int cut = 1 + next() % 64;
             for (int from = 0; from < answer.size(); from += cut)
-                s.piece(answer.mid(from, cut));
+                s.receive(answer.mid(from, cut));
             break;
         }
         case 5: {
             QByteArray answer = buildServoRequest(ServoFrame::StdFamily, quint8(argument));
             answer[0] = char(0x33);
-            s.piece(answer);
+            s.receive(answer);
             break;
         }
         case 6:

@@ -47,58 +47,58 @@ quint8 stepCommand(LcdState state)
     return 0;
 }
 
+// What the request engine's result means while the card is asked to connect.
+UpgradeSequence::Actions connectExchanged(const UpgradeSequence::Fields &fields, LcdResult result)
+{
+    using UpgradeSequence::Notice;
+    UpgradeSequence::Actions actions = failOnTimeout(fields, result, Notice::ConnectLcdFail);
+    if (result == LcdResult::Answered) {
+        qDebug() << "[]--request!";
+        fields.lcdState = LcdState::Poll;
+        actions.lines[0] = Notice::ConnectLcdSuccess;
+        actions.lines[1] = Notice::BeginUpdateSuccess;
+    } else if (result == LcdResult::Pending && fields.msTick % UpgradeSequence::ConnectDotTicks == 0) {
+        actions.lines[0] = Notice::ConnectLcdWait;
+    }
+    return actions;
+}
+
 // What the engine's result for the step's command means for the run.
 UpgradeSequence::Actions exchanged(const UpgradeSequence::Fields &fields, LcdResult result)
 {
-    using namespace UpgradeSequence;
+    if (fields.lcdState == LcdState::Connect)
+        return connectExchanged(fields, result);
+    if (result != LcdResult::Answered)
+        return failOnTimeout(fields, result, UpgradeSequence::Notice::UpgradeLcdFail);
     switch (fields.lcdState) {
-    case LcdState::Connect: {
-        Actions actions = failOnTimeout(fields, result, Notice::ConnectLcdFail);
-        if (result == LcdResult::Answered) {
-            qDebug() << "[]--request!";
-            fields.lcdState = LcdState::Poll;
-            actions.lines[0] = Notice::ConnectLcdSuccess;
-            actions.lines[1] = Notice::BeginUpdateSuccess;
-        } else if (result == LcdResult::Pending && fields.msTick % ConnectDotTicks == 0) {
-            actions.lines[0] = Notice::ConnectLcdWait;
-        }
-        return actions;
-    }
     case LcdState::OpenLock:
-        if (result == LcdResult::Answered) {
-            qDebug() << "[]--openlock!";
-            fields.lcdState = LcdState::Erase;
-        }
+        qDebug() << "[]--openlock!";
+        fields.lcdState = LcdState::Erase;
         break;
     case LcdState::Erase:
-        if (result == LcdResult::Answered) {
-            qDebug() << "[]--erase!";
-            fields.lcdState = LcdState::Update;
-        }
+        qDebug() << "[]--erase!";
+        fields.lcdState = LcdState::Update;
         break;
     case LcdState::Update:
-        if (result == LcdResult::Answered) {
-            qDebug() << "[]--update!";
-            if (fields.lastWordFetched) {
-                fields.lcdState = LcdState::Finish;
-                fields.lastWordFetched = false;
-            }
-            fields.needNextWord = true;
+        qDebug() << "[]--update!";
+        if (fields.lastWordFetched) {
+            fields.lcdState = LcdState::Finish;
+            fields.lastWordFetched = false;
         }
+        fields.needNextWord = true;
         break;
     case LcdState::Finish:
-        if (result == LcdResult::Answered) {
-            qDebug() << "[]--finish!";
-            fields.lcdState = LcdState::Done;
-        }
+        qDebug() << "[]--finish!";
+        fields.lcdState = LcdState::Done;
         break;
     case LcdState::Idle:
+    case LcdState::Connect:
     case LcdState::Ready:
     case LcdState::Done:
     case LcdState::Poll:
-        return Actions();
+        break;
     }
-    return failOnTimeout(fields, result, Notice::UpgradeLcdFail);
+    return UpgradeSequence::Actions();
 }
 } // namespace
 

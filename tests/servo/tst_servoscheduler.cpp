@@ -2,6 +2,7 @@
 // no port, no event loop.
 
 #include "debugoutput.h"
+#include "servoschedulerstate.h"
 
 #include "servo/answerassembly.h"
 #include "servo/servoframes.h"
@@ -20,28 +21,14 @@ Q_DECLARE_METATYPE(ServoScheduler::ButtonText)
 
 namespace {
 
-// The window's scheduler fields, as a test holds them.
-struct Scheduler {
-    ServoOp servoOp = ServoOp::Idle;
-    QByteArray servoRx;
-    ServoAnswer::Intake servoRxIntake;
-    quint64 servoTick = 0;
-    quint64 servoOpStart = 0;
-    quint64 servoOpTimeout = 100;
-    quint64 lastProgressTick = 0;
-    quint8 progressDots = 0;
-
-    ServoScheduler::Fields fields()
-    {
-        return {servoOp,      servoRx,        servoRxIntake,    servoTick,
-                servoOpStart, servoOpTimeout, lastProgressTick, progressDots};
-    }
+struct Scheduler : ServoSchedulerState {
     void start(ServoOp op) { ServoScheduler::start(fields(), op); }
     Actions tick(bool portOpen = true) { return ServoScheduler::tick(fields(), portOpen); }
     Actions answer(bool accepted) { return ServoScheduler::answer(fields(), accepted); }
-    void piece(const QByteArray &bytes)
+    void ticks(int count)
     {
-        ServoAnswer::appendPiece(servoRx, servoRxIntake, bytes, servoTick);
+        for (int t = 0; t < count; ++t)
+            tick();
     }
     // A quiet second before the start, so the first progress line comes 101 ticks in.
     void startQuiet(ServoOp op)
@@ -379,8 +366,7 @@ void TestServoScheduler::answerOnTheTimeoutTickIsADeparture()
 {
     Scheduler s;
     s.startQuiet(ServoOp::Read);
-    for (int t = 1; t < 301; ++t)
-        s.tick();
+    s.ticks(300);
     s.piece(uncheckedAnswer());
     QCOMPARE(s.tick().box, Notice::ReadFail);
     QCOMPARE(s.servoRx.size(), ServoFrame::Length);
@@ -393,8 +379,7 @@ void TestServoScheduler::restartTakesTheNewStart()
 {
     Scheduler s;
     s.startQuiet(ServoOp::Write);
-    for (int t = 0; t < 200; ++t)
-        s.tick();
+    s.ticks(200);
     s.piece(answer().left(40));
     s.start(ServoOp::Read);
     QCOMPARE(s.servoOpTimeout, quint64(300));
@@ -410,8 +395,7 @@ void TestServoScheduler::dotsCarryOverUntilAnIdleTick()
 {
     Scheduler s;
     s.startQuiet(ServoOp::Read);
-    for (int t = 0; t < 250; ++t)
-        s.tick();
+    s.ticks(250);
     QCOMPARE(int(s.progressDots), 2);
     s.piece(answer());
     QVERIFY(s.answer(!s.tick().frame.isEmpty()).opEnded);
