@@ -15,8 +15,9 @@
 //   ui/      the form (MainWindowForm), styling, resources, GaugeCircle
 //   servo/   servo frames, ServoLink, answers put together from pieces
 //            (answerassembly), what the scheduler decides on a start, a
-//            tick and an answer (servoscheduler), the serial line's fixed
-//            settings and the driver's low-latency request (serialline)
+//            tick and an answer (servoscheduler), the gauge's angle for a
+//            test width (testposition), the serial line's fixed settings and
+//            the driver's low-latency request (serialline)
 //   params/  block layouts, decode/encode (paramcodec), default blocks,
 //            parameter files
 //   lcd/     LCD-card frames and CRCs, LcdRequester, what the upgrade

@@ -8,14 +8,13 @@
 #include "servo/servoframes.h"
 #include "servo/servolink.h"
 #include "servo/servoscheduler.h"
+#include "servo/testposition.h"
 #include "ui/gaugecircle.h"
 #include "ui/mainwindowform.h"
 
 #include <QComboBox>
 #include <QDebug>
 #include <QPushButton>
-
-#include <optional>
 
 namespace {
 constexpr quint16 FirstVorRow = 3;
@@ -58,24 +57,6 @@ const char *noticeText(ServoScheduler::Notice notice)
         break;
     }
     return "";
-}
-
-// Where the gauge points for a test width; other widths leave it alone.
-std::optional<int> gaugeAngle(quint16 pulseWidth, bool broadBand)
-{
-    struct Mark {
-        quint16 width;
-        int angle;
-    };
-    static constexpr Mark broadMarks[] = {{500, -90}, {900, -60}, {1500, 0}, {2100, 60}, {2500, 90}};
-    static constexpr Mark narrowMarks[] = {{500, -60}, {750, 0}, {1000, 60}};
-    const auto find = [pulseWidth](const auto &marks) -> std::optional<int> {
-        for (const Mark &mark : marks)
-            if (mark.width == pulseWidth)
-                return mark.angle;
-        return std::nullopt;
-    };
-    return broadBand ? find(broadMarks) : find(narrowMarks);
 }
 
 } // namespace
