@@ -5,6 +5,7 @@
 #include "servo/answerassembly.h"
 #include "servo/serialline.h"
 #include "servo/servolink.h"
+#include "servo/servoscheduler.h"
 #include "ui/mainwindowform.h"
 #include "ui/styling.h"
 
@@ -194,12 +195,9 @@ void MainWindow::pauseTimer(QTimer *timer, QElapsedTimer &pause)
     pause.start();
 }
 
-void MainWindow::startServoOp(ServoOp op, quint64 timeout)
+void MainWindow::startServoOp(ServoOp op)
 {
-    servoOpTimeout = timeout;
-    servoOp = op;
-    servoOpStart = servoTick;
-    servoRx.clear();
+    ServoScheduler::start(servoFields(), op);
     updateLineButtons();
 }
 

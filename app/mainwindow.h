@@ -4,20 +4,24 @@
 //            window, the only code that touches widgets and timers: fields,
 //            construction, receive routing, opening and closing the port,
 //            timer sleep, message log, port-error handling (mainwindow.cpp);
-//            the 10 ms scheduler (lcd_Ticks), connect/read/reset-default and
-//            the test positions (mainwindow_servo.cpp); showing and collecting
-//            the parameters, the write handler, parameter files
-//            (mainwindow_params.cpp); the 1 ms upgrade sequence
-//            (System_Ticks) and its two buttons (mainwindow_lcd.cpp); port
+//            the 10 ms scheduler (lcd_Ticks, applying ServoScheduler's
+//            actions), connect/read/reset-default and the test positions
+//            (mainwindow_servo.cpp); showing and collecting the parameters,
+//            the write handler, parameter files (mainwindow_params.cpp); the
+//            1 ms upgrade sequence (System_Ticks, applying UpgradeSequence's
+//            actions) and its two buttons (mainwindow_lcd.cpp); port
 //            discovery and the device-folder watch (mainwindow_ports.cpp);
 //            every text the window shows the user (messages.h)
 //   ui/      the form (MainWindowForm), styling, resources, GaugeCircle
 //   servo/   servo frames, ServoLink, answers put together from pieces
-//            (answerassembly), the serial line's fixed settings and the
-//            driver's low-latency request (serialline)
+//            (answerassembly), what the scheduler decides on a start, a
+//            tick and an answer (servoscheduler), the gauge's angle for a
+//            test width (testposition), the serial line's fixed settings and
+//            the driver's low-latency request (serialline)
 //   params/  block layouts, decode/encode (paramcodec), default blocks,
 //            parameter files
-//   lcd/     LCD-card frames and CRCs, LcdRequester, firmware images
+//   lcd/     LCD-card frames and CRCs, LcdRequester, what the upgrade
+//            sequence decides step by step (upgradesequence), firmware images
 //   tools/   device emulator (servo and LCD card on a pseudo-terminal, with
 //            the delivery of USB adapters), soak program, CI scripts, artwork
 // servo/, params/ and lcd/ are the protocol library: Qt Core and SerialPort
@@ -30,9 +34,11 @@
 
 #include "lcd/firmwareimage.h"
 #include "lcd/lcdstate.h"
+#include "lcd/upgradesequence.h"
 #include "params/paramview.h"
 #include "servo/answerassembly.h"
 #include "servo/servoop.h"
+#include "servo/servoscheduler.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -59,7 +65,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr int MaxImageWords = int(MaxFirmwareBytes / 4);
+    static constexpr int MaxImageWords = MaxFirmwareWords;
 
     explicit MainWindow(QWidget *parent = nullptr, PortEnumerator portEnumerator = PortEnumerator());
     ~MainWindow() override;
@@ -121,14 +127,18 @@ private:
     void closePort();                    // driver settings back, then close
     void resumeTimer(QTimer *timer, QElapsedTimer &pause, quint64 &tick); // counts the pause in
     void pauseTimer(QTimer *timer, QElapsedTimer &pause);
-    void startServoOp(ServoOp op, quint64 timeout); // record, empty servoRx; caller sends
+    void startServoOp(ServoOp op); // record, empty servoRx; caller sends
+    ServoScheduler::Fields servoFields();
+    void applyServoActions(const ServoScheduler::Actions &actions);
     void updateLineButtons(); // the card's run and a servo operation keep each other off the line
     void sendTestPosition(quint16 pulseWidth, bool broadBand);
     void showParamView();
     void showVersionText();
     void collectParamView();
+    UpgradeSequence::Fields upgradeFields();
+    UpgradeSequence::Exchange cardExchange(); // the engine on serialPort and lcdRx
     void runUpgradeStep();
-    bool fetchNextWord();
+    void applyUpgradeActions(const UpgradeSequence::Actions &actions);
     void endUpgradeRun(const char *message); // close the port, free pushButton_connect
 
     MainWindowForm *ui;
@@ -146,7 +156,7 @@ private:
     quint8 lcdData[4] = {};
     quint8 lcdParam[3] = {};
     quint32 programPos = 0;
-    std::array<quint32, MaxImageWords> sentWords = {};
+    UpgradeSequence::SentWords sentWords = {};
     quint16 wordCount = 0;
     ServoLink *servoLink = nullptr;
     ServoOp servoOp = ServoOp::Idle;
@@ -164,8 +174,7 @@ private:
     qint32 tabChangeCount = 0;    // tab-change calls; the first comes from construction
     quint32 lastPollTick = 0;     // upgrade: low 32 bits of msTick at the last answered poll
     bool lastWordFetched = false; // upgrade: the word just fetched was the image's last
-    // upgrade: imageCrc32 of the first sentWordsCrcCount entries of sentWords,
-    // kept up as words are fetched so a Finish tick need not run over them all
+    // upgrade: the CRC kept over sentWords (UpgradeSequence::Fields)
     quint32 sentWordsCrc = 0xFFFFFFFF;
     quint16 sentWordsCrcCount = 0;
 

@@ -15,10 +15,6 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-namespace {
-constexpr quint64 WriteTimeout = 1000;
-} // namespace
-
 void MainWindow::showParamView()
 {
     servoLink->decodeBlock(paramView);
@@ -57,7 +53,7 @@ void MainWindow::on_pushButton_writeData_clicked()
         return;
     collectParamView();
     servoLink->encodeBlock(paramView);
-    startServoOp(ServoOp::Write, WriteTimeout);
+    startServoOp(ServoOp::Write);
     servoLink->sendFamilyWrite();
 }
 

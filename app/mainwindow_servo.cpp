@@ -7,6 +7,8 @@
 #include "servo/answerassembly.h"
 #include "servo/servoframes.h"
 #include "servo/servolink.h"
+#include "servo/servoscheduler.h"
+#include "servo/testposition.h"
 #include "ui/gaugecircle.h"
 #include "ui/mainwindowform.h"
 
@@ -14,183 +16,119 @@
 #include <QDebug>
 #include <QPushButton>
 
-#include <optional>
-
 namespace {
-constexpr quint64 ProgressInterval = 100; // ticks between two progress lines
-constexpr quint64 ConnectTimeout = 300;
-constexpr quint64 DisconnectTimeout = 100;
-constexpr quint64 ReadTimeout = 300;
-constexpr quint64 DefaultTimeout = 1000;
 constexpr quint16 FirstVorRow = 3;
 
 const QString DisconnectText = QString::fromLatin1(Messages::DisconnectButton);
 
-const char *progressLine(ServoOp op)
+const char *noticeText(ServoScheduler::Notice notice)
 {
-    switch (op) {
-    case ServoOp::Read:
+    using ServoScheduler::Notice;
+    switch (notice) {
+    case Notice::ReadWait:
         return Messages::ReadWait;
-    case ServoOp::Write:
-    case ServoOp::Default:
+    case Notice::WriteWait:
         return Messages::WriteWait;
-    case ServoOp::Connect:
+    case Notice::ConnectWait:
         return Messages::ConnectWait;
-    case ServoOp::Idle:
-    case ServoOp::Disconnect:
-        break;
-    }
-    return nullptr;
-}
-
-// Where the gauge points for a test width; other widths leave it alone.
-std::optional<int> gaugeAngle(quint16 pulseWidth, bool broadBand)
-{
-    struct Mark {
-        quint16 width;
-        int angle;
-    };
-    static constexpr Mark broadMarks[] = {{500, -90}, {900, -60}, {1500, 0}, {2100, 60}, {2500, 90}};
-    static constexpr Mark narrowMarks[] = {{500, -60}, {750, 0}, {1000, 60}};
-    const auto find = [pulseWidth](const auto &marks) -> std::optional<int> {
-        for (const Mark &mark : marks)
-            if (mark.width == pulseWidth)
-                return mark.angle;
-        return std::nullopt;
-    };
-    return broadBand ? find(broadMarks) : find(narrowMarks);
-}
-
-const char *failureText(ServoOp op)
-{
-    switch (op) {
-    case ServoOp::Read:
+    case Notice::ReadSuccess:
+        return Messages::ReadServoSuccess;
+    case Notice::WriteSuccess:
+        return Messages::WriteServoSuccess;
+    case Notice::DefaultSuccess:
+        return Messages::DefaultServoSuccess;
+    case Notice::ConnectSuccess:
+        return Messages::ConnectServoSuccess;
+    case Notice::DisconnectSuccess:
+        return Messages::DisconnectServoSuccess;
+    case Notice::ServoDisconnect:
+        return Messages::ServoDisconnect;
+    case Notice::ReadFail:
         return Messages::ReadDataFail;
-    case ServoOp::Write:
+    case Notice::WriteFail:
         return Messages::WriteDataFail;
-    case ServoOp::Default:
+    case Notice::DefaultFail:
         return Messages::DefaultDataFail;
-    case ServoOp::Connect:
+    case Notice::ConnectFail:
         return Messages::ConnectServoFail;
-    case ServoOp::Disconnect:
+    case Notice::DisconnectFail:
         return Messages::DisconnectServoFail;
-    case ServoOp::Idle:
+    case Notice::None:
         break;
     }
     return "";
 }
+
 } // namespace
 
-// Error boxes run a nested event loop in which this slot runs again, so
-// every path finishes its state changes before it opens a box and touches
-// nothing after it.
+ServoScheduler::Fields MainWindow::servoFields()
+{
+    return {servoOp,      servoRx,        servoRxIntake,    servoTick,
+            servoOpStart, servoOpTimeout, lastProgressTick, progressDots};
+}
+
 void MainWindow::lcd_Ticks()
 {
-    ++servoTick;
-
-    if (servoOp == ServoOp::Idle) {
-        if (!ServoAnswer::takeFrame(servoRx, servoRxIntake).isEmpty()) {
-            // Nothing was asked: a servo only speaks unasked when it goes away.
-            servoRx.clear();
-            showServoDisconnected();
-            closePort();
-            progressDots = 0;
-            showError(Messages::ServoDisconnect);
-            return;
-        }
-        progressDots = 0;
-        if (!serialPort->isOpen()) {
-            // Nothing can be pending or arrive until the port opens again.
-            servoRx.clear();
-            pauseTimer(lcdTimer, lcdTimerPause);
-            return;
-        }
-        if (ServoAnswer::isStale(servoRx, servoRxIntake, servoTick))
-            servoRx.clear();
+    const ServoScheduler::Fields fields = servoFields();
+    const ServoScheduler::Actions actions = ServoScheduler::tick(fields, serialPort->isOpen());
+    applyServoActions(actions);
+    if (actions.frame.isEmpty())
         return;
-    }
+    qDebug() << actions.frame.at(20);
+    qDebug() << actions.frame.at(21);
+    applyServoActions(ServoScheduler::answer(fields, servoLink->checkResponse(actions.frame)));
+}
 
-    if (servoTick - servoOpStart > servoOpTimeout) {
-        qDebug() << "Recv data time out!";
-        const ServoOp failed = servoOp;
-        servoOp = ServoOp::Idle;
-        updateLineButtons();
-        if (failed == ServoOp::Connect)
-            closePort();
-        showError(failureText(failed));
-        return;
+// Error boxes run a nested event loop in which lcd_Ticks runs again, so
+// every change is made before the box opens and nothing is touched after it.
+void MainWindow::applyServoActions(const ServoScheduler::Actions &actions)
+{
+    if (actions.progressLine != ServoScheduler::Notice::None) {
+        QByteArray message(noticeText(actions.progressLine));
+        message.append(QByteArray(progressDots, '.'));
+        message.append("<br/>");
+        postLog(message.constData());
     }
-
-    if (servoTick - lastProgressTick > ProgressInterval) {
-        ++progressDots;
-        lastProgressTick = servoTick;
-        if (const char *line = progressLine(servoOp)) {
-            QByteArray message(line);
-            message.append(QByteArray(progressDots, '.'));
-            message.append("<br/>");
-            postLog(message.constData());
-        }
-    }
-
-    // Pieces of an answer wait for the rest until the operation times out.
-    const QByteArray frame = ServoAnswer::takeFrame(servoRx, servoRxIntake);
-    if (frame.isEmpty())
-        return;
-    qDebug() << frame.at(20);
-    qDebug() << frame.at(21);
-    if (!servoLink->checkResponse(frame)) {
-        qDebug() << "erro process data";
-        return;
-    }
-    switch (servoOp) {
-    case ServoOp::Read:
-        qDebug() << "READ_SERVO_DATA";
+    if (actions.showServoBlock) {
         showParamView();
         showVersionText();
-        postLog(Messages::ReadServoSuccess);
         servoModelWord = paramView.modelWord;
         qDebug() << servoModelWord;
-        break;
-    case ServoOp::Write:
-        postLog(Messages::WriteServoSuccess);
-        break;
-    case ServoOp::Default:
-        postLog(Messages::DefaultServoSuccess);
-        break;
-    case ServoOp::Connect:
-        qDebug() << "CONNECT_SERVO_DATA";
-        postLog(Messages::ConnectServoSuccess);
-        showParamView();
-        showVersionText();
-        ui->pushButton_connect->setText(DisconnectText);
-        servoModelWord = paramView.modelWord;
-        qDebug() << servoModelWord;
-        break;
-    case ServoOp::Disconnect:
+    }
+    switch (actions.button) {
+    case ServoScheduler::ButtonText::Connect:
         showServoDisconnected();
-        postLog(Messages::DisconnectServoSuccess);
-        closePort();
         break;
-    case ServoOp::Idle:
+    case ServoScheduler::ButtonText::Disconnect:
+        ui->pushButton_connect->setText(DisconnectText);
+        break;
+    case ServoScheduler::ButtonText::Unchanged:
         break;
     }
-    // What followed the answer stays: the next idle tick judges it.
-    servoOp = ServoOp::Idle;
-    updateLineButtons();
+    if (actions.closePort)
+        closePort();
+    if (actions.logLine != ServoScheduler::Notice::None)
+        postLog(noticeText(actions.logLine));
+    if (actions.opEnded)
+        updateLineButtons();
+    if (actions.pauseTimer)
+        pauseTimer(lcdTimer, lcdTimerPause);
+    if (actions.box != ServoScheduler::Notice::None)
+        showError(noticeText(actions.box));
 }
 
 void MainWindow::on_pushButton_connect_clicked()
 {
     if (servoConnected()) {
         // The port stays open until the servo answers; the scheduler closes it.
-        startServoOp(ServoOp::Disconnect, DisconnectTimeout);
+        startServoOp(ServoOp::Disconnect);
         servoLink->sendDisconnect();
         return;
     }
 
     if (!openPortFromList())
         return;
-    startServoOp(ServoOp::Connect, ConnectTimeout);
+    startServoOp(ServoOp::Connect);
     servoLink->sendConnect();
     qDebug() << "cmd_ticks_" << servoOpStart;
 }
@@ -199,7 +137,7 @@ void MainWindow::on_pushButton_readData_clicked()
 {
     if (!requireConnectedServo())
         return;
-    startServoOp(ServoOp::Read, ReadTimeout);
+    startServoOp(ServoOp::Read);
     servoLink->sendRead();
 }
 
@@ -229,7 +167,7 @@ void MainWindow::on_pushButton_Default_clicked()
     }
     showParamView();
 
-    startServoOp(ServoOp::Default, DefaultTimeout);
+    startServoOp(ServoOp::Default);
     servoLink->sendFamilyWrite();
 }
 

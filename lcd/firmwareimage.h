@@ -7,6 +7,7 @@
 constexpr qint64 MaxFirmwareBytes = 240000;
 static_assert(MaxFirmwareBytes % 4 == 0, "the limit is a whole number of words");
 static_assert(MaxFirmwareBytes / 4 <= 0xFFFF, "the finish frame counts the words in 16 bits");
+constexpr int MaxFirmwareWords = int(MaxFirmwareBytes / 4);
 constexpr char FirmwareFileName[] = "Quillomar.bin";
 
 enum class FirmwareLoad {

@@ -13,7 +13,7 @@ root=$PWD
 seconds=${FUZZ_SECONDS:-60}
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
 [[ $build_dir == /* ]] || build_dir="$root/$build_dir"
-targets=${FUZZ_TARGETS:-"lcdframereader servoanswer servoassembly paramfile firmwareimage"}
+targets=${FUZZ_TARGETS:-"lcdframereader servoanswer servoassembly servoscheduler paramfile firmwareimage"}
 
 if ! command -v clang++-14 >/dev/null || [[ -z $(find /usr/lib/llvm-14/lib/clang -name "libclang_rt.fuzzer-x86_64.a" 2>/dev/null) ]]; then
     export DEBIAN_FRONTEND=noninteractive

@@ -1,0 +1,415 @@
+// The servo scheduler's decisions, tick by tick with a fake tick: no window,
+// no port, no event loop.
+
+#include "debugoutput.h"
+#include "servoschedulerstate.h"
+
+#include "servo/answerassembly.h"
+#include "servo/servoframes.h"
+#include "servo/servolink.h"
+#include "servo/servoscheduler.h"
+
+#include <QtTest>
+
+using ServoScheduler::Actions;
+using ServoScheduler::ButtonText;
+using ServoScheduler::Notice;
+
+Q_DECLARE_METATYPE(ServoOp)
+Q_DECLARE_METATYPE(ServoScheduler::Notice)
+Q_DECLARE_METATYPE(ServoScheduler::ButtonText)
+
+namespace {
+
+struct Scheduler : ServoSchedulerState {
+    void start(ServoOp op) { ServoScheduler::start(fields(), op); }
+    Actions tick(bool portOpen = true) { return ServoScheduler::tick(fields(), portOpen); }
+    Actions answer(bool accepted) { return ServoScheduler::answer(fields(), accepted); }
+    void ticks(int count)
+    {
+        for (int t = 0; t < count; ++t)
+            tick();
+    }
+    // A quiet second before the start, so the first progress line comes 101 ticks in.
+    void startQuiet(ServoOp op)
+    {
+        servoTick = 5000;
+        lastProgressTick = servoTick;
+        start(op);
+    }
+};
+
+QByteArray answer(quint8 type = READ_ANSWER)
+{
+    return buildServoRequest(ServoFrame::StdFamily, type);
+}
+
+// 92 bytes with neither header nor sum: only a single read makes them an answer.
+QByteArray uncheckedAnswer(quint8 type = READ_ANSWER)
+{
+    QByteArray frame = answer(type);
+    frame[0] = char(0x33);
+    return frame;
+}
+
+bool nothingToDo(const Actions &a)
+{
+    return a.progressLine == Notice::None && !a.showServoBlock && a.button == ButtonText::Unchanged &&
+           !a.closePort && a.logLine == Notice::None && !a.opEnded && !a.pauseTimer &&
+           a.box == Notice::None && a.frame.isEmpty();
+}
+
+} // namespace
+
+class TestServoScheduler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { DebugOutput::silence(); }
+
+    void success_data();
+    void success();
+    void timeout_data();
+    void timeout();
+    void answerTypes_data();
+    void answerTypes();
+    void answerInPieces_data();
+    void answerInPieces();
+    void idleBytes_data();
+    void idleBytes();
+    void answerOnTheTimeoutTickIsADeparture();
+    void restartTakesTheNewStart();
+    void dotsCarryOverUntilAnIdleTick();
+};
+
+void TestServoScheduler::success_data()
+{
+    QTest::addColumn<ServoOp>("op");
+    QTest::addColumn<Notice>("line");
+    QTest::addColumn<bool>("showsBlock");
+    QTest::addColumn<ButtonText>("button");
+    QTest::addColumn<bool>("closesPort");
+
+    QTest::newRow("read") << ServoOp::Read << Notice::ReadSuccess << true << ButtonText::Unchanged << false;
+    QTest::newRow("write") << ServoOp::Write << Notice::WriteSuccess << false << ButtonText::Unchanged
+                           << false;
+    QTest::newRow("default") << ServoOp::Default << Notice::DefaultSuccess << false << ButtonText::Unchanged
+                             << false;
+    QTest::newRow("connect") << ServoOp::Connect << Notice::ConnectSuccess << true << ButtonText::Disconnect
+                             << false;
+    QTest::newRow("disconnect") << ServoOp::Disconnect << Notice::DisconnectSuccess << false
+                                << ButtonText::Connect << true;
+}
+
+void TestServoScheduler::success()
+{
+    QFETCH(ServoOp, op);
+    QFETCH(Notice, line);
+    QFETCH(bool, showsBlock);
+    QFETCH(ButtonText, button);
+    QFETCH(bool, closesPort);
+
+    Scheduler s;
+    s.startQuiet(op);
+    QCOMPARE(s.servoOp, op);
+    QVERIFY(nothingToDo(s.tick()));
+    s.piece(answer());
+    const Actions tick = s.tick();
+    QCOMPARE(tick.frame, answer());
+    QVERIFY(tick.box == Notice::None);
+    QVERIFY(s.servoRx.isEmpty());
+    QCOMPARE(s.servoOp, op); // pending until the verdict
+
+    const Actions done = s.answer(true);
+    QCOMPARE(done.logLine, line);
+    QCOMPARE(done.showServoBlock, showsBlock);
+    QCOMPARE(done.button, button);
+    QCOMPARE(done.closePort, closesPort);
+    QVERIFY(done.opEnded);
+    QVERIFY(done.box == Notice::None);
+    QCOMPARE(s.servoOp, ServoOp::Idle);
+    QVERIFY(nothingToDo(s.tick()));
+}
+
+void TestServoScheduler::timeout_data()
+{
+    QTest::addColumn<ServoOp>("op");
+    QTest::addColumn<int>("failTick"); // ticks after the start
+    QTest::addColumn<Notice>("box");
+    QTest::addColumn<bool>("closesPort");
+    QTest::addColumn<Notice>("progress");
+    QTest::addColumn<int>("progressLines");
+
+    QTest::newRow("read") << ServoOp::Read << 301 << Notice::ReadFail << false << Notice::ReadWait << 2;
+    QTest::newRow("write") << ServoOp::Write << 1001 << Notice::WriteFail << false << Notice::WriteWait << 9;
+    QTest::newRow("default") << ServoOp::Default << 1001 << Notice::DefaultFail << false << Notice::WriteWait
+                             << 9;
+    QTest::newRow("connect") << ServoOp::Connect << 301 << Notice::ConnectFail << true << Notice::ConnectWait
+                             << 2;
+    QTest::newRow("disconnect") << ServoOp::Disconnect << 101 << Notice::DisconnectFail << false
+                                << Notice::None << 0;
+}
+
+// No answer: a progress line every 101 ticks, one dot more each time, then
+// the box on exactly the tick after the timeout.
+void TestServoScheduler::timeout()
+{
+    QFETCH(ServoOp, op);
+    QFETCH(int, failTick);
+    QFETCH(Notice, box);
+    QFETCH(bool, closesPort);
+    QFETCH(Notice, progress);
+    QFETCH(int, progressLines);
+
+    Scheduler s;
+    s.startQuiet(op);
+    int lines = 0;
+    for (int t = 1; t < failTick; ++t) {
+        const Actions a = s.tick();
+        QVERIFY2(a.box == Notice::None, qPrintable(QString::number(t)));
+        QCOMPARE(s.servoOp, op);
+        if (t % 101 != 0) {
+            QVERIFY2(a.progressLine == Notice::None, qPrintable(QString::number(t)));
+            continue;
+        }
+        QCOMPARE(a.progressLine, progress);
+        if (progress != Notice::None) {
+            ++lines;
+            QCOMPARE(int(s.progressDots), lines);
+        }
+    }
+    QCOMPARE(lines, progressLines);
+
+    const Actions failed = s.tick();
+    QCOMPARE(failed.box, box);
+    QCOMPARE(failed.closePort, closesPort);
+    QVERIFY(failed.opEnded);
+    QVERIFY(failed.progressLine == Notice::None);
+    QVERIFY(failed.logLine == Notice::None);
+    QCOMPARE(failed.button, ButtonText::Unchanged);
+    QCOMPARE(s.servoOp, ServoOp::Idle);
+    QVERIFY(nothingToDo(s.tick()));
+}
+
+void TestServoScheduler::answerTypes_data()
+{
+    QTest::addColumn<ServoOp>("op");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("write, read answer") << ServoOp::Write << int(READ_ANSWER) << true;
+    QTest::newRow("read, write answer") << ServoOp::Read << int(WRITE_ANSWER) << true;
+    QTest::newRow("connect, disconnect answer") << ServoOp::Connect << int(DISCONNECT_ANSWER) << true;
+    QTest::newRow("disconnect, connect answer") << ServoOp::Disconnect << int(CONNECT_ANSWER) << true;
+    QTest::newRow("read, request echo") << ServoOp::Read << int(READ_CMD) << false;
+    QTest::newRow("connect, type 0x00") << ServoOp::Connect << 0x00 << false;
+}
+
+// checkResponse's verdict, not the answer's type, ends the operation: an
+// accepted answer completes whatever is pending; a refused one is dropped
+// and the operation waits on for a later answer or its timeout.
+void TestServoScheduler::answerTypes()
+{
+    QFETCH(ServoOp, op);
+    QFETCH(int, type);
+    QFETCH(bool, accepted);
+
+    ServoLink link(nullptr);
+    Scheduler s;
+    s.startQuiet(op);
+    s.piece(answer(quint8(type)));
+    const Actions tick = s.tick();
+    QVERIFY(!tick.frame.isEmpty());
+    const bool verdict = link.checkResponse(tick.frame);
+    QCOMPARE(verdict, accepted);
+    const Actions done = s.answer(verdict);
+    QCOMPARE(done.opEnded, accepted);
+    QCOMPARE(done.logLine != Notice::None, accepted);
+    QCOMPARE(s.servoOp, accepted ? ServoOp::Idle : op);
+    if (accepted)
+        return;
+
+    QVERIFY(nothingToDo(done));
+    s.piece(answer(WRITE_ANSWER));
+    const Actions later = s.tick();
+    QVERIFY(s.answer(link.checkResponse(later.frame)).opEnded);
+    QCOMPARE(s.servoOp, ServoOp::Idle);
+}
+
+void TestServoScheduler::answerInPieces_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<int>>("cuts");   // piece sizes
+    QTest::addColumn<QList<int>>("gaps");   // ticks after each piece
+    QTest::addColumn<int>("answeredAfter"); // ticks after the first piece; -1: never
+
+    const QByteArray checked = answer();
+    const QByteArray unchecked = uncheckedAnswer();
+    QTest::newRow("checked, one read") << checked << QList<int> {92} << QList<int> {1} << 1;
+    QTest::newRow("unchecked, one read") << unchecked << QList<int> {92} << QList<int> {1} << 1;
+    QTest::newRow("checked, two reads in a tick") << checked << QList<int> {62, 30} << QList<int> {0, 1} << 1;
+    QTest::newRow("checked, across a tick") << checked << QList<int> {60, 32} << QList<int> {1, 1} << 2;
+    QTest::newRow("checked, late pieces")
+        << checked << QList<int> {32, 32, 28} << QList<int> {50, 100, 1} << 151;
+    QTest::newRow("checked, behind noise")
+        << QByteArray("\x01\x5A\x02", 3) + checked << QList<int> {64, 31} << QList<int> {1, 1} << 2;
+    QTest::newRow("unchecked, two reads in a tick")
+        << unchecked << QList<int> {62, 30} << QList<int> {0, 1} << -1;
+    QTest::newRow("unchecked, across a tick") << unchecked << QList<int> {60, 32} << QList<int> {1, 1} << -1;
+}
+
+// A pending read: a checked frame is taken whenever its last piece comes
+// before the timeout; an unchecked one only in a single read.
+void TestServoScheduler::answerInPieces()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<int>, cuts);
+    QFETCH(QList<int>, gaps);
+    QFETCH(int, answeredAfter);
+
+    Scheduler s;
+    s.startQuiet(ServoOp::Read);
+    int at = 0;
+    int elapsed = 0;
+    int answeredAt = -1;
+    for (int i = 0; i < cuts.size(); ++i) {
+        s.piece(bytes.mid(at, cuts.at(i)));
+        at += cuts.at(i);
+        for (int g = 0; g < gaps.at(i); ++g) {
+            ++elapsed;
+            const Actions a = s.tick();
+            QVERIFY(a.box == Notice::None);
+            if (a.frame.isEmpty())
+                continue;
+            QCOMPARE(answeredAt, -1);
+            QCOMPARE(a.frame, bytes.right(ServoFrame::Length));
+            answeredAt = elapsed;
+            QVERIFY(s.answer(true).opEnded);
+        }
+    }
+    QCOMPARE(answeredAt, answeredAfter);
+    if (answeredAfter >= 0)
+        return;
+    while (s.servoOp != ServoOp::Idle) {
+        const Actions a = s.tick();
+        QVERIFY(a.frame.isEmpty());
+        if (a.box != Notice::None)
+            QCOMPARE(a.box, Notice::ReadFail);
+    }
+    QCOMPARE(s.servoTick - s.servoOpStart, quint64(301));
+}
+
+void TestServoScheduler::idleBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<int>>("cuts");
+    QTest::addColumn<bool>("departs");
+
+    QTest::newRow("unchecked, one read") << uncheckedAnswer() << QList<int> {92} << true;
+    QTest::newRow("checked, one read") << answer() << QList<int> {92} << true;
+    QTest::newRow("checked, in pieces") << answer() << QList<int> {32, 32, 28} << true;
+    QTest::newRow("checked, behind an old tail")
+        << answer().right(20) + answer() << QList<int> {62, 50} << true;
+    QTest::newRow("unchecked, in pieces") << uncheckedAnswer() << QList<int> {62, 30} << false;
+    QTest::newRow("noise") << QByteArray("\x5A\xA5\x01\x00 noise", 10) << QList<int> {3, 7} << false;
+    QTest::newRow("91 bytes") << answer().left(91) << QList<int> {91} << false;
+    QTest::newRow("93 bytes, unchecked") << uncheckedAnswer() + "x" << QList<int> {93} << false;
+}
+
+// While idle, a servo that speaks has gone away; noise is dropped after a
+// silence and never taken for it. Each piece comes on its own tick.
+void TestServoScheduler::idleBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<int>, cuts);
+    QFETCH(bool, departs);
+
+    Scheduler s;
+    s.servoTick = 700;
+    s.progressDots = 7;
+    int at = 0;
+    int departures = 0;
+    for (int i = 0; i < cuts.size() + int(ServoAnswer::SilenceTicks) + 1; ++i) {
+        if (i < cuts.size()) {
+            s.piece(bytes.mid(at, cuts.at(i)));
+            at += cuts.at(i);
+        }
+        const Actions a = s.tick();
+        QCOMPARE(int(s.progressDots), 0);
+        QVERIFY(a.frame.isEmpty());
+        QVERIFY(!a.pauseTimer);
+        if (a.box == Notice::None) {
+            QVERIFY(nothingToDo(a));
+            continue;
+        }
+        ++departures;
+        QCOMPARE(a.box, Notice::ServoDisconnect);
+        QCOMPARE(a.button, ButtonText::Connect);
+        QVERIFY(a.closePort);
+        QVERIFY(s.servoRx.isEmpty());
+    }
+    QCOMPARE(departures, departs ? 1 : 0);
+    QVERIFY(s.servoRx.isEmpty());
+
+    // A shut port has nothing pending and nothing can come: the timer may sleep.
+    s.piece("xy");
+    const Actions shut = s.tick(false);
+    QVERIFY(shut.pauseTimer);
+    QVERIFY(shut.box == Notice::None);
+    QVERIFY(s.servoRx.isEmpty());
+}
+
+// The tick that times out leaves servoRx alone; the next, idle, tick takes
+// what came for a departure.
+void TestServoScheduler::answerOnTheTimeoutTickIsADeparture()
+{
+    Scheduler s;
+    s.startQuiet(ServoOp::Read);
+    s.ticks(300);
+    s.piece(uncheckedAnswer());
+    QCOMPARE(s.tick().box, Notice::ReadFail);
+    QCOMPARE(s.servoRx.size(), ServoFrame::Length);
+    QCOMPARE(s.tick().box, Notice::ServoDisconnect);
+}
+
+// A handler that starts again while an operation waits replaces it: the
+// timeout counts from the new start, and bytes held are dropped.
+void TestServoScheduler::restartTakesTheNewStart()
+{
+    Scheduler s;
+    s.startQuiet(ServoOp::Write);
+    s.ticks(200);
+    s.piece(answer().left(40));
+    s.start(ServoOp::Read);
+    QCOMPARE(s.servoOpTimeout, quint64(300));
+    QVERIFY(s.servoRx.isEmpty());
+    for (int t = 1; t < 301; ++t)
+        QVERIFY(s.tick().box == Notice::None);
+    QCOMPARE(s.tick().box, Notice::ReadFail);
+}
+
+// Only an idle tick puts the dots back to none: an operation started on the
+// tick another ended goes on counting them.
+void TestServoScheduler::dotsCarryOverUntilAnIdleTick()
+{
+    Scheduler s;
+    s.startQuiet(ServoOp::Read);
+    s.ticks(250);
+    QCOMPARE(int(s.progressDots), 2);
+    s.piece(answer());
+    QVERIFY(s.answer(!s.tick().frame.isEmpty()).opEnded);
+
+    s.lastProgressTick = 0;
+    s.start(ServoOp::Connect);
+    const Actions next = s.tick();
+    QCOMPARE(next.progressLine, Notice::ConnectWait);
+    QCOMPARE(int(s.progressDots), 3);
+
+    QVERIFY(s.answer(true).opEnded);
+    s.tick();
+    QCOMPARE(int(s.progressDots), 0);
+}
+
+QTEST_APPLESS_MAIN(TestServoScheduler)
+#include "tst_servoscheduler.moc"
