@@ -20,6 +20,8 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <fcntl.h>
+
 namespace {
 // The rows' image: two words, as the upgrade tests' example.
 const QByteArray RowImage = QByteArray::fromHex("005000209D010008");
@@ -76,6 +78,16 @@ int main(int argc, char *argv[])
     DeviceEmulator emulator;
     if (!emulator.open()) {
         err << "cannot open a pseudo-terminal: " << emulator.errorString() << "\n";
+        return 1;
+    }
+    // A pseudo-terminal's number is free again once no end of it is open, and
+    // the next one made on this machine may take it; the rows' port still
+    // names the old path, so a connect after the port is gone would reach
+    // someone else's device. An end held here keeps the number taken, and
+    // its node away, until the peer ends.
+    const int heldEnd = ::open(QFile::encodeName(emulator.slavePath()).constData(), O_RDWR | O_NOCTTY);
+    if (heldEnd < 0) {
+        err << "cannot hold " << emulator.slavePath() << "\n";
         return 1;
     }
     emulator.servo().play(ServoFamily::Standard, Fixture::stdFixtureBlock());
