@@ -217,7 +217,10 @@ void MainWindow::updateLineButtons()
 
 void MainWindow::handlePortError(QSerialPort::SerialPortError error)
 {
-    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError)
+    // Windows may report a pulled adapter as PermissionError (access denied
+    // to a handle whose device is gone); an open that fails never gets here.
+    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError &&
+        error != QSerialPort::PermissionError)
         return;
     if (!serialPort->isOpen() || portLossPending)
         return;

@@ -110,8 +110,8 @@ private:
     void startPortWatch();
     void watchPortDirectory(const QString &portName);
 
-    // A port that reports ResourceError or ReadError is gone: close it once
-    // and end whatever used it.
+    // An open port that reports ResourceError, ReadError or PermissionError
+    // is gone: close it once and end whatever used it.
     void handlePortError(QSerialPort::SerialPortError error);
     void closeLostPort();
 

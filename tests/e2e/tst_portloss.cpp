@@ -56,6 +56,8 @@ private slots:
     void servoSideLoss_data();
     void servoSideLoss();
     void lossMidUpgrade();
+    void errorsThatMeanLoss_data();
+    void errorsThatMeanLoss();
 
 private:
     // After a loss: the port list follows the ports again, and a new device
@@ -162,6 +164,35 @@ void TestPortLoss::lossMidUpgrade()
     QVERIFY(r.buttonEnabled());
 
     replugAndConnect();
+}
+
+void TestPortLoss::errorsThatMeanLoss_data()
+{
+    QTest::addColumn<QSerialPort::SerialPortError>("error");
+    QTest::addColumn<bool>("lost");
+    QTest::newRow("resource error") << QSerialPort::ResourceError << true;
+    QTest::newRow("read error") << QSerialPort::ReadError << true;
+    // How Windows may report an adapter pulled out of an open port.
+    QTest::newRow("permission error") << QSerialPort::PermissionError << true;
+    QTest::newRow("timeout") << QSerialPort::TimeoutError << false;
+    QTest::newRow("unknown error") << QSerialPort::UnknownError << false;
+}
+
+void TestPortLoss::errorsThatMeanLoss()
+{
+    QFETCH(QSerialPort::SerialPortError, error);
+    QFETCH(bool, lost);
+    EmulatedWindow &r = *rig;
+    RIG_CONNECT(r);
+
+    emit r.port()->errorOccurred(error);
+    EmulatedWindow::runFor(200);
+    QCOMPARE(r.takeBoxTexts(), lost ? QStringList {ServoDisconnect} : QStringList());
+    QCOMPARE(r.port()->isOpen(), !lost);
+    QCOMPARE(r.buttonText(), lost ? ConnectButton : DisconnectButton);
+    if (lost)
+        RIG_CONNECT(r);
+    RIG_READ_OK(r);
 }
 
 void TestPortLoss::replugAndConnect()
