@@ -3,6 +3,7 @@
 
 #include "lcd/lcdrequester.h"
 #include "servo/answerassembly.h"
+#include "servo/logging.h"
 #include "servo/serialline.h"
 #include "servo/servolink.h"
 #include "servo/servoscheduler.h"
@@ -10,7 +11,6 @@
 #include "ui/styling.h"
 
 #include <QComboBox>
-#include <QDebug>
 #include <QIcon>
 #include <QListWidget>
 #include <QMessageBox>
@@ -92,7 +92,7 @@ MainWindow::~MainWindow()
 void MainWindow::receieve_bytes_update()
 {
     const QByteArray chunk = serialPort->readAll();
-    qDebug() << "------" << chunk.size();
+    qCDebug(lcPorts) << "------" << chunk.size();
     // Adapters cut answers into USB packets of any size, so a piece's length
     // says nothing. During an upgrade every byte is the card's (its reader
     // finds the frames); otherwise the scheduler puts a servo answer
@@ -161,6 +161,8 @@ bool MainWindow::openPortFromList()
     serialPort->setPortName(ui->comboBox_com->currentText());
     applyLineSettings(serialPort);
     if (!serialPort->open(QIODevice::ReadWrite)) {
+        qCWarning(lcPorts).noquote() << "Port" << serialPort->portName()
+                                     << "would not open:" << serialPort->errorString();
         showError(serialPort->errorString());
         return false;
     }
@@ -228,6 +230,7 @@ void MainWindow::handlePortError(QSerialPort::SerialPortError error)
     // of times a second; one deferred close ends all of them. Closing inside
     // the error signal would re-enter QSerialPort.
     portLossPending = true;
+    qCWarning(lcPorts).noquote() << "Port" << serialPort->portName() << "lost:" << serialPort->errorString();
     QTimer::singleShot(0, this, &MainWindow::closeLostPort);
 }
 

@@ -5,10 +5,10 @@
 #include "lcd/firmwareimage.h"
 #include "lcd/lcdrequester.h"
 #include "lcd/upgradesequence.h"
+#include "servo/logging.h"
 #include "ui/mainwindowform.h"
 
 #include <QComboBox>
-#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -125,7 +125,7 @@ void MainWindow::on_pushButton_lcdfirmware_clicked()
                                                       QDir::currentPath(), tr(Messages::FirmwareFilter));
     if (path.isEmpty())
         return;
-    qDebug() << "file is not empty";
+    qCDebug(lcLcd) << "file is not empty";
 
     const FirmwareLoad result = loadFirmwareImage(path, firmwareImage);
     if (result == FirmwareLoad::Loaded)

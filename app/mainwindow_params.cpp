@@ -5,11 +5,11 @@
 
 #include "params/paramblock.h"
 #include "params/paramfile.h"
+#include "servo/logging.h"
 #include "servo/servolink.h"
 #include "ui/mainwindowform.h"
 
 #include <QComboBox>
-#include <QDebug>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -70,7 +70,7 @@ void MainWindow::on_pushButton_save_clicked()
     servoLink->encodeBlock(paramView);
     const QByteArray &block = servoLink->familyBlock();
     if (!writeParamFile(fileName, block, block.size())) {
-        qDebug() << "Can't open file for writing";
+        qCDebug(lcServo) << "Can't open file for writing";
         postLog(Messages::SaveFileFail);
         return;
     }
@@ -84,10 +84,10 @@ void MainWindow::on_pushButton_open_clicked()
         return;
 
     const qint64 fileLength = QFileInfo(fileName).size();
-    qDebug() << "t size " << fileLength << " vor size " << ParamBlock::VorLength;
+    qCDebug(lcServo) << "t size " << fileLength << " vor size " << ParamBlock::VorLength;
     const bool vorFile = fileLength == ParamBlock::VorLength;
     if (vorFile)
-        qDebug() << "vor servo";
+        qCDebug(lcServo) << "vor servo";
 
     // The form and the version text follow isVorServo, so a block of the
     // other family would be stored where nothing shows it: refuse it.

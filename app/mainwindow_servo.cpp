@@ -5,6 +5,7 @@
 
 #include "params/defaultblocks.h"
 #include "servo/answerassembly.h"
+#include "servo/logging.h"
 #include "servo/servoframes.h"
 #include "servo/servolink.h"
 #include "servo/servoscheduler.h"
@@ -13,7 +14,6 @@
 #include "ui/mainwindowform.h"
 
 #include <QComboBox>
-#include <QDebug>
 #include <QPushButton>
 
 namespace {
@@ -74,8 +74,8 @@ void MainWindow::lcd_Ticks()
     applyServoActions(actions);
     if (actions.frame.isEmpty())
         return;
-    qDebug() << actions.frame.at(20);
-    qDebug() << actions.frame.at(21);
+    qCDebug(lcServo) << actions.frame.at(20);
+    qCDebug(lcServo) << actions.frame.at(21);
     applyServoActions(ServoScheduler::answer(fields, servoLink->checkResponse(actions.frame)));
 }
 
@@ -93,7 +93,7 @@ void MainWindow::applyServoActions(const ServoScheduler::Actions &actions)
         showParamView();
         showVersionText();
         servoModelWord = paramView.modelWord;
-        qDebug() << servoModelWord;
+        qCDebug(lcServo) << servoModelWord;
     }
     switch (actions.button) {
     case ServoScheduler::ButtonText::Connect:
@@ -130,7 +130,7 @@ void MainWindow::on_pushButton_connect_clicked()
         return;
     startServoOp(ServoOp::Connect);
     servoLink->sendConnect();
-    qDebug() << "cmd_ticks_" << servoOpStart;
+    qCDebug(lcServo) << "cmd_ticks_" << servoOpStart;
 }
 
 void MainWindow::on_pushButton_readData_clicked()
@@ -160,7 +160,7 @@ void MainWindow::on_pushButton_Default_clicked()
     }
 
     if (vor) {
-        qDebug() << "----index" << row - FirstVorRow;
+        qCDebug(lcServo) << "----index" << row - FirstVorRow;
         servoLink->vorBlock = defaultVorBlock(row - FirstVorRow);
     } else {
         servoLink->stdBlock = defaultStdBlock(row);
@@ -236,5 +236,5 @@ void MainWindow::on_tabWidget_currentChanged(int index)
     // button (a firmware upgrade needs no servo).
     if (index != 1 && servoConnected())
         sendTestPosition(0, false);
-    qDebug() << index;
+    qCDebug(lcServo) << index;
 }

@@ -1,26 +1,27 @@
 #include "lcd/firmwareimage.h"
 
-#include <QDebug>
+#include "servo/logging.h"
+
 #include <QFile>
 
 FirmwareLoad loadFirmwareImage(const QString &path, QByteArray &image)
 {
     // Only the exact name counts, letter case included, from any folder.
     const QString lastPart = path.split(QLatin1Char('/')).last();
-    qDebug() << lastPart;
+    qCDebug(lcLcd) << lastPart;
     if (lastPart != QLatin1String(FirmwareFileName))
         return FirmwareLoad::WrongName;
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "can not open file";
+        qCDebug(lcLcd) << "can not open file";
         return FirmwareLoad::CannotOpen;
     }
     // Refuse by size first, so a huge file is never read into memory.
     if (!file.isSequential() && file.size() > MaxFirmwareBytes)
         return FirmwareLoad::TooLarge;
 
-    qDebug() << "open file";
+    qCDebug(lcLcd) << "open file";
     // One byte over the limit is enough to tell (a pipe has no size).
     QByteArray bytes = file.read(MaxFirmwareBytes + 1);
     if (bytes.isEmpty())

@@ -1,6 +1,6 @@
 #include "lcd/lcdframe.h"
 
-#include <QDebug>
+#include "servo/logging.h"
 
 #include <array>
 #include <cstring>
@@ -126,8 +126,8 @@ bool LcdFrameReader::readAnswer(const QByteArray &rx)
 
     std::memcpy(lastAnswer, frame + 3, sizeof lastAnswer);
     ++framesAccepted;
-    qDebug() << "[Total]--" << rxTotal;
-    qDebug() << "[Check]--" << readPos;
+    qCDebug(lcLcd) << "[Total]--" << rxTotal;
+    qCDebug(lcLcd) << "[Check]--" << readPos;
     return true;
 }
 

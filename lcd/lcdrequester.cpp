@@ -1,6 +1,7 @@
 #include "lcd/lcdrequester.h"
 
-#include <QDebug>
+#include "servo/logging.h"
+
 #include <QIODevice>
 
 LcdResult LcdRequester::request(QIODevice *port, const QByteArray &rx, quint64 tick, quint8 command,
@@ -36,7 +37,7 @@ LcdResult LcdRequester::request(QIODevice *port, const QByteArray &rx, quint64 t
         ++attempts;
         sendTick = tick;
         waiting = true;
-        qDebug() << "Request_send_finish!";
+        qCDebug(lcLcd) << "Request_send_finish!";
         return LcdResult::Pending;
     }
 
@@ -44,7 +45,7 @@ LcdResult LcdRequester::request(QIODevice *port, const QByteArray &rx, quint64 t
     if (reader.readAnswer(rx)) {
         waiting = false;
         attempts = 0;
-        qDebug() << "Request_receieve_finish!";
+        qCDebug(lcLcd) << "Request_receieve_finish!";
         result = LcdResult::Answered;
     }
     if (tick - sendTick < AnswerWaitTicks)

@@ -1,6 +1,6 @@
 #include "lcd/upgradesequence.h"
 
-#include <QDebug>
+#include "servo/logging.h"
 
 namespace {
 // imageCrc32 of one more word after `crc`: over a single word w the
@@ -20,7 +20,7 @@ UpgradeSequence::Actions failOnTimeout(const UpgradeSequence::Fields &fields, Lc
     if (result != LcdResult::Timeout)
         return actions;
     fields.lcdState = LcdState::Idle;
-    qDebug() << "Request_timeout!";
+    qCDebug(lcLcd) << "Request_timeout!";
     actions.endRun = message;
     return actions;
 }
@@ -53,7 +53,7 @@ UpgradeSequence::Actions connectExchanged(const UpgradeSequence::Fields &fields,
     using UpgradeSequence::Notice;
     UpgradeSequence::Actions actions = failOnTimeout(fields, result, Notice::ConnectLcdFail);
     if (result == LcdResult::Answered) {
-        qDebug() << "[]--request!";
+        qCDebug(lcLcd) << "[]--request!";
         fields.lcdState = LcdState::Poll;
         actions.lines[0] = Notice::ConnectLcdSuccess;
         actions.lines[1] = Notice::BeginUpdateSuccess;
@@ -72,15 +72,15 @@ UpgradeSequence::Actions exchanged(const UpgradeSequence::Fields &fields, LcdRes
         return failOnTimeout(fields, result, UpgradeSequence::Notice::UpgradeLcdFail);
     switch (fields.lcdState) {
     case LcdState::OpenLock:
-        qDebug() << "[]--openlock!";
+        qCDebug(lcLcd) << "[]--openlock!";
         fields.lcdState = LcdState::Erase;
         break;
     case LcdState::Erase:
-        qDebug() << "[]--erase!";
+        qCDebug(lcLcd) << "[]--erase!";
         fields.lcdState = LcdState::Update;
         break;
     case LcdState::Update:
-        qDebug() << "[]--update!";
+        qCDebug(lcLcd) << "[]--update!";
         if (fields.lastWordFetched) {
             fields.lcdState = LcdState::Finish;
             fields.lastWordFetched = false;
@@ -88,7 +88,7 @@ UpgradeSequence::Actions exchanged(const UpgradeSequence::Fields &fields, LcdRes
         fields.needNextWord = true;
         break;
     case LcdState::Finish:
-        qDebug() << "[]--finish!";
+        qCDebug(lcLcd) << "[]--finish!";
         fields.lcdState = LcdState::Done;
         break;
     case LcdState::Idle:
@@ -164,12 +164,12 @@ void UpgradeSequence::poll(const Fields &fields, const Exchange &exchange)
     switch (exchange(LCD_POLL_CMD)) {
     case LcdResult::Answered:
         fields.lastPollTick = quint32(fields.msTick);
-        qDebug() << "[]--poll!";
+        qCDebug(lcLcd) << "[]--poll!";
         fields.lcdState = LcdState::Ready;
         break;
     case LcdResult::Timeout:
         // Polling has no end of its own: the next tick polls again.
-        qDebug() << "time_out";
+        qCDebug(lcLcd) << "time_out";
         break;
     case LcdResult::Pending:
         break;
@@ -195,9 +195,9 @@ bool UpgradeSequence::fetchNextWord(const Fields &fields, quint32 word)
     fields.lcdParam[0] = quint8(fields.programPos & 0xFF);
     fields.lcdParam[1] = quint8((fields.programPos >> 8) & 0xFF);
     fields.lcdParam[2] = quint8((fields.programPos >> 16) & 0xFF);
-    qDebug() << "[program]--" << fields.programPos;
+    qCDebug(lcLcd) << "[program]--" << fields.programPos;
     fields.programPos += 4;
-    qDebug() << fields.programPos;
+    qCDebug(lcLcd) << fields.programPos;
     return fields.programPos >= quint32(fields.firmwareImage.size());
 }
 

@@ -2,9 +2,9 @@
 
 #include "params/paramblock.h"
 #include "params/paramcodec.h"
+#include "servo/logging.h"
 #include "servo/servoframes.h"
 
-#include <QDebug>
 #include <QIODevice>
 
 namespace {
@@ -95,11 +95,11 @@ void ServoLink::buildFamilyVersionText()
 bool ServoLink::checkResponse(const QByteArray &frame)
 {
     if (frame.size() < ServoFrame::Length) {
-        qDebug() << "short_answer_" << frame.size();
+        qCDebug(lcServo) << "short_answer_" << frame.size();
         return false;
     }
     const quint8 type = quint8(frame.at(ServoFrame::TypeOffset));
-    qDebug() << uint(type);
+    qCDebug(lcServo) << uint(type);
 
     switch (type) {
     case READ_ANSWER:
@@ -121,8 +121,8 @@ bool ServoLink::checkResponse(const QByteArray &frame)
         buildVorVersionText(vorBlock);
         isVorServo = true;
     }
-    qDebug() << "is_vor_servo_" << isVorServo;
-    qDebug() << (type == READ_ANSWER ? "READ_CMD -1" : "CONNECT_CMD -1");
+    qCDebug(lcServo) << "is_vor_servo_" << isVorServo;
+    qCDebug(lcServo) << (type == READ_ANSWER ? "READ_CMD -1" : "CONNECT_CMD -1");
     return true;
 }
 
@@ -158,7 +158,7 @@ static QString versionTextFor(const QMap<quint16, QString> &modelNames, int word
     const auto name = code >= 0 ? modelNames.constFind(quint16(code)) : modelNames.constEnd();
     if (name == modelNames.constEnd()) {
         if (reportMiss)
-            qDebug() << "not find version" << code;
+            qCDebug(lcServo) << "not find version" << code;
         return QStringLiteral("XX-XX-XX");
     }
     const int tail = ((word / 10) % 10) * 10 + (word % 10);
@@ -171,7 +171,7 @@ static QString versionTextFor(const QMap<quint16, QString> &modelNames, int word
         tailText = QStringLiteral("00");
     const int line = ((word / 10000) % 10) + 1;
     QString text = QStringLiteral("v1.%1 %2-%3").arg(line).arg(name.value()).arg(tailText);
-    qDebug().noquote() << text;
+    qCDebug(lcServo).noquote() << text;
     return text;
 }
 
@@ -190,5 +190,5 @@ void ServoLink::debugDump(const char *bytes, int length)
     if (!bytes)
         return;
     for (int i = 0; i < length; ++i)
-        qDebug() << uint(quint8(bytes[i]));
+        qCDebug(lcServo) << uint(quint8(bytes[i]));
 }

@@ -1,6 +1,6 @@
 #include "servo/servoscheduler.h"
 
-#include <QDebug>
+#include "servo/logging.h"
 
 namespace {
 using ServoScheduler::Notice;
@@ -93,7 +93,7 @@ ServoScheduler::Actions ServoScheduler::tick(const Fields &fields, bool portOpen
     }
 
     if (fields.servoTick - fields.servoOpStart > fields.servoOpTimeout) {
-        qDebug() << "Recv data time out!";
+        qCDebug(lcServo) << "Recv data time out!";
         const ServoOp failed = fields.servoOp;
         fields.servoOp = ServoOp::Idle;
         actions.opEnded = true;
@@ -117,12 +117,12 @@ ServoScheduler::Actions ServoScheduler::answer(const Fields &fields, bool accept
 {
     Actions actions;
     if (!accepted) {
-        qDebug() << "erro process data";
+        qCDebug(lcServo) << "erro process data";
         return actions;
     }
     switch (fields.servoOp) {
     case ServoOp::Read:
-        qDebug() << "READ_SERVO_DATA";
+        qCDebug(lcServo) << "READ_SERVO_DATA";
         actions.showServoBlock = true;
         actions.logLine = Notice::ReadSuccess;
         break;
@@ -133,7 +133,7 @@ ServoScheduler::Actions ServoScheduler::answer(const Fields &fields, bool accept
         actions.logLine = Notice::DefaultSuccess;
         break;
     case ServoOp::Connect:
-        qDebug() << "CONNECT_SERVO_DATA";
+        qCDebug(lcServo) << "CONNECT_SERVO_DATA";
         actions.showServoBlock = true;
         actions.button = ButtonText::Disconnect;
         actions.logLine = Notice::ConnectSuccess;

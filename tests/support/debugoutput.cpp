@@ -1,5 +1,6 @@
 #include "debugoutput.h"
 
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QtGlobal>
@@ -101,10 +102,14 @@ DebugCapture::DebugCapture()
     QMutexLocker lock(&state().mutex);
     m_outer = state().capture;
     state().capture = this;
+    if (!m_outer)
+        QLoggingCategory::setFilterRules(QStringLiteral("quillomar.*.debug=true"));
 }
 
 DebugCapture::~DebugCapture()
 {
     QMutexLocker lock(&state().mutex);
     state().capture = m_outer;
+    if (!m_outer)
+        QLoggingCategory::setFilterRules(QString());
 }

@@ -9,8 +9,7 @@
 #include <QStringList>
 
 namespace DebugOutput {
-// From now on debug and info lines are dropped. They are still formatted,
-// as in the real program, so a run keeps its real pace.
+// From now on debug and info lines that reach the handler are dropped.
 void silence();
 // Drops warnings too while on, for a stretch that provokes known ones.
 void setWarningsDropped(bool dropped);
@@ -18,8 +17,10 @@ void setWarningsDropped(bool dropped);
 void dropWarningsContaining(const QString &text);
 } // namespace DebugOutput
 
-// Collects the debug lines written while it lives, silenced or not. The
-// newest capture takes them; the one before gets them back when it ends.
+// Collects the debug lines written while it lives, silenced or not, with the
+// program's debug categories turned on for that time (they are off by
+// default). The newest capture takes them; the one before gets them back
+// when it ends.
 class DebugCapture
 {
 public:

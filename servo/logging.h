@@ -1,0 +1,12 @@
+#pragma once
+// The debug lines' categories. Debug lines are off by default: a firmware
+// upgrade writes several a word. Turn them on with
+//   QT_LOGGING_RULES="quillomar.*.debug=true"
+// (or one category: quillomar.servo, quillomar.lcd, quillomar.ports).
+// Warnings, for a real problem such as a lost port, are on.
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcServo) // servo frames, answers and parameters
+Q_DECLARE_LOGGING_CATEGORY(lcLcd)   // the LCD card's upgrade and firmware images
+Q_DECLARE_LOGGING_CATEGORY(lcPorts) // the line: received pieces, port discovery and errors
