@@ -102,6 +102,11 @@ UpgradeSequence::Actions exchanged(const UpgradeSequence::Fields &fields, LcdRes
 }
 } // namespace
 
+UpgradeSequence::Notice UpgradeSequence::lostPortNotice(LcdState state)
+{
+    return state == LcdState::Connect ? Notice::ConnectLcdFail : Notice::UpgradeLcdFail;
+}
+
 void UpgradeSequence::begin(const Fields &fields)
 {
     fields.lastWordFetched = false;

@@ -62,6 +62,11 @@ struct Actions {
 // One exchange of `command` with the card through the request engine.
 using Exchange = std::function<LcdResult(quint8 command)>;
 
+// What the user is told when the port goes away during a run in `state`:
+// before the card answered the first request it never connected; after,
+// the upgrade itself failed.
+Notice lostPortNotice(LcdState state);
+
 // The upgrade button starts a run.
 void begin(const Fields &fields);
 
