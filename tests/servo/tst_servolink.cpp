@@ -7,6 +7,7 @@
 
 #include "params/defaultblocks.h"
 #include "params/paramblock.h"
+#include "servo/logging.h"
 #include "servo/servoframes.h"
 #include "servo/servolink.h"
 
@@ -50,6 +51,8 @@ private slots:
     void defaultBlocks_data();
     void defaultBlocks();
     void defaultBlocksOutsideTheTables();
+    void debugLinesOffUntilAsked_data();
+    void debugLinesOffUntilAsked();
 };
 
 void TestServoLink::freshLinkHoldsNothing()
@@ -326,6 +329,35 @@ void TestServoLink::defaultBlocksOutsideTheTables()
     QVERIFY(defaultVorBlock(2).isEmpty());
     QVERIFY(defaultStdBlock(int(UnsupportedModelRow)).isEmpty());
     QVERIFY(defaultVorBlock(int(UnsupportedModelRow) - 3).isEmpty());
+}
+
+using CategoryFunction = const QLoggingCategory &(*)();
+Q_DECLARE_METATYPE(CategoryFunction)
+
+void TestServoLink::debugLinesOffUntilAsked_data()
+{
+    QTest::addColumn<CategoryFunction>("category");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("servo") << CategoryFunction(&lcServo) << QStringLiteral("quillomar.servo");
+    QTest::newRow("lcd") << CategoryFunction(&lcLcd) << QStringLiteral("quillomar.lcd");
+    QTest::newRow("ports") << CategoryFunction(&lcPorts) << QStringLiteral("quillomar.ports");
+}
+
+// A firmware upgrade writes several debug lines a word: nobody sees them
+// unless QT_LOGGING_RULES asks, while a real problem always shows.
+void TestServoLink::debugLinesOffUntilAsked()
+{
+    QFETCH(CategoryFunction, category);
+    QFETCH(QString, name);
+    QCOMPARE(QString::fromLatin1(category().categoryName()), name);
+    QVERIFY(!category().isDebugEnabled());
+    QVERIFY(category().isWarningEnabled());
+
+    QLoggingCategory::setFilterRules(QStringLiteral("quillomar.*.debug=true"));
+    const bool enabled = category().isDebugEnabled();
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY(enabled);
+    QVERIFY(!category().isDebugEnabled());
 }
 
 QTEST_GUILESS_MAIN(TestServoLink)
