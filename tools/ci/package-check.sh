@@ -170,7 +170,9 @@ if $real_install; then
         echo "'$exec_command' starts"
     fi
     apt-get remove -y quillomar
-    ! dpkg -s quillomar >/dev/null 2>&1 || fail "quillomar is still installed"
+    # With a postrm, a removed package stays known (config-files) until purged.
+    [[ $(dpkg-query -W -f='${db:Status-Status}' quillomar 2>/dev/null) != installed ]] ||
+        fail "quillomar is still installed"
     for path in /usr/bin/quillomar "/usr/share/applications/$app_id.desktop" \
         "/usr/share/metainfo/$app_id.metainfo.xml" /usr/share/icons/hicolor/*/apps/"$icon_name".png; do
         [[ ! -e $path ]] || fail "$path is left behind after apt remove"
@@ -183,6 +185,7 @@ fi
 # --- udev rule for USB-serial adapters: gone with the package --------------------
 if $real_install; then
     [[ ! -e /$udev_rule ]] || fail "/$udev_rule is left behind after apt remove"
+    dpkg --purge quillomar >/dev/null || fail "dpkg --purge quillomar (its postrm purge) failed"
 fi
 
 echo
