@@ -11,7 +11,8 @@
 #   --servo std|vor   the servo's family (default std; "standard" works too)
 #   --card            an LCD card alone on the line: the servo never answers
 #   --port NAME       the port name to borrow (default: the first that fits)
-#   --build-dir DIR   where to build (default build/)
+#   --build-dir DIR   where to build (default build/; CMAKE_BUILD_PARALLEL_LEVEL
+#                     sets the jobs, default all cores)
 #   --no-build        use what DIR holds as it is
 #   --check           instead of the program, run quillomar-try-check: the
 #                     real window chooses the port, connects to the servo and
@@ -115,7 +116,7 @@ if $build; then
     fi
     if [[ -w $build_dir ]]; then
         step "building ${targets[*]} in $build_dir"
-        cmake --build "$build_dir" -j"$(nproc)" --target "${targets[@]}" >/dev/null ||
+        cmake --build "$build_dir" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${targets[@]}" >/dev/null ||
             die "the build failed; run: cmake --build $build_dir --target ${targets[*]}"
     else
         step "$build_dir is not yours to write; using what it holds"
