@@ -142,20 +142,29 @@ maintainer_script_calls() { # script arg socket(yes/no) chroot(yes/no) udevadm-s
         "$1" "$2"' _ "$control/$1" "$2" "$3" || fail "$1 $2 (socket $3, chroot $4, udevadm exits $5) exited $?"
     tr '\n' ';' <"$stubs/calls"
 }
-reload_trigger="udevadm control --reload-rules;udevadm trigger --subsystem-match=tty --action=change;"
-[[ $(maintainer_script_calls postinst configure yes no 0) == "$reload_trigger" ]] ||
-    fail "postinst configure with udev running does not reload and trigger tty"
-[[ $(maintainer_script_calls postinst configure yes no 1) == "$reload_trigger" ]] ||
-    fail "postinst does not go on when udevadm fails"
-[[ -z $(maintainer_script_calls postinst configure no no 0) ]] || fail "postinst calls udevadm where udev does not run"
-[[ -z $(maintainer_script_calls postinst configure yes yes 0) ]] || fail "postinst calls udevadm in a chroot"
-[[ -z $(maintainer_script_calls postinst abort-upgrade yes no 0) ]] || fail "postinst acts on abort-upgrade"
-[[ $(maintainer_script_calls postrm remove yes no 0) == "udevadm control --reload-rules;" ]] ||
-    fail "postrm remove with udev running does not reload"
-[[ $(maintainer_script_calls postrm purge yes no 1) == "udevadm control --reload-rules;" ]] ||
-    fail "postrm purge does not reload, or fails with udevadm"
-[[ -z $(maintainer_script_calls postrm remove no no 0) ]] || fail "postrm calls udevadm where udev does not run"
-[[ -z $(maintainer_script_calls postrm upgrade yes no 0) ]] || fail "postrm reloads on upgrade"
+reload="udevadm control --reload-rules;"
+trigger="udevadm trigger --subsystem-match=tty --action=change;"
+# script, its argument, control socket, chroot, udevadm's exit status: the
+# udevadm calls expected, and what it means when they do not come.
+while read -r script argument socket chroot status expected why; do
+    case $expected in
+    reload+trigger) expected=$reload$trigger ;;
+    reload) expected=$reload ;;
+    none) expected= ;;
+    esac
+    [[ $(maintainer_script_calls "$script" "$argument" "$socket" "$chroot" "$status") == "$expected" ]] ||
+        fail "$script $argument: $why"
+done <<'EOF_CASES'
+postinst configure     yes no  0 reload+trigger with udev running it must reload the rules and retrigger tty
+postinst configure     yes no  1 reload+trigger a failing udevadm must not stop it
+postinst configure     no  no  0 none           where udev does not run it must not call udevadm
+postinst configure     yes yes 0 none           in a chroot it must leave the host's udev alone
+postinst abort-upgrade yes no  0 none           only configure applies the rule
+postrm   remove        yes no  0 reload         with udev running it must reload the rules
+postrm   purge         yes no  1 reload         purge must reload too, and a failing udevadm must not stop it
+postrm   remove        no  no  0 none           where udev does not run it must not call udevadm
+postrm   upgrade       yes no  0 none           an upgrade keeps the rule: nothing to reload
+EOF_CASES
 echo "postinst and postrm: reload (and trigger tty) only where udev runs"
 
 if $real_install; then
