@@ -16,7 +16,7 @@ fail() {
 }
 now_ms() { date +%s%3N; }
 
-command -v xvfb-run >/dev/null || fail "xvfb-run is missing (tools/setup-debian.sh installs xvfb)"
+command -v Xvfb >/dev/null || fail "Xvfb is missing (tools/setup-debian.sh installs xvfb)"
 
 if ((EUID == 0)); then
     user=${TRY_USER:-quillomar-try}
@@ -26,19 +26,41 @@ if ((EUID == 0)); then
     fi
     [[ $(id -u "$user") != 0 ]] || fail "TRY_USER must not be root"
     home=$(getent passwd "$user" | cut -d: -f6)
-    as_user() {
-        runuser -u "$user" -- env -i HOME="$home" USER="$user" LOGNAME="$user" PATH=/usr/local/bin:/usr/bin:/bin \
-            LANG=C.UTF-8 ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} "$@"
-    }
+    # setpriv, unlike runuser, execs: Xvfb below stays this script's child.
+    user_env=(setpriv --reuid="$user" --regid="$user" --init-groups env -i HOME="$home" USER="$user" LOGNAME="$user"
+        PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8
+        ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL})
 else
     user=$(id -un)
-    as_user() { "$@"; }
+    user_env=(env)
 fi
+as_user() { "${user_env[@]}" "$@"; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillomar-try-check.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+xvfb_pid=
+cleanup() {
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
 chmod 755 "$work"
 ((EUID != 0)) || chown "$user:" "$work"
+
+# The user's own Xvfb, on a display it picks itself, as the suite starts it;
+# without an auth file, so xauth (which xvfb-run needs) is not needed.
+# Started without a shell function in between, so that $! is Xvfb itself.
+"${user_env[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 </dev/null &
+xvfb_pid=$!
+for _ in $(seq 200); do
+    [[ -s $work/display ]] && break
+    sleep 0.05
+done
+display=:$(head -n1 "$work/display")
+[[ $display =~ ^:[0-9]+$ ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 # The sources as the user gets them: no build folders, nothing of root's.
 tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | as_user tar -C "$work" -xf -
@@ -46,7 +68,7 @@ tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | as_user tar
 run_check() {
     local family=$1 started output
     started=$(now_ms)
-    output=$(as_user timeout 900 xvfb-run -a "$work/tools/try-emulator.sh" --check --servo "$family" \
+    output=$(as_user env DISPLAY="$display" timeout 900 "$work/tools/try-emulator.sh" --check --servo "$family" \
         --build-dir "$work/build" 2>&1) || {
         echo "$output" >&2
         fail "tools/try-emulator.sh --check --servo $family as $user"
