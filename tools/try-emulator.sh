@@ -70,7 +70,7 @@ if $check && $card; then
     die "--check connects to the servo, which --card keeps silent"
 fi
 
-# Each of these is a separate reason the namespace cannot be had; say which.
+# Says why the namespace cannot be had, with the settings that decide it.
 userns_trouble() {
     echo "try-emulator: cannot create a user and mount namespace as $(id -un): $1" >&2
     local value
@@ -97,10 +97,25 @@ if ! command -v unshare >/dev/null || ! command -v setpriv >/dev/null; then
     die "unshare and setpriv (package util-linux) are needed"
 fi
 unshare --help 2>&1 | grep -q -- --keep-caps ||
-    die "this unshare has no --keep-caps (util-linux 2.38 or newer has it)"
+    die "this unshare has no --keep-caps (the util-linux of Debian 12 and later has it)"
 if ! why=$(unshare --user --map-current-user --keep-caps --mount true 2>&1); then
     userns_trouble "$why"
 fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quillomar-try.XXXXXX")
+emulator_pid=
+window_pid=
+# shellcheck disable=SC2317 # run by the trap
+cleanup() {
+    for pid in $window_pid $emulator_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 # Build what is needed, when it is missing or out of date.
 targets=(quillomar quillomar-emulator)
@@ -111,13 +126,14 @@ emulator=$build_dir/quillomar-emulator
 if $build; then
     if [[ ! -f $build_dir/CMakeCache.txt ]]; then
         step "configuring $build_dir"
-        cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
-            die "cmake could not configure $build_dir"
+        cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/build.log" 2>&1 ||
+            { tail -n 30 "$work/build.log" >&2 && die "cmake could not configure $build_dir"; }
     fi
     if [[ -w $build_dir ]]; then
-        step "building ${targets[*]} in $build_dir"
-        cmake --build "$build_dir" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${targets[@]}" >/dev/null ||
-            die "the build failed; run: cmake --build $build_dir --target ${targets[*]}"
+        step "building ${targets[*]} in $build_dir (the first time takes a minute or two)"
+        cmake --build "$build_dir" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${targets[@]}" \
+            >"$work/build.log" 2>&1 ||
+            { tail -n 30 "$work/build.log" >&2 && die "the build in $build_dir failed"; }
     else
         step "$build_dir is not yours to write; using what it holds"
     fi
@@ -148,21 +164,6 @@ else
     done
     [[ -n $port ]] || die "no serial port to borrow: the system lists no tty with a device node the emulator could stand in for; name one with --port"
 fi
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/quillomar-try.XXXXXX")
-emulator_pid=
-window_pid=
-# shellcheck disable=SC2317 # run by the trap
-cleanup() {
-    for pid in $window_pid $emulator_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
 
 emulator_cmd=("$emulator" --family "$family")
 $card && emulator_cmd+=(--silent)

@@ -62,18 +62,21 @@ done
 display=:$(head -n1 "$work/display")
 [[ $display =~ ^:[0-9]+$ ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
+# The window's runtime folder, gone with the check.
+as_user mkdir -m 700 "$work/runtime"
+
 # The sources as the user gets them: no build folders, nothing of root's.
 tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | as_user tar -C "$work" -xf -
 
 run_check() {
     local family=$1 started output
     started=$(now_ms)
-    output=$(as_user env DISPLAY="$display" timeout 900 "$work/tools/try-emulator.sh" --check --servo "$family" \
+    output=$(as_user env DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime" timeout 900 "$work/tools/try-emulator.sh" --check --servo "$family" \
         --build-dir "$work/build" 2>&1) || {
         echo "$output" >&2
         fail "tools/try-emulator.sh --check --servo $family as $user"
     }
-    echo "$output" | grep -v '^QStandardPaths:'
+    echo "$output"
     grep -q '^try-check: ok: ' <<<"$output" || fail "no success line from quillomar-try-check"
     echo "try-emulator-check: --servo $family as $user: $(($(now_ms) - started)) ms"
 }
