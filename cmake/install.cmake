@@ -22,6 +22,35 @@ else()
     message(WARNING "packaging/icons/hicolor is missing: the install carries no icon")
 endif()
 
+# --- udev rule for USB-serial adapters -------------------------------------
+# Gives the desktop user the common adapters and keeps ModemManager off them.
+# udev reads <prefix>/lib/udev/rules.d for the prefixes /usr (the package)
+# and /usr/local (cmake --install's default; systemd 252, Debian 12's, reads
+# it), and /etc/udev/rules.d. Under any other prefix the rule lands where udev
+# does not look, and the install says how to put it in place.
+set(QUILLOMAR_UDEV_RULE ${QUILLOMAR_PACKAGING_DIR}/60-quillomar-serial.rules)
+set(QUILLOMAR_UDEV_RULES_DIR lib/udev/rules.d CACHE STRING
+    "Where the udev rule goes: relative to the install prefix, or absolute")
+install(FILES ${QUILLOMAR_UDEV_RULE} DESTINATION ${QUILLOMAR_UDEV_RULES_DIR})
+install(CODE "set(QUILLOMAR_UDEV_RULES_DIR \"${QUILLOMAR_UDEV_RULES_DIR}\")")
+install(CODE [[
+    # A staged install (DESTDIR, or CPack's own folder) is not this machine.
+    if("$ENV{DESTDIR}" STREQUAL "" AND NOT CMAKE_INSTALL_PREFIX MATCHES "/_CPack_Packages/")
+        if(IS_ABSOLUTE "${QUILLOMAR_UDEV_RULES_DIR}")
+            set(rule_dir "${QUILLOMAR_UDEV_RULES_DIR}")
+        else()
+            set(rule_dir "${CMAKE_INSTALL_PREFIX}/${QUILLOMAR_UDEV_RULES_DIR}")
+        endif()
+        set(rule "${rule_dir}/60-quillomar-serial.rules")
+        set(apply "udevadm control --reload-rules && udevadm trigger --subsystem-match=tty --action=change")
+        if(rule_dir MATCHES "^(/usr|/usr/local)/lib/udev/rules\\.d/?$" OR rule_dir MATCHES "^/etc/udev/rules\\.d/?$")
+            message(STATUS "udev rule for USB-serial adapters: ${rule}; for adapters plugged in already, run as root: ${apply}")
+        else()
+            message(STATUS "udev does not read ${rule_dir}: to give the desktop user its USB-serial adapters, run as root: cp ${rule} /etc/udev/rules.d/ && ${apply}")
+        endif()
+    endif()
+]])
+
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillomar)
 
 include(${CMAKE_CURRENT_LIST_DIR}/packaging.cmake)

@@ -41,6 +41,14 @@ else()
         "libqt5core5a (>= 5.15.1), libqt5gui5 (>= 5.15.1) | libqt5gui5-gles (>= 5.15.1), libqt5widgets5 (>= 5.15.1), libqt5serialport5 (>= 5.15.1), libc6, libstdc++6, libgcc-s1, ${QUILLOMAR_FONT_DEPENDS}")
 endif()
 
+# --- udev rule for USB-serial adapters -------------------------------------
+# The maintainer scripts have udev read the rule (cmake/install.cmake) and
+# apply it to the adapters plugged in already; they do nothing where udev
+# does not run.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+    "${QUILLOMAR_PACKAGING_DIR}/debian/postinst;${QUILLOMAR_PACKAGING_DIR}/debian/postrm")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "\\\\.user$")
 

@@ -103,6 +103,70 @@ dpkg-deb -x "$deb" "$scratch/deb"
 missing=$(ldd "$scratch/deb/usr/bin/quillomar" | grep 'not found' || true)
 [[ -z $missing ]] || fail "unresolved libraries: $missing"
 
+# --- udev rule for USB-serial adapters ---------------------------------------
+step "udev rule and maintainer scripts"
+udev_rule=usr/lib/udev/rules.d/60-quillomar-serial.rules
+listing=$(dpkg-deb -c "$deb")
+grep -qE "^-rw-r--r-- root/root .* \./$udev_rule\$" <<<"$listing" ||
+    fail "package lacks ./$udev_rule (root-owned, mode 644)"
+cmp -s "$scratch/deb/$udev_rule" packaging/60-quillomar-serial.rules || fail "the packaged rule is not packaging/60-quillomar-serial.rules"
+bash tools/ci/udev-check.sh "$scratch/deb/$udev_rule" || fail "the packaged udev rule"
+
+control=$scratch/control
+dpkg-deb -e "$deb" "$control"
+for script in postinst postrm; do
+    [[ -f $control/$script && $(stat -c %a "$control/$script") == 755 ]] || fail "package lacks an executable $script"
+    sh -n "$control/$script" || fail "$script is not valid sh"
+done
+# The scripts run with stand-ins for udevadm and systemd-detect-virt, in a
+# mount namespace whose /run may hold udev's control socket: where udev runs
+# they reload and retrigger; where it does not (no socket, a chroot) they do
+# nothing; a udevadm that fails never fails them.
+maintainer_script_calls() { # script arg socket(yes/no) chroot(yes/no) udevadm-status
+    local stubs=$scratch/stubs
+    rm -rf "$stubs" && mkdir -p "$stubs"
+    printf '#!/bin/sh\necho "udevadm $*" >>"%s/calls"\nexit %s\n' "$stubs" "$5" >"$stubs/udevadm"
+    # shellcheck disable=SC2016 # for the stand-ins and the inner shell
+    printf '#!/bin/sh\n[ "$1 $2" = "--quiet --chroot" ] && exit %s\nexit 1\n' "$([[ $4 == yes ]] && echo 0 || echo 1)" \
+        >"$stubs/systemd-detect-virt"
+    chmod 755 "$stubs/udevadm" "$stubs/systemd-detect-virt"
+    : >"$stubs/calls"
+    local ns=(unshare --mount --propagation private)
+    ((EUID == 0)) || ns=(unshare --user --map-root-user --mount --propagation private)
+    # shellcheck disable=SC2016
+    "${ns[@]}" env PATH="$stubs:$PATH" sh -c '
+        mount -t tmpfs none /run && mkdir -p /run/udev || exit 90
+        if [ "$3" = yes ]; then
+            perl -MIO::Socket::UNIX -e "IO::Socket::UNIX->new(Local => q{/run/udev/control}, Listen => 1) or die" || exit 91
+        fi
+        "$1" "$2"' _ "$control/$1" "$2" "$3" || fail "$1 $2 (socket $3, chroot $4, udevadm exits $5) exited $?"
+    tr '\n' ';' <"$stubs/calls"
+}
+reload="udevadm control --reload-rules;"
+trigger="udevadm trigger --subsystem-match=tty --action=change;"
+# script, its argument, control socket, chroot, udevadm's exit status: the
+# udevadm calls expected, and what it means when they do not come.
+while read -r script argument socket chroot status expected why; do
+    case $expected in
+    reload+trigger) expected=$reload$trigger ;;
+    reload) expected=$reload ;;
+    none) expected= ;;
+    esac
+    [[ $(maintainer_script_calls "$script" "$argument" "$socket" "$chroot" "$status") == "$expected" ]] ||
+        fail "$script $argument: $why"
+done <<'EOF_CASES'
+postinst configure     yes no  0 reload+trigger with udev running it must reload the rules and retrigger tty
+postinst configure     yes no  1 reload+trigger a failing udevadm must not stop it
+postinst configure     no  no  0 none           where udev does not run it must not call udevadm
+postinst configure     yes yes 0 none           in a chroot it must leave the host's udev alone
+postinst abort-upgrade yes no  0 none           only configure applies the rule
+postrm   remove        yes no  0 reload         with udev running it must reload the rules
+postrm   purge         yes no  1 reload         purge must reload too, and a failing udevadm must not stop it
+postrm   remove        no  no  0 none           where udev does not run it must not call udevadm
+postrm   upgrade       yes no  0 none           an upgrade keeps the rule: nothing to reload
+EOF_CASES
+echo "postinst and postrm: reload (and trigger tty) only where udev runs"
+
 if $real_install; then
     step "install with apt, start check, remove"
     export DEBIAN_FRONTEND=noninteractive
@@ -115,7 +179,9 @@ if $real_install; then
         echo "'$exec_command' starts"
     fi
     apt-get remove -y quillomar
-    ! dpkg -s quillomar >/dev/null 2>&1 || fail "quillomar is still installed"
+    # With a postrm, a removed package stays known (config-files) until purged.
+    [[ $(dpkg-query -W -f='${db:Status-Status}' quillomar 2>/dev/null) != installed ]] ||
+        fail "quillomar is still installed"
     for path in /usr/bin/quillomar "/usr/share/applications/$app_id.desktop" \
         "/usr/share/metainfo/$app_id.metainfo.xml" /usr/share/icons/hicolor/*/apps/"$icon_name".png; do
         [[ ! -e $path ]] || fail "$path is left behind after apt remove"
@@ -123,6 +189,12 @@ if $real_install; then
 else
     step "apt install, simulated"
     apt-get install -s "$deb" | grep -E '^(Inst|Conf) quillomar' || fail "apt cannot install $deb"
+fi
+
+# --- udev rule for USB-serial adapters: gone with the package --------------------
+if $real_install; then
+    [[ ! -e /$udev_rule ]] || fail "/$udev_rule is left behind after apt remove"
+    dpkg --purge quillomar >/dev/null || fail "dpkg --purge quillomar (its postrm purge) failed"
 fi
 
 echo
