@@ -1,0 +1,79 @@
+// The real program, launched and captured by the launch check on a private
+// Xvfb display at 100 % and 200 %, is pixel for pixel the README's
+// screenshots in docs/: what a user sees of the form has not moved by one
+// pixel. A change meant to alter the look takes new screenshots with it,
+// captured the same way (launchcheck ... --screenshot FILE).
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestScreenshot : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void matchesTheDocs_data();
+    void matchesTheDocs();
+};
+
+void TestScreenshot::matchesTheDocs_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("reference");
+
+    QTest::newRow("100 %") << 96 << QStringLiteral(QUILLOMAR_DOCS "/screenshot.png");
+    QTest::newRow("200 %") << 192 << QStringLiteral(QUILLOMAR_DOCS "/screenshot-200.png");
+}
+
+void TestScreenshot::matchesTheDocs()
+{
+    QFETCH(int, dpi);
+    QFETCH(QString, reference);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("shot.png"));
+    QProcess check;
+    check.setProcessChannelMode(QProcess::ForwardedChannels);
+    check.start(QStringLiteral(QUILLOMAR_LAUNCHCHECK),
+                {QStringLiteral(QUILLOMAR_XVFB), QStringLiteral(QUILLOMAR_PROGRAM), QStringLiteral("--dpi"),
+                 QString::number(dpi), QStringLiteral("--xrdb"), QStringLiteral(QUILLOMAR_XRDB),
+                 QStringLiteral("--screenshot"), path});
+    QVERIFY(check.waitForFinished(100000));
+    QCOMPARE(check.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(check.exitCode(), 0);
+
+    const QImage shot = QImage(path).convertToFormat(QImage::Format_RGB32);
+    const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!expected.isNull(), qPrintable(reference));
+    QCOMPARE(shot.size(), expected.size());
+    int differing = 0;
+    QRect box;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixel(x, y) != expected.pixel(x, y)) {
+                ++differing;
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (differing > 0) {
+        // Kept for a look; the folder goes with the test.
+        const QString kept = QDir::current().filePath(QStringLiteral("screenshot-%1dpi.png").arg(dpi));
+        QFile::remove(kept);
+        QFile::copy(path, kept);
+        QFAIL(qPrintable(QStringLiteral("%1 pixels differ from %2 within %3,%4 %5x%6; the capture is %7")
+                             .arg(differing)
+                             .arg(reference)
+                             .arg(box.x())
+                             .arg(box.y())
+                             .arg(box.width())
+                             .arg(box.height())
+                             .arg(kept)));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestScreenshot)
+#include "tst_screenshot.moc"
