@@ -1,8 +1,8 @@
 // The real program, launched and captured by the launch check on a private
 // Xvfb display at 100 % and 200 %, is pixel for pixel the README's
 // screenshots in docs/: what a user sees of the form has not moved by one
-// pixel. A change meant to alter the look takes new screenshots with it,
-// captured the same way (launchcheck ... --screenshot FILE).
+// pixel (the port box aside, whose list is the machine's). A change meant to alter the look takes new
+// screenshots with it, captured the same way (launchcheck ... --screenshot FILE).
 
 #include <QImage>
 #include <QProcess>
@@ -49,11 +49,17 @@ void TestScreenshot::matchesTheDocs()
     const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!expected.isNull(), qPrintable(reference));
     QCOMPARE(shot.size(), expected.size());
+    // The port box lists this machine's ports (or none, or not one that is
+    // busy elsewhere): its pixels are left out. Its look, empty or filled,
+    // is ui_controllook's.
+    const qreal scale = dpi / 96.0;
+    const QRect portBox =
+        QRectF(518 * scale, 55 * scale, 91 * scale, 22 * scale).toAlignedRect().adjusted(-1, -1, 1, 1);
     int differing = 0;
     QRect box;
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
-            if (shot.pixel(x, y) != expected.pixel(x, y)) {
+            if (shot.pixel(x, y) != expected.pixel(x, y) && !portBox.contains(x, y)) {
                 ++differing;
                 box |= QRect(x, y, 1, 1);
             }
