@@ -5,6 +5,7 @@
 // runs it again with QT_SCALE_FACTOR=2, as on a desktop at 200 %.
 
 #include "formsheets.h"
+#include "pixels.h"
 #include "virtualdisplay.h"
 #include "windowtestcase.h"
 
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
-#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -29,27 +29,11 @@ QImage shot(QWidget *widget)
     return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-// The face: the colour most of the control's pixels have.
-QColor face(const QImage &image)
-{
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[image.pixel(x, y)];
-    }
-    QRgb most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > counts.value(most))
-            most = it.key();
-    }
-    return QColor::fromRgba(most);
-}
-
 // How far the text stands out from the face: the largest grey-level distance
 // from the face inside the frame (the edges are left out: 5 form pixels).
 int textContrast(const QImage &image)
 {
-    const int gray = qGray(face(image).rgb());
+    const int gray = qGray(Pixels::dominant(image).rgb());
     const int margin = qRound(5 * image.devicePixelRatio());
     int contrast = 0;
     for (int y = margin; y < image.height() - margin; ++y) {
@@ -57,33 +41,6 @@ int textContrast(const QImage &image)
             contrast = qMax(contrast, qAbs(qGray(image.pixel(x, y)) - gray));
     }
     return contrast;
-}
-
-// Where two pictures of the same size differ, for the failure message.
-QString difference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return QStringLiteral("sizes %1x%2 and %3x%4")
-            .arg(a.width())
-            .arg(a.height())
-            .arg(b.width())
-            .arg(b.height());
-    int count = 0;
-    QRect box;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                ++count;
-                box |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return QStringLiteral("%1 pixels differ within %2,%3 %4x%5")
-        .arg(count)
-        .arg(box.x())
-        .arg(box.y())
-        .arg(box.width())
-        .arg(box.height());
 }
 
 } // namespace
@@ -174,7 +131,7 @@ void TestControlLook::offLooksOff()
     QVERIFY(pointAt(control));
     on.append(shot(control));
     if (button) {
-        QVERIFY2(face(on.at(1)) != face(on.at(0)), "no hover look to compare with");
+        QVERIFY2(Pixels::dominant(on.at(1)) != Pixels::dominant(on.at(0)), "no hover look to compare with");
         button->setDown(true);
         on.append(shot(control));
         button->setDown(false);
@@ -192,13 +149,13 @@ void TestControlLook::offLooksOff()
     const QImage offAlone = shot(control);
     for (const QImage &image : off)
         QVERIFY2(image == offAlone, qPrintable(QStringLiteral("hover or press shows while off: ") +
-                                               difference(image, offAlone)));
+                                               Pixels::difference(image, offAlone)));
 
     // Unlike every state on: another face, and the text closer to it.
-    const QColor offFace = face(offAlone);
+    const QColor offFace = Pixels::dominant(offAlone);
     const int offContrast = textContrast(offAlone);
     for (const QImage &image : on) {
-        QVERIFY2(face(image) != offFace, qPrintable(offFace.name()));
+        QVERIFY2(Pixels::dominant(image) != offFace, qPrintable(offFace.name()));
         QVERIFY2(offContrast < textContrast(image),
                  qPrintable(QStringLiteral("%1 against %2").arg(offContrast).arg(textContrast(image))));
     }
@@ -207,7 +164,7 @@ void TestControlLook::offLooksOff()
     QVERIFY(offContrast > 32); // still legible
 
     control->setEnabled(true);
-    QVERIFY2(shot(control) == on.at(0), qPrintable(difference(shot(control), on.at(0))));
+    QVERIFY2(shot(control) == on.at(0), qPrintable(Pixels::difference(shot(control), on.at(0))));
 }
 
 void TestControlLook::onLookUnchanged_data()
@@ -247,7 +204,7 @@ void TestControlLook::onLookUnchanged()
         }
     }
     const QImage before = shot(window.get());
-    QVERIFY2(now == before, qPrintable(difference(now, before)));
+    QVERIFY2(now == before, qPrintable(Pixels::difference(now, before)));
 }
 
 int main(int argc, char *argv[])

@@ -2,6 +2,7 @@
 // styling and the message log.
 
 #include "formsheets.h"
+#include "pixels.h"
 #include "windowtestcase.h"
 
 #include "ui/gaugecircle.h"
@@ -508,20 +509,7 @@ void TestForm::pressedButtonColour()
     auto *button = qobject_cast<QPushButton *>(widget(name));
     QVERIFY(button);
     // The button's background is the colour most of its pixels have.
-    const auto background = [button] {
-        const QImage image = button->grab().toImage();
-        QHash<QRgb, int> counts;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                ++counts[image.pixel(x, y)];
-        }
-        QRgb most = 0;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            if (it.value() > counts.value(most))
-                most = it.key();
-        }
-        return QColor::fromRgba(most);
-    };
+    const auto background = [button] { return Pixels::dominant(button->grab().toImage()); };
 
     QCOMPARE(background(), released);
     button->setDown(true);

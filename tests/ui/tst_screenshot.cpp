@@ -4,6 +4,8 @@
 // pixel (the port box aside, whose list is the machine's). A change meant to alter the look takes new
 // screenshots with it, captured the same way (launchcheck ... --screenshot FILE).
 
+#include "pixels.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -55,29 +57,13 @@ void TestScreenshot::matchesTheDocs()
     const qreal scale = dpi / 96.0;
     const QRect portBox =
         QRectF(518 * scale, 55 * scale, 91 * scale, 22 * scale).toAlignedRect().adjusted(-1, -1, 1, 1);
-    int differing = 0;
-    QRect box;
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            if (shot.pixel(x, y) != expected.pixel(x, y) && !portBox.contains(x, y)) {
-                ++differing;
-                box |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    if (differing > 0) {
+    const QString differs = Pixels::difference(shot, expected, portBox);
+    if (!differs.isEmpty()) {
         // Kept for a look; the folder goes with the test.
         const QString kept = QDir::current().filePath(QStringLiteral("screenshot-%1dpi.png").arg(dpi));
         QFile::remove(kept);
         QFile::copy(path, kept);
-        QFAIL(qPrintable(QStringLiteral("%1 pixels differ from %2 within %3,%4 %5x%6; the capture is %7")
-                             .arg(differing)
-                             .arg(reference)
-                             .arg(box.x())
-                             .arg(box.y())
-                             .arg(box.width())
-                             .arg(box.height())
-                             .arg(kept)));
+        QFAIL(qPrintable(differs + QStringLiteral(" from %1; the capture is %2").arg(reference, kept)));
     }
 }
 
