@@ -1,8 +1,9 @@
 // The real program, launched and captured by the launch check on a private
 // Xvfb display at 100 % and 200 %, is pixel for pixel the README's
 // screenshots in docs/: what a user sees of the form has not moved by one
-// pixel (the port box aside, whose list is the machine's). A change meant to alter the look takes new
-// screenshots with it, captured the same way (launchcheck ... --screenshot FILE).
+// pixel (the port box aside, whose list is the machine's). A change meant to
+// alter the look takes new screenshots with it, captured the same way
+// (launchcheck ... --screenshot FILE).
 
 #include "pixels.h"
 
