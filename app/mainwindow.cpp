@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QIcon>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -207,14 +208,17 @@ void MainWindow::updateLineButtons()
 {
     // One user of the line at a time: during a run no servo frame may go out
     // between the card's, and a run must not start under an awaited servo
-    // answer, whose timeout would close the port beneath it.
-    const bool lineFreeOfCard = lcdState == LcdState::Idle;
-    for (QPushButton *button :
-         {ui->pushButton_connect, ui->pushButton_readData, ui->pushButton_writeData, ui->pushButton_Default,
-          ui->pushButton_p1, ui->pushButton_p2, ui->pushButton_p3, ui->pushButton_p4, ui->pushButton_p5,
-          ui->pushButton_p6, ui->pushButton_p7, ui->pushButton_p8})
-        button->setEnabled(lineFreeOfCard);
-    ui->pushButton_lcdupgrade->setEnabled(servoOp == ServoOp::Idle);
+    // answer, whose timeout would close the port beneath it. The run sends
+    // the image it started with, so no other image is chosen meanwhile.
+    const bool runUnderWay = lcdState != LcdState::Idle;
+    const QString runTip = tr(Messages::RunUnderWayTip);
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             ui->pushButton_connect, ui->pushButton_readData, ui->pushButton_writeData,
+             ui->pushButton_Default, ui->pushButton_p1, ui->pushButton_p2, ui->pushButton_p3,
+             ui->pushButton_p4, ui->pushButton_p5, ui->pushButton_p6, ui->pushButton_p7, ui->pushButton_p8,
+             ui->pushButton_lcdfirmware, ui->lineEdit_lcdfirmware})
+        setControlEnabled(control, !runUnderWay, runTip);
+    setControlEnabled(ui->pushButton_lcdupgrade, servoOp == ServoOp::Idle, tr(Messages::AwaitingServoTip));
 }
 
 void MainWindow::handlePortError(QSerialPort::SerialPortError error)

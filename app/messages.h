@@ -62,6 +62,10 @@ constexpr char DisconnectButton[] = "Disconnect";
 
 constexpr char WindowTitle[] = "Quillomar";
 
+// Tooltips of controls that are off for a while: why they are off.
+constexpr char RunUnderWayTip[] = "An LCD card upgrade is running";
+constexpr char AwaitingServoTip[] = "Waiting for the servo's answer";
+
 // File dialogs (through tr()).
 constexpr char SaveFileTitle[] = "Save File";
 constexpr char SaveFileFilter[] = "bat File(*.bat)";

@@ -13,10 +13,14 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QVariant>
 
 #include <initializer_list>
 
 namespace {
+
+// The tooltip a control had before it was turned off, while it is off.
+const char ToolTipWhenOn[] = "quillomarToolTipWhenOn";
 
 const char *const WhiteButton =
     "QPushButton{background-color:white; color:black;   border-radius: 5px;  border: 2px; groove gray;border-style: outset;}"
@@ -51,9 +55,21 @@ const char *const DarkTabs = "QWidget#tab_1 {background-color:rgb(29, 29, 29);}"
                              "QTabBar::tab:selected {background-color:white; color:black}"
                              "QTabWidget::tab-bar {background-color:rgb(29, 29, 29);}";
 
-void styleAll(std::initializer_list<QWidget *> widgets, const char *sheet)
+// A control that is off: a dimmed face and text in the form's dark look.
+// Each comes after the sheet's hover and pressed rules, so it also wins over
+// them while the mouse is on a control that is off.
+const char *const ButtonOff =
+    "QPushButton:disabled{background-color:rgb(62, 62, 62); color:rgb(140, 140, 140); border-style: outset;}";
+const char *const ComboBoxOff =
+    "QComboBox:disabled{background-color:rgb(62, 62, 62); color:rgb(140, 140, 140);}";
+const char *const LineEditOff =
+    "QLineEdit:disabled{background-color:rgb(62, 62, 62); color:rgb(140, 140, 140);}";
+
+// `offRule` only adds the look of the state off: a rule for :disabled alone
+// leaves every enabled pixel as `sheet` draws it.
+void styleAll(std::initializer_list<QWidget *> widgets, const char *sheet, const char *offRule = "")
 {
-    const QString text = QString::fromLatin1(sheet);
+    const QString text = QString::fromLatin1(sheet) + QString::fromLatin1(offRule);
     for (QWidget *widget : widgets)
         widget->setStyleSheet(text);
 }
@@ -73,23 +89,37 @@ void whitenItems(QComboBox *box, int count)
 
 } // namespace
 
+void setControlEnabled(QWidget *control, bool enabled, const QString &whyOff)
+{
+    const QVariant saved = control->property(ToolTipWhenOn);
+    if (enabled && saved.isValid()) {
+        control->setToolTip(saved.toString());
+        control->setProperty(ToolTipWhenOn, QVariant());
+    } else if (!enabled) {
+        if (!saved.isValid())
+            control->setProperty(ToolTipWhenOn, control->toolTip());
+        control->setToolTip(whyOff);
+    }
+    control->setEnabled(enabled);
+}
+
 void applyStyling(MainWindowForm *ui)
 {
     styleAll({ui->pushButton_open, ui->pushButton_save, ui->pushButton_writeData, ui->pushButton_readData,
               ui->pushButton_Default},
-             WhiteButton);
-    styleAll({ui->pushButton_connect}, RedButton);
-    styleAll({ui->pushButton_lcdfirmware, ui->pushButton_lcdupgrade}, WhiteButton);
-    styleAll({ui->lineEdit, ui->lineEdit_lcdfirmware}, WhiteLineEdit);
+             WhiteButton, ButtonOff);
+    styleAll({ui->pushButton_connect}, RedButton, ButtonOff);
+    styleAll({ui->pushButton_lcdfirmware, ui->pushButton_lcdupgrade}, WhiteButton, ButtonOff);
+    styleAll({ui->lineEdit, ui->lineEdit_lcdfirmware}, WhiteLineEdit, LineEditOff);
     styleAll({ui->textEdit}, LogPane);
-    styleAll({ui->comboBox_com}, WhiteComboBox);
+    styleAll({ui->comboBox_com}, WhiteComboBox, ComboBoxOff);
     styleAll({ui->pushButton_3, ui->pushButton_4, ui->pushButton_5, ui->pushButton_6}, PlateButton);
     styleAll({ui->pushButton_s1, ui->pushButton_s2, ui->pushButton_s3, ui->pushButton_s4, ui->pushButton_s5,
               ui->pushButton_s6, ui->pushButton_s7, ui->pushButton_s8},
              PlateButton);
     styleAll({ui->pushButton_p1, ui->pushButton_p2, ui->pushButton_p3, ui->pushButton_p4, ui->pushButton_p5,
               ui->pushButton_p6, ui->pushButton_p7, ui->pushButton_p8},
-             BlackButton);
+             BlackButton, ButtonOff);
     styleAll({ui->label_4, ui->label_5}, WhiteLabel);
     styleAll({ui->label_s1, ui->label_s2, ui->label_s3, ui->label_s4, ui->label_s5, ui->label_s6,
               ui->label_s7, ui->label_s8},
@@ -97,7 +127,7 @@ void applyStyling(MainWindowForm *ui)
     styleAll({ui->label_ver}, WhiteText);
     styleAll({ui->comboBox_s1, ui->comboBox_s2, ui->comboBox_s3, ui->comboBox_s4, ui->comboBox_s5,
               ui->comboBox_s6, ui->comboBox_s7, ui->comboBox_s8},
-             BlackComboBox);
+             BlackComboBox, ComboBoxOff);
 
     // Needs the items the form has inserted, so it comes after the sheets.
     for (QComboBox *box : {ui->comboBox_s1, ui->comboBox_s2, ui->comboBox_s3, ui->comboBox_s4,

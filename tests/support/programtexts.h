@@ -50,6 +50,10 @@ const QString CheckConnection = QStringLiteral("Please check connection");
 const QString FirmwareEmpty = QStringLiteral("The firmware file is empty!");
 const QString FirmwareTooLarge = QStringLiteral("The firmware file is too large!");
 
+// Tooltips of controls that are off.
+const QString RunUnderWayTip = QStringLiteral("An LCD card upgrade is running");
+const QString AwaitingServoTip = QStringLiteral("Waiting for the servo's answer");
+
 const QString ConnectButton = QStringLiteral("Connect");
 const QString DisconnectButton = QStringLiteral("Disconnect");
 } // namespace ProgramText

@@ -1,6 +1,8 @@
 // The window as built: every widget of the form, the start-up state, the
 // styling and the message log.
 
+#include "formsheets.h"
+#include "pixels.h"
 #include "windowtestcase.h"
 
 #include "ui/gaugecircle.h"
@@ -14,6 +16,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -433,98 +436,33 @@ void TestForm::textsGoThroughTranslation()
     QCOMPARE(ui->listWidget->item(4)->text(), QStringLiteral("T:RQ-73TN"));
 }
 
-namespace {
-const char *const SheetA =
-    "QPushButton{background-color:white; color:black;   border-radius: 5px;  border: 2px; groove gray;border-style: "
-    "outset;}QPushButton:hover{background-color:rgb(128,138, 138); color: white;}QPushButton:pressed{background-"
-    "color:rgb(85, 170, 255); border-style: inset; }";
-const char *const SheetB =
-    "QPushButton{background-color:rgb(218, 37, 29); color:black;   border-radius: 5px;  border: 2px; groove "
-    "gray;border-style: outset;}QPushButton:hover{background-color:rgb(128,138, 138); color: "
-    "white;}QPushButton:pressed{background-color:rgb(85, 170, 255); border-style: inset; }";
-const char *const SheetC =
-    "QPushButton {background-color:white; color:black;   border-radius: 5px;  border: 2px; groove gray;border-style: "
-    "outset;}";
-const char *const SheetD =
-    "QPushButton {background-color:black; color:white;   border-radius: 5px;  border: 2px; groove gray;border-style: "
-    "outset;}QPushButton:hover{background-color:rgb(128,138, 138); color: white;}QPushButton:pressed{background-"
-    "color:rgb(85, 170, 255); border-style: inset; }";
-const char *const SheetE = "QLineEdit {background-color:white; color:black;}";
-const char *const SheetF =
-    "QTextEdit {background-color:rgba(29, 29, 29, 100%); color:white; border-width: 2px;  border-color: white;}";
-const char *const SheetG =
-    "QComboBox {background-color:white; color: black;}QComboBox:QAbstractItemView {background-color: white; color: "
-    "white}";
-const char *const SheetH =
-    "QComboBox {background-color:black; color: white;}QComboBox:QAbstractItemView {background-color: white; color: "
-    "white}";
-const char *const SheetI =
-    "QSpinBox {background-color:black; color: white;}QSpinBox:QAbstractItemView {background-color: white; color: "
-    "white}";
-const char *const SheetJ = "QLabel {background-color:white; color: black;}";
-const char *const SheetK = "QLabel {color: white;}";
-const char *const SheetL =
-    "QWidget#tab_1 {background-color:rgb(29, 29, 29);}QWidget#tab_2 {background-color:rgb(29, 29, "
-    "29);}QWidget#tab_3 {background-color:rgb(29, 29, 29);}QTabBar::pane {background-color:rgb(29, 29, "
-    "29);}QTabBar::tab {background-color:rgb(29, 29, 29); color:white}QTabBar::tab:selected "
-    "{background-color:white; color:black}QTabWidget::tab-bar {background-color:rgb(29, 29, 29);}";
-const char *const SheetM = "background-image: url(:/img/back2.png);";
-const char *const SheetN = "color: rgb(255, 255, 255);";
-} // namespace
-
 void TestForm::styleSheets_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("sheet");
+    QTest::addColumn<bool>("mayTurnOff");
 
-    QTest::newRow("A: file and data buttons")
-        << QStringList {"pushButton_open",      "pushButton_save",    "pushButton_writeData",
-                        "pushButton_readData",  "pushButton_Default", "pushButton_lcdfirmware",
-                        "pushButton_lcdupgrade"}
-        << SheetA;
-    QTest::newRow("B: connect") << QStringList {"pushButton_connect"} << SheetB;
-    QTest::newRow("C: plates") << QStringList {"pushButton_3",  "pushButton_4",  "pushButton_5",
-                                               "pushButton_6",  "pushButton_s1", "pushButton_s2",
-                                               "pushButton_s3", "pushButton_s4", "pushButton_s5",
-                                               "pushButton_s6", "pushButton_s7", "pushButton_s8"}
-                               << SheetC;
-    QTest::newRow("D: pulse buttons")
-        << QStringList {"pushButton_p1", "pushButton_p2", "pushButton_p3", "pushButton_p4",
-                        "pushButton_p5", "pushButton_p6", "pushButton_p7", "pushButton_p8"}
-        << SheetD;
-    QTest::newRow("E: line edits") << QStringList {"lineEdit", "lineEdit_lcdfirmware"} << SheetE;
-    QTest::newRow("F: log pane") << QStringList {"textEdit"} << SheetF;
-    QTest::newRow("G: port box") << QStringList {"comboBox_com"} << SheetG;
-    // comboBox_s1 carried its own sheet from the form; H replaces it.
-    QTest::newRow("H: parameter boxes")
-        << QStringList {"comboBox_s1", "comboBox_s2", "comboBox_s3", "comboBox_s4",
-                        "comboBox_s5", "comboBox_s6", "comboBox_s7", "comboBox_s8"}
-        << SheetH;
-    QTest::newRow("I: spin boxes") << QStringList {"spinBox_1", "spinBox_2", "spinBox_3", "spinBox_4",
-                                                   "spinBox_5", "spinBox_6", "spinBox_7"}
-                                   << SheetI;
-    QTest::newRow("J: parameter labels")
-        << QStringList {"label_4",  "label_5",  "label_s1", "label_s2", "label_s3",
-                        "label_s4", "label_s5", "label_s6", "label_s7", "label_s8"}
-        << SheetJ;
-    QTest::newRow("K: version label") << QStringList {"label_ver"} << SheetK;
-    QTest::newRow("L: tabs") << QStringList {"tabWidget"} << SheetL;
-    QTest::newRow("M: background") << QStringList {"frame"} << SheetM;
-    QTest::newRow("N: white text") << QStringList {"groupBox", "label"} << SheetN;
-    QTest::newRow("no sheet") << QStringList {"centralWidget", "tab_1",       "tab_2",
-                                              "tab_3",         "gaugeCircle", "progressBar",
-                                              "listWidget",    "statusBar",   "MainWindow"}
-                              << QString();
+    for (const FormSheets::Styled &styled : FormSheets::table())
+        QTest::newRow(styled.row) << styled.names << styled.sheet << styled.mayTurnOff;
 }
 
 void TestForm::styleSheets()
 {
     QFETCH(QStringList, names);
     QFETCH(QString, sheet);
+    QFETCH(bool, mayTurnOff);
     for (const QString &name : names) {
         QWidget *w = widget(name);
         QVERIFY2(w, qPrintable(name));
-        QVERIFY2(w->styleSheet() == sheet, qPrintable(name + QLatin1String(": ") + w->styleSheet()));
+        const QString actual = w->styleSheet();
+        QVERIFY2(actual.startsWith(sheet) && (actual.size() == sheet.size() || mayTurnOff),
+                 qPrintable(name + QLatin1String(": ") + actual));
+        // What follows the sheet is the look of the control while off, and nothing else.
+        const QString added = actual.mid(sheet.size());
+        const QRegularExpression offRule(
+            QStringLiteral("^%1:disabled\\{[^{}]*\\}$").arg(QLatin1String(w->metaObject()->className())));
+        QVERIFY2(added.isEmpty() || offRule.match(added).hasMatch(),
+                 qPrintable(name + QLatin1String(": ") + added));
     }
 }
 
@@ -571,20 +509,7 @@ void TestForm::pressedButtonColour()
     auto *button = qobject_cast<QPushButton *>(widget(name));
     QVERIFY(button);
     // The button's background is the colour most of its pixels have.
-    const auto background = [button] {
-        const QImage image = button->grab().toImage();
-        QHash<QRgb, int> counts;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                ++counts[image.pixel(x, y)];
-        }
-        QRgb most = 0;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            if (it.value() > counts.value(most))
-                most = it.key();
-        }
-        return QColor::fromRgba(most);
-    };
+    const auto background = [button] { return Pixels::dominant(button->grab().toImage()); };
 
     QCOMPARE(background(), released);
     button->setDown(true);
