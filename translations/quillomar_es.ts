@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Soft Start</source>
-        <translation>Arranque suave</translation>
+        <translation>Inicio suave</translation>
     </message>
     <message>
         <source>PWM</source>

@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Soft Start</source>
-        <translation>Démarrage doux</translation>
+        <translation>Départ doux</translation>
     </message>
     <message>
         <source>PWM</source>

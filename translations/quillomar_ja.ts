@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Soft Start</source>
-        <translation>ソフトスタート</translation>
+        <translation>ソフト起動</translation>
     </message>
     <message>
         <source>PWM</source>
