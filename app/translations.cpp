@@ -70,14 +70,11 @@ QStringList available()
 QString pick(const QStringList &uiLanguages)
 {
     for (const QString &name : uiLanguages) {
-        const QString trimmed = name.trimmed();
-        // C.UTF-8 and the like are still the C locale: English on purpose.
-        const QString base = trimmed.section(QLatin1Char('.'), 0, 0);
-        if (base == QLatin1String("C") || base == QLatin1String("POSIX"))
-            return QString();
-        const QLocale locale(trimmed);
+        const QLocale locale(name.trimmed());
         switch (locale.language()) {
-        case QLocale::C: // what QLocale makes of a name it cannot read
+        case QLocale::C:
+            // C and POSIX, and what QLocale makes of a name it cannot read:
+            // LANGUAGE=xx:de lists "xx", "C", "de". A later choice may still be one.
             continue;
         case QLocale::English:
             return QString();

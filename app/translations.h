@@ -13,9 +13,9 @@ namespace Translations {
 QStringList available();
 
 // The first of `uiLanguages` (most wanted first, as QLocale::uiLanguages
-// gives them) that has a translation; empty for English. English, C and
-// POSIX end the search; names that are no language, and languages without a
-// translation, are passed over.
+// gives them) that has a translation; empty for English. English ends the
+// search; C, POSIX, names that are no language and languages without a
+// translation are passed over, and when nothing is left it is English.
 QString pick(const QStringList &uiLanguages);
 
 // Installs the window's translation for the language pick() chooses, and
