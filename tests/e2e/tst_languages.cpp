@@ -1,0 +1,113 @@
+// The window in each translation against the emulated servo: the form in
+// that language, Connect, Download Data and Disconnect working (the
+// connection test reads the translated button back), the log line and a box
+// in that language, their markup as in English.
+#include "emulatedtestcase.h"
+
+#include "app/translations.h"
+
+#include <iterator>
+
+namespace {
+struct Expected {
+    const char *language;
+    const char *settingsTab;
+    const char *readButton;
+    const char *connectButton;
+    const char *disconnectButton;
+    const char *readLine; // the words of "Read servo success!"
+    const char *errorTitle;
+    const char *loadFirmwareBox;
+};
+
+// The tests' own copy of a few translations.
+const Expected Languages[] = {
+    {"zh_CN", "设置", "读取数据", "连接", "断开", "读取舵机成功！", "错误", "请先加载固件"},
+    {"de", "Einstellungen", "Auslesen", "Verbinden", "Trennen", "Servo ausgelesen!", "Fehler",
+     "Bitte zuerst Firmware laden"},
+    {"es", "Ajustes", "Leer datos", "Conectar", "Desconectar", "¡Servo leído!", "Error",
+     "Cargue primero el firmware"},
+    {"fr", "Réglages", "Lecture", "Connecter", "Déconnecter", "Lecture du servo réussie\u00a0!", "Erreur",
+     "Chargez d'abord un firmware"},
+    {"ja", "設定", "データ読込", "接続", "切断", "サーボ読込成功！", "エラー",
+     "先にファームウェアを読み込んでください"},
+};
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+} // namespace
+
+class TestLanguages : public EmulatedTestCase
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void servoSessionInTheLanguage_data();
+    void servoSessionInTheLanguage();
+};
+
+void TestLanguages::init()
+{
+    // The translation is in place before the window is built, as main() has it.
+    const QString language = QString::fromLatin1(QTest::currentDataTag());
+    QCOMPARE(Translations::install({language}), language);
+    EmulatedTestCase::init();
+}
+
+void TestLanguages::cleanup()
+{
+    EmulatedTestCase::cleanup();
+    Translations::install({QStringLiteral("C")});
+}
+
+void TestLanguages::servoSessionInTheLanguage_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(Languages)); ++i)
+        QTest::newRow(Languages[i].language) << i;
+}
+
+void TestLanguages::servoSessionInTheLanguage()
+{
+    QFETCH(int, index);
+    const Expected &expected = Languages[index];
+    MainWindowForm *form = rig->form();
+    QCOMPARE(form->tabWidget->tabText(0), text(expected.settingsTab));
+    QCOMPARE(form->pushButton_readData->text(), text(expected.readButton));
+    QCOMPARE(rig->buttonText(), text(expected.connectButton));
+
+    form->pushButton_connect->click();
+    RIG_TRY_VERIFY(rig->buttonText() == text(expected.disconnectButton) && rig->servoOp() == ServoOp::Idle,
+                   5000);
+    QCOMPARE(rig->takeBoxTexts(), QStringList());
+
+    rig->clearLog();
+    form->pushButton_readData->click();
+    RIG_TRY_VERIFY(rig->servoOp() == ServoOp::Idle && !rig->log().isEmpty(), 5000);
+    QCOMPARE(rig->lastLog(),
+             QStringLiteral("<span style=' color:#0080ff;'>%1</span> <br/>").arg(text(expected.readLine)));
+    // The pane's plain text has a blank for French's no-break space.
+    QCOMPARE(form->textEdit->toPlainText().trimmed(),
+             text(expected.readLine).replace(QChar(0x00a0), QLatin1Char(' ')));
+    QVERIFY(!form->lineEdit->text().isEmpty()); // the servo's version text
+
+    // An upgrade without firmware: the box, its title and its text translated.
+    form->pushButton_lcdupgrade->click();
+    const QVector<CaughtBox> boxes = rig->catcher.takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).title, text(expected.errorTitle));
+    QCOMPARE(boxes.at(0).text, text(expected.loadFirmwareBox));
+
+    // Still connected: the connection test reads the translated button back.
+    form->pushButton_connect->click();
+    RIG_TRY_VERIFY(rig->buttonText() == text(expected.connectButton) && rig->servoOp() == ServoOp::Idle,
+                   5000);
+    QVERIFY(!rig->port()->isOpen());
+    QCOMPARE(rig->takeBoxTexts(), QStringList());
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
