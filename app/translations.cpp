@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -42,14 +43,20 @@ QString qtTranslationsPath()
 }
 
 // Qt's own texts (the box buttons, the file dialog). Debian ships them in a
-// package of their own; without it Qt's parts stay English.
+// package of their own, the Windows folder next to the program; without
+// them Qt's parts stay English.
 void installQtTranslations(const QString &language)
 {
-    const QString path = qtTranslationsPath();
+    const QStringList paths = {qtTranslationsPath(),
+                               QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
     for (const char *catalog : {"qtbase", "qtserialport"}) {
         auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(QLocale(language), QString::fromLatin1(catalog), QStringLiteral("_"), path)) {
-            qCDebug(lcTranslations) << "no" << catalog << "translation for" << language << "in" << path;
+        const QString name = QString::fromLatin1(catalog);
+        const bool loaded = std::any_of(paths.cbegin(), paths.cend(), [&](const QString &path) {
+            return translator->load(QLocale(language), name, QStringLiteral("_"), path);
+        });
+        if (!loaded) {
+            qCDebug(lcTranslations) << "no" << catalog << "translation for" << language << "in" << paths;
             continue;
         }
         QCoreApplication::installTranslator(translator.get());
