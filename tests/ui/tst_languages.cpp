@@ -10,12 +10,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -59,15 +57,6 @@ int startChild(int argc, char *argv[])
     const auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
     std::printf("%s\n%s\n", qPrintable(language), tabs->tabText(0).toUtf8().constData());
     return 0;
-}
-
-QString qtTranslationsPath()
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#else
-    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
-#endif
 }
 
 } // namespace
@@ -246,11 +235,10 @@ void TestLanguages::englishWindowUnchanged()
 
 void TestLanguages::qtTextsTranslatedToo()
 {
-    // Debian's qttranslations5-l10n / qt6-translations-l10n (setup-debian.sh).
-    const QString qtbase = QDir(qtTranslationsPath()).filePath(QStringLiteral("qtbase_de.qm"));
-    QVERIFY2(QFile::exists(qtbase), qPrintable(qtbase + QLatin1String(" is not installed")));
     QCOMPARE(Translations::install({QStringLiteral("de-DE")}), QStringLiteral("de"));
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    // Debian's qttranslations5-l10n / qt6-translations-l10n (setup-debian.sh).
+    QVERIFY2(QCoreApplication::translate("QPlatformTheme", "Cancel") == QLatin1String("Abbrechen"),
+             "Qt's own German translation (qtbase_de.qm) was not installed");
     Translations::install({QStringLiteral("C")});
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
