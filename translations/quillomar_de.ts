@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Default servo  success!&lt;/span&gt; &lt;br/&gt;</source>
-        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;Servo auf Werkseinstellung!&lt;/span&gt; &lt;br/&gt;</translation>
+        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;Servo zurückgesetzt!&lt;/span&gt; &lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Different kinds of servo!&lt;/span&gt;&lt;br/&gt;</source>

@@ -47,6 +47,8 @@ private slots:
     void cleanup();
     void servoSessionInTheLanguage_data();
     void servoSessionInTheLanguage();
+    void connectTimesOutInTheLanguage_data();
+    void connectTimesOutInTheLanguage();
 };
 
 void TestLanguages::init()
@@ -107,6 +109,45 @@ void TestLanguages::servoSessionInTheLanguage()
                    5000);
     QVERIFY(!rig->port()->isOpen());
     QCOMPARE(rig->takeBoxTexts(), QStringList());
+}
+
+void TestLanguages::connectTimesOutInTheLanguage_data()
+{
+    QTest::addColumn<QString>("wait");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("de") << text("Bitte warten! Verbinden dauert einige Sekunden.")
+                        << text("Verbindung zum Servo fehlgeschlagen!");
+    QTest::newRow("ja") << text("お待ちください。接続に数秒かかります。") << text("サーボ接続失敗！");
+}
+
+void TestLanguages::connectTimesOutInTheLanguage()
+{
+    // A silent servo: progress lines once a second, then the box.
+    QFETCH(QString, wait);
+    QFETCH(QString, failure);
+    ServoFaults faults;
+    faults.silent = true;
+    rig->servo().setFaults(faults);
+    rig->form()->pushButton_connect->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig->catcher.boxes().isEmpty(), 9000);
+    const QVector<CaughtBox> boxes = rig->catcher.takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).text, failure);
+
+    // The words translated; the dots and the break after them as in English.
+    const QRegularExpression tail(QStringLiteral("^(\\.+)<br/>$"));
+    QVector<int> dots;
+    for (const QString &line : rig->log()) {
+        if (!line.startsWith(wait))
+            continue;
+        const QRegularExpressionMatch match = tail.match(line.mid(wait.size()));
+        QVERIFY2(match.hasMatch(), qPrintable(line));
+        dots.append(match.captured(1).size());
+    }
+    QVERIFY2(dots.size() >= 2, qPrintable(rig->log().join(QLatin1Char('\n'))));
+    for (int i = 1; i < dots.size(); ++i)
+        QCOMPARE(dots.at(i), dots.at(i - 1) + 1);
+    QCOMPARE(rig->buttonText(), uiText("Connect"));
 }
 
 QTEST_MAIN(TestLanguages)
