@@ -68,6 +68,8 @@ class TestLanguages : public WindowTestCase
 private slots:
     void pickFromUiLanguages_data();
     void pickFromUiLanguages();
+    void everyLanguageLoads_data();
+    void everyLanguageLoads();
     void startFollowsTheEnvironment_data();
     void startFollowsTheEnvironment();
     void badResourceGivesEnglish_data();
@@ -118,6 +120,30 @@ void TestLanguages::pickFromUiLanguages()
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, language);
     QCOMPARE(Translations::pick(uiLanguages), language);
+}
+
+void TestLanguages::everyLanguageLoads_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("settingsTab");
+    const QStringList tabs = {QString::fromUtf8("设置"), QStringLiteral("Einstellungen"),
+                              QStringLiteral("Ajustes"), QStringLiteral("Réglages"),
+                              QString::fromUtf8("設定")};
+    const QStringList languages = Translations::available();
+    QCOMPARE(languages.size(), tabs.size());
+    for (int i = 0; i < languages.size(); ++i)
+        QTest::newRow(qPrintable(languages.at(i))) << languages.at(i) << tabs.at(i);
+}
+
+void TestLanguages::everyLanguageLoads()
+{
+    // Each language the program offers is compiled in and chosen by its own name.
+    QFETCH(QString, language);
+    QFETCH(QString, settingsTab);
+    QCOMPARE(Translations::pick({language}), language);
+    QCOMPARE(Translations::install({language}), language);
+    createWindow();
+    QCOMPARE(window->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->tabText(0), settingsTab);
 }
 
 void TestLanguages::startFollowsTheEnvironment_data()
