@@ -80,7 +80,7 @@ constexpr char DisconnectButton[] = QT_TRANSLATE_NOOP("MainWindow", "Disconnect"
 
 constexpr char WindowTitle[] = "Quillomar";
 
-// File dialogs (through tr(), whose context is "MainWindow" too).
+// File dialogs (through tr()).
 constexpr char SaveFileTitle[] = QT_TRANSLATE_NOOP("MainWindow", "Save File");
 constexpr char SaveFileFilter[] = QT_TRANSLATE_NOOP("MainWindow", "bat File(*.bat)");
 constexpr char OpenFirmwareTitle[] = QT_TRANSLATE_NOOP("MainWindow", "Open");

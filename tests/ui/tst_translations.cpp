@@ -141,6 +141,7 @@ class TestTranslations : public QObject
 
 private slots:
     void initTestCase();
+    void everyMessageMarked();
     void sameTextsAsTheCode_data();
     void sameTextsAsTheCode();
     void entryFinished_data();
@@ -172,6 +173,28 @@ void TestTranslations::initTestCase()
     }
 }
 
+void TestTranslations::everyMessageMarked()
+{
+    // A text added to messages.h without QT_TRANSLATE_NOOP reaches no .ts
+    // file and stays English; the window's title alone is a name.
+    QFile file(QDir(QStringLiteral(QUILLOMAR_SOURCE_DIR)).filePath(QStringLiteral("app/messages.h")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString code = QString::fromUtf8(file.readAll());
+    static const QRegularExpression constant(QStringLiteral(R"(constexpr\s+char\s+(\w+)\[\]\s*=\s*(\S+))"));
+    QStringList unmarked;
+    int constants = 0;
+    for (auto match = constant.globalMatch(code); match.hasNext();) {
+        const auto found = match.next();
+        ++constants;
+        if (!found.captured(2).startsWith(QLatin1String("QT_TRANSLATE_NOOP(")) &&
+            found.captured(1) != QLatin1String("WindowTitle"))
+            unmarked.append(found.captured(1));
+    }
+    QVERIFY(constants > 30);
+    QVERIFY2(unmarked.isEmpty(),
+             qPrintable(QLatin1String("not marked: ") + unmarked.join(QLatin1String(", "))));
+}
+
 void TestTranslations::sameTextsAsTheCode_data()
 {
     QTest::addColumn<QString>("language");
@@ -193,8 +216,10 @@ void TestTranslations::sameTextsAsTheCode()
     QStringList obsolete = QSet<QString>(inFile).subtract(m_marked).values();
     missing.sort();
     obsolete.sort();
-    QCOMPARE(missing, QStringList());
-    QCOMPARE(obsolete, QStringList());
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QLatin1String("not in the file: ") + missing.join(QLatin1String(" | "))));
+    QVERIFY2(obsolete.isEmpty(),
+             qPrintable(QLatin1String("obsolete: ") + obsolete.join(QLatin1String(" | "))));
 }
 
 void TestTranslations::entryFinished_data()
