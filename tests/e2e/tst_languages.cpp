@@ -18,19 +18,22 @@ struct Expected {
     const char *readLine; // the words of "Read servo success!"
     const char *errorTitle;
     const char *loadFirmwareBox;
+    const char *openTitle; // the firmware dialog
+    const char *saveTitle; // the parameter file dialog
 };
 
 // The tests' own copy of a few translations.
 const Expected Languages[] = {
-    {"zh_CN", "设置", "读取数据", "连接", "断开", "读取舵机成功！", "错误", "请先加载固件"},
+    {"zh_CN", "设置", "读取数据", "连接", "断开", "读取舵机成功！", "错误", "请先加载固件", "打开",
+     "保存文件"},
     {"de", "Einstellungen", "Auslesen", "Verbinden", "Trennen", "Servo ausgelesen!", "Fehler",
-     "Bitte zuerst Firmware laden"},
+     "Bitte zuerst Firmware laden", "Öffnen", "Datei speichern"},
     {"es", "Ajustes", "Leer datos", "Conectar", "Desconectar", "¡Servo leído!", "Error",
-     "Cargue primero el firmware"},
+     "Cargue primero el firmware", "Abrir", "Guardar archivo"},
     {"fr", "Réglages", "Lecture", "Connecter", "Déconnecter", "Lecture du servo réussie\u00a0!", "Erreur",
-     "Chargez d'abord un firmware"},
+     "Chargez d'abord un firmware", "Ouvrir", "Enregistrer le fichier"},
     {"ja", "設定", "データ読込", "接続", "切断", "サーボ読込成功！", "エラー",
-     "先にファームウェアを読み込んでください"},
+     "先にファームウェアを読み込んでください", "開く", "ファイルを保存"},
 };
 
 QString text(const char *utf8)
@@ -102,6 +105,14 @@ void TestLanguages::servoSessionInTheLanguage()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.at(0).title, text(expected.errorTitle));
     QCOMPARE(boxes.at(0).text, text(expected.loadFirmwareBox));
+
+    // The file dialogs' titles; cancelled, they change nothing.
+    rig->catcher.queueFileAnswer(QString());
+    form->pushButton_lcdfirmware->click();
+    rig->catcher.queueFileAnswer(QString());
+    form->pushButton_save->click();
+    QCOMPARE(rig->catcher.takeFileDialogs(),
+             (QStringList {text(expected.openTitle), text(expected.saveTitle)}));
 
     // Still connected: the connection test reads the translated button back.
     form->pushButton_connect->click();
