@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "app/translations.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
 {
     applyStartupSettings();
     QApplication app(argc, argv);
+    Translations::install();
     // Lets desktops match the window to its installed entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillomar.Quillomar"));
     MainWindow window;

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/messages.h"
+#include "app/translations.h"
 
 #include "lcd/lcdrequester.h"
 #include "servo/answerassembly.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr int MessageLogSize = 4;
 constexpr int SystemTickMs = 1;
 constexpr int ServoTickMs = 10;
-const QString ConnectText = QString::fromLatin1(Messages::ConnectButton);
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
@@ -115,28 +115,28 @@ QString MainWindow::appendLog(const char *message)
 
 void MainWindow::postLog(const char *message)
 {
-    ui->textEdit->setHtml(appendLog(message));
+    ui->textEdit->setHtml(appendLog(uiText(message).toUtf8().constData()));
 }
 
 void MainWindow::showError(const QString &text)
 {
-    QMessageBox::critical(this, QString::fromLatin1(Messages::ErrorTitle), text);
+    QMessageBox::critical(this, uiText(Messages::ErrorTitle), text);
 }
 
 void MainWindow::showError(const char *text)
 {
-    showError(QString::fromLatin1(text));
+    showError(uiText(text));
 }
 
 bool MainWindow::servoConnected() const
 {
-    return ui->pushButton_connect->text() != ConnectText;
+    return ui->pushButton_connect->text() != uiText(Messages::ConnectButton);
 }
 
 void MainWindow::showServoDisconnected()
 {
     // The connection test reads this text back; it is the only connection state.
-    ui->pushButton_connect->setText(ConnectText);
+    ui->pushButton_connect->setText(uiText(Messages::ConnectButton));
 }
 
 bool MainWindow::requireConnectedServo()

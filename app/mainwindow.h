@@ -1,6 +1,7 @@
 #pragma once
 // Where things live:
-//   app/     entry and start-up settings (main.cpp, startup.cpp), and this
+//   app/     entry and start-up settings (main.cpp, startup.cpp), the
+//            language the window speaks (translations.cpp), and this
 //            window, the only code that touches widgets and timers: fields,
 //            construction, receive routing, opening and closing the port,
 //            timer sleep, message log, port-error handling (mainwindow.cpp);

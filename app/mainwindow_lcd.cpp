@@ -1,6 +1,7 @@
 // The LCD-card upgrade in the window: the 1 ms sequence and its two buttons.
 #include "app/mainwindow.h"
 #include "app/messages.h"
+#include "app/translations.h"
 
 #include "lcd/firmwareimage.h"
 #include "lcd/lcdrequester.h"
@@ -46,11 +47,11 @@ QString firmwareLoadText(FirmwareLoad result)
 {
     switch (result) {
     case FirmwareLoad::WrongName:
-        return QString::fromLatin1(Messages::ChooseRightFirmware);
+        return uiText(Messages::ChooseRightFirmware);
     case FirmwareLoad::Empty:
-        return QString::fromLatin1(Messages::FirmwareEmpty);
+        return uiText(Messages::FirmwareEmpty);
     case FirmwareLoad::TooLarge:
-        return QString::fromLatin1(Messages::FirmwareTooLarge);
+        return uiText(Messages::FirmwareTooLarge);
     case FirmwareLoad::Loaded:
     case FirmwareLoad::CannotOpen: // the loader wrote its debug line; the user sees nothing
         break;

@@ -2,6 +2,7 @@
 // and the test positions.
 #include "app/mainwindow.h"
 #include "app/messages.h"
+#include "app/translations.h"
 
 #include "params/defaultblocks.h"
 #include "servo/answerassembly.h"
@@ -18,8 +19,6 @@
 
 namespace {
 constexpr quint16 FirstVorRow = 3;
-
-const QString DisconnectText = QString::fromLatin1(Messages::DisconnectButton);
 
 const char *noticeText(ServoScheduler::Notice notice)
 {
@@ -84,7 +83,9 @@ void MainWindow::lcd_Ticks()
 void MainWindow::applyServoActions(const ServoScheduler::Actions &actions)
 {
     if (actions.progressLine != ServoScheduler::Notice::None) {
-        QByteArray message(noticeText(actions.progressLine));
+        // Only the words are translated: postLog finds no translation for
+        // the line with its dots and leaves it as it is.
+        QByteArray message = uiText(noticeText(actions.progressLine)).toUtf8();
         message.append(QByteArray(progressDots, '.'));
         message.append("<br/>");
         postLog(message.constData());
@@ -100,7 +101,7 @@ void MainWindow::applyServoActions(const ServoScheduler::Actions &actions)
         showServoDisconnected();
         break;
     case ServoScheduler::ButtonText::Disconnect:
-        ui->pushButton_connect->setText(DisconnectText);
+        ui->pushButton_connect->setText(uiText(Messages::DisconnectButton));
         break;
     case ServoScheduler::ButtonText::Unchanged:
         break;

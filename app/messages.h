@@ -9,56 +9,74 @@
 // here has to be made there on purpose. The protocol library never sees
 // them: it reports by enum (FirmwareLoad, LcdResult, ...) and the window
 // picks the text.
+// QT_TRANSLATE_NOOP only marks a text for lupdate and leaves it as it is;
+// the window looks each one up (uiText) where it hands it to a widget. The
+// window's title is a name and stays unmarked.
+
+#include <QtGlobal>
 
 namespace Messages {
 
 // The message log (HTML; postLog appends them).
-constexpr char ConnectServoSuccess[] = "<span style='color:#0080ff'>Connect servo success!</span> <br/>";
+constexpr char ConnectServoSuccess[] =
+    QT_TRANSLATE_NOOP("MainWindow", "<span style='color:#0080ff'>Connect servo success!</span> <br/>");
 constexpr char DisconnectServoSuccess[] =
-    "<span style='color:#0080ff'>Disconnect servo success!</span> <br/>";
-constexpr char ReadServoSuccess[] = "<span style=' color:#0080ff;'>Read servo success!</span> <br/>";
-constexpr char WriteServoSuccess[] = "<span style=' color:#0080ff;'>Write servo success!</span> <br/>";
-constexpr char DefaultServoSuccess[] = "<span style=' color:#0080ff;'>Default servo  success!</span> <br/>";
-constexpr char DifferentServo[] = "<span style=' color:#ff0000;'>Different kinds of servo!</span><br/>";
+    QT_TRANSLATE_NOOP("MainWindow", "<span style='color:#0080ff'>Disconnect servo success!</span> <br/>");
+constexpr char ReadServoSuccess[] =
+    QT_TRANSLATE_NOOP("MainWindow", "<span style=' color:#0080ff;'>Read servo success!</span> <br/>");
+constexpr char WriteServoSuccess[] =
+    QT_TRANSLATE_NOOP("MainWindow", "<span style=' color:#0080ff;'>Write servo success!</span> <br/>");
+constexpr char DefaultServoSuccess[] =
+    QT_TRANSLATE_NOOP("MainWindow", "<span style=' color:#0080ff;'>Default servo  success!</span> <br/>");
+constexpr char DifferentServo[] =
+    QT_TRANSLATE_NOOP("MainWindow", "<span style=' color:#ff0000;'>Different kinds of servo!</span><br/>");
 // Followed by one dot per progress line so far, then "<br/>".
-constexpr char ReadWait[] = "Please wait! It needs seconds to read.";
-constexpr char WriteWait[] = "Please wait! It needs seconds to write.";
-constexpr char ConnectWait[] = "Please wait! It needs seconds to connect.";
+constexpr char ReadWait[] = QT_TRANSLATE_NOOP("MainWindow", "Please wait! It needs seconds to read.");
+constexpr char WriteWait[] = QT_TRANSLATE_NOOP("MainWindow", "Please wait! It needs seconds to write.");
+constexpr char ConnectWait[] = QT_TRANSLATE_NOOP("MainWindow", "Please wait! It needs seconds to connect.");
 
-constexpr char SaveFileSuccess[] = "<span style=' color:#0080ff;'>Save file success!</span><br/>";
-constexpr char SaveFileFail[] = "<span style=' color:#ff0000;'>Save file fail!</span><br/>";
-constexpr char OpenFileSuccess[] = "<span style=' color:#0080ff;'>Open file success!</span> <br/>";
-constexpr char OpenFileFail[] = "<span style=' color:#ff0000;'>Open file fail!</span> <br/>";
+constexpr char SaveFileSuccess[] =
+    QT_TRANSLATE_NOOP("MainWindow", "<span style=' color:#0080ff;'>Save file success!</span><br/>");
+constexpr char SaveFileFail[] =
+    QT_TRANSLATE_NOOP("MainWindow", "<span style=' color:#ff0000;'>Save file fail!</span><br/>");
+constexpr char OpenFileSuccess[] =
+    QT_TRANSLATE_NOOP("MainWindow", "<span style=' color:#0080ff;'>Open file success!</span> <br/>");
+constexpr char OpenFileFail[] =
+    QT_TRANSLATE_NOOP("MainWindow", "<span style=' color:#ff0000;'>Open file fail!</span> <br/>");
 
-constexpr char ConnectLcdSuccess[] = "<span style=' color:#0080ff;'>Connect LCD card success!</span><br/>";
-constexpr char ConnectLcdFail[] = "<span style=' color:#ff0000;'>Connect LCD card fail!</span><br/>";
-constexpr char BeginUpdateSuccess[] =
-    "<span style=' color:#0080ff;'>Begin update LCD card success!</span><br/>";
-constexpr char UpgradeLcdSuccess[] = "<span style=' color:#0080ff;'>Upgrade LCD card success!</span><br/>";
-constexpr char UpgradeLcdFail[] = "<span style=' color:#ff0000;'>Upgrade LCD card fail!</span><br/>";
+constexpr char ConnectLcdSuccess[] =
+    QT_TRANSLATE_NOOP("MainWindow", "<span style=' color:#0080ff;'>Connect LCD card success!</span><br/>");
+constexpr char ConnectLcdFail[] =
+    QT_TRANSLATE_NOOP("MainWindow", "<span style=' color:#ff0000;'>Connect LCD card fail!</span><br/>");
+constexpr char BeginUpdateSuccess[] = QT_TRANSLATE_NOOP(
+    "MainWindow", "<span style=' color:#0080ff;'>Begin update LCD card success!</span><br/>");
+constexpr char UpgradeLcdSuccess[] =
+    QT_TRANSLATE_NOOP("MainWindow", "<span style=' color:#0080ff;'>Upgrade LCD card success!</span><br/>");
+constexpr char UpgradeLcdFail[] =
+    QT_TRANSLATE_NOOP("MainWindow", "<span style=' color:#ff0000;'>Upgrade LCD card fail!</span><br/>");
 // Posted every 1000 ticks (a second) while the card is silent before its first answer.
-constexpr char ConnectLcdWait[] = "Connect.<pre>\r\n</pre>";
+constexpr char ConnectLcdWait[] = QT_TRANSLATE_NOOP("MainWindow", "Connect.<pre>\r\n</pre>");
 
 // Error boxes (QMessageBox::critical, titled ErrorTitle).
-constexpr char ErrorTitle[] = "Error";
-constexpr char PleaseConnect[] = "Please connect!";
-constexpr char ServoDisconnect[] = "Servo disconnect!";
-constexpr char ServoNotSupported[] = "The servo not support!";
-constexpr char ReadDataFail[] = "Read data fail!";
-constexpr char WriteDataFail[] = "Write data fail!";
-constexpr char DefaultDataFail[] = "Default data fail!";
-constexpr char ConnectServoFail[] = "Connect servo fail!";
-constexpr char DisconnectServoFail[] = "Disconnect servo fail!";
-constexpr char ChooseRightFirmware[] = "Please choose right firmware";
-constexpr char LoadFirmware[] = "Please load firmware";
-constexpr char CheckConnection[] = "Please check connection";
-constexpr char FirmwareEmpty[] = "The firmware file is empty!";
-constexpr char FirmwareTooLarge[] = "The firmware file is too large!";
+constexpr char ErrorTitle[] = QT_TRANSLATE_NOOP("MainWindow", "Error");
+constexpr char PleaseConnect[] = QT_TRANSLATE_NOOP("MainWindow", "Please connect!");
+constexpr char ServoDisconnect[] = QT_TRANSLATE_NOOP("MainWindow", "Servo disconnect!");
+constexpr char ServoNotSupported[] = QT_TRANSLATE_NOOP("MainWindow", "The servo not support!");
+constexpr char ReadDataFail[] = QT_TRANSLATE_NOOP("MainWindow", "Read data fail!");
+constexpr char WriteDataFail[] = QT_TRANSLATE_NOOP("MainWindow", "Write data fail!");
+constexpr char DefaultDataFail[] = QT_TRANSLATE_NOOP("MainWindow", "Default data fail!");
+constexpr char ConnectServoFail[] = QT_TRANSLATE_NOOP("MainWindow", "Connect servo fail!");
+constexpr char DisconnectServoFail[] = QT_TRANSLATE_NOOP("MainWindow", "Disconnect servo fail!");
+constexpr char ChooseRightFirmware[] = QT_TRANSLATE_NOOP("MainWindow", "Please choose right firmware");
+constexpr char LoadFirmware[] = QT_TRANSLATE_NOOP("MainWindow", "Please load firmware");
+constexpr char CheckConnection[] = QT_TRANSLATE_NOOP("MainWindow", "Please check connection");
+constexpr char FirmwareEmpty[] = QT_TRANSLATE_NOOP("MainWindow", "The firmware file is empty!");
+constexpr char FirmwareTooLarge[] = QT_TRANSLATE_NOOP("MainWindow", "The firmware file is too large!");
 
 // The connect button. The window tells "connected" by reading this text
 // back: anything but ConnectButton counts as connected.
-constexpr char ConnectButton[] = "Connect";
-constexpr char DisconnectButton[] = "Disconnect";
+constexpr char ConnectButton[] = QT_TRANSLATE_NOOP("MainWindow", "Connect");
+constexpr char DisconnectButton[] = QT_TRANSLATE_NOOP("MainWindow", "Disconnect");
 
 constexpr char WindowTitle[] = "Quillomar";
 
@@ -67,9 +85,9 @@ constexpr char RunUnderWayTip[] = "An LCD card upgrade is running";
 constexpr char AwaitingServoTip[] = "Waiting for the servo's answer";
 
 // File dialogs (through tr()).
-constexpr char SaveFileTitle[] = "Save File";
-constexpr char SaveFileFilter[] = "bat File(*.bat)";
-constexpr char OpenFirmwareTitle[] = "Open";
-constexpr char FirmwareFilter[] = "binary(*.bin)";
+constexpr char SaveFileTitle[] = QT_TRANSLATE_NOOP("MainWindow", "Save File");
+constexpr char SaveFileFilter[] = QT_TRANSLATE_NOOP("MainWindow", "bat File(*.bat)");
+constexpr char OpenFirmwareTitle[] = QT_TRANSLATE_NOOP("MainWindow", "Open");
+constexpr char FirmwareFilter[] = QT_TRANSLATE_NOOP("MainWindow", "binary(*.bin)");
 
 } // namespace Messages

@@ -21,7 +21,8 @@ widths while a gauge shows the commanded angle, and saves and loads
 parameter files. It also upgrades the firmware of the LCD programming card.")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS hicolor-icon-theme)
 
-# The face that stands in for the form's Windows font (app/startup.cpp).
+# The face that stands in for the form's Windows font (app/startup.cpp); it
+# also has the glyphs of the Chinese and Japanese translations.
 set(QUILLOMAR_FONT_DEPENDS "fonts-wqy-microhei")
 
 # Runtime libraries come from the linked libraries (dpkg-shlibdeps, in

@@ -17,12 +17,16 @@ as_root() {
 }
 
 # Compiler and build tools; Qt 5 (the default) and Qt 6 with their serial
-# port modules; the form's fonts; Xvfb, xrdb and Xlib for the tests that run
-# the window on a private display (the launch checks, text fit).
+# port modules, Linguist tools (lrelease builds the translations, lupdate
+# refreshes them) and Qt's own translations; the form's fonts, CJK glyphs
+# included; Xvfb, xrdb and Xlib for the tests that run the window on a
+# private display (the launch checks, text fit).
 as_root env DEBIAN_FRONTEND=noninteractive apt-get update
 as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
     ca-certificates cmake make g++ pkg-config \
     qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev \
     qt6-base-dev qt6-serialport-dev \
+    qttools5-dev qttools5-dev-tools qt6-tools-dev qt6-l10n-tools \
+    qttranslations5-l10n qt6-translations-l10n \
     fonts-wqy-microhei fonts-dejavu-core fonts-dejavu-extra \
     xvfb x11-xserver-utils libx11-dev

@@ -286,14 +286,17 @@ void MainWindowForm::retranslateForm(QMainWindow *window)
         box->insertItems(0, levels);
     }
     comboBox_s8->clear();
-    comboBox_s8->insertItems(0, {translated("OFF"), translated("ON")});
+    comboBox_s8->insertItems(0, {translated(QT_TRANSLATE_NOOP("MainWindow", "OFF")),
+                                 translated(QT_TRANSLATE_NOOP("MainWindow", "ON"))});
     comboBox_s7->clear();
     comboBox_s7->insertItems(0, levels);
 
-    tabWidget->setTabText(tabWidget->indexOf(tab_2), translated("Settings"));
-    tabWidget->setTabText(tabWidget->indexOf(tab_1), translated("Servo Test"));
-    tabWidget->setTabText(tabWidget->indexOf(tab_3), translated("Information"));
-    groupBox->setTitle(translated("  Update"));
+    tabWidget->setTabText(tabWidget->indexOf(tab_2), translated(QT_TRANSLATE_NOOP("MainWindow", "Settings")));
+    tabWidget->setTabText(tabWidget->indexOf(tab_1),
+                          translated(QT_TRANSLATE_NOOP("MainWindow", "Servo Test")));
+    tabWidget->setTabText(tabWidget->indexOf(tab_3),
+                          translated(QT_TRANSLATE_NOOP("MainWindow", "Information")));
+    groupBox->setTitle(translated(QT_TRANSLATE_NOOP("MainWindow", "  Update")));
     textEdit->setHtml(translated(TextEditHtml));
 
     const char *const modelNames[] = {

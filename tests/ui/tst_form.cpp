@@ -419,9 +419,6 @@ void TestForm::textsGoThroughTranslation()
     const QString mark = QStringLiteral("T:");
     const auto widgets = window->findChildren<QWidget *>();
     for (QWidget *w : widgets) {
-        // The window sets the connect button's text itself, untranslated.
-        if (w == ui->pushButton_connect)
-            continue;
         if (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<QLabel *>(w) &&
             !qobject_cast<QGroupBox *>(w))
             continue;

@@ -1,14 +1,15 @@
 // Every text of the form fits inside its widget on desktops at 96 to 192
 // dpi, with the program's own start-up settings (scaling, font
-// substitution). Each dpi is a run of this program as a child on a private
-// Xvfb display with QT_FONT_DPI set; the child builds the window, measures
-// every text-bearing widget and prints what it found, and the table compares.
+// substitution), in English and in each translation. Each run is this
+// program as a child on a private Xvfb display with QT_FONT_DPI and the
+// language set; the child builds the window, measures every text-bearing
+// widget and prints what it found, and the table compares.
 
-#include "programtexts.h"
 #include "virtualdisplay.h"
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "app/translations.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,6 +34,10 @@ namespace {
 const char ChildVariable[] = "QUILLOMAR_TEXTFIT_CHILD";
 // 100, 125, 150 and 200 %, and Xvfb's own 100 dpi, a scale just above 1.
 const int DesktopDpis[] = {96, 100, 120, 144, 192};
+// The translations at 100 and 200 %; "" is English, at every dpi above.
+const char *const Languages[] = {"", "zh_CN", "de", "es", "fr", "ja"};
+const int TranslatedDpis[] = {96, 192};
+const char LanguageVariable[] = "QUILLOMAR_TEXTFIT_LANGUAGE";
 
 // One measured text: its advance width and the width its widget gives it,
 // both in the widget's own (logical) pixels.
@@ -45,6 +50,7 @@ struct Fit {
 
 // The window of one run: its pixel ratio and its size in form pixels.
 struct Scale {
+    QString name;
     int dpi = 0;
     double ratio = 0.0;
     QSize size;
@@ -175,6 +181,9 @@ int measureForm(int argc, char *argv[])
 {
     applyStartupSettings();
     QApplication app(argc, argv);
+    const QString language = qEnvironmentVariable(LanguageVariable);
+    if (Translations::install({language.isEmpty() ? QStringLiteral("C") : language}) != language)
+        return 3;
     MainWindow window(nullptr, [] { return QStringList(); });
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -189,8 +198,8 @@ int measureForm(int argc, char *argv[])
             if (!button->text().isEmpty())
                 measureButton(button, button->text());
             // The connect button reads "Disconnect" while a servo is connected.
-            if (button->text() == ProgramText::ConnectButton)
-                measureButton(button, ProgramText::DisconnectButton);
+            if (button->text() == uiText("Connect"))
+                measureButton(button, uiText("Disconnect"));
         } else if (auto *label = qobject_cast<QLabel *>(widget)) {
             if (!label->text().isEmpty())
                 measureLabel(label);
@@ -226,6 +235,9 @@ private slots:
     void textFitsItsWidget();
 
 private:
+    // One child run; false, with a failure or a warning, when it measured nothing.
+    bool measureRun(const QString &language, int dpi);
+
     VirtualDisplay m_display;
     QList<Scale> m_scales;
     QList<Fit> m_fits;
@@ -234,37 +246,55 @@ private:
 void TestTextFit::initTestCase()
 {
     QVERIFY2(m_display.start(QByteArrayLiteral(QUILLOMAR_XVFB)), "cannot start " QUILLOMAR_XVFB);
-    for (int dpi : DesktopDpis) {
-        QProcess child;
-        // The scale comes from the desktop's resolution and the program alone.
-        QProcessEnvironment environment = m_display.clientEnvironment();
-        environment.insert(QString::fromLatin1(ChildVariable), QStringLiteral("1"));
-        environment.insert(QStringLiteral("QT_FONT_DPI"), QString::number(dpi));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), QStringList());
-        QVERIFY2(child.waitForFinished(60000), qPrintable(QStringLiteral("the %1 dpi run hangs").arg(dpi)));
+    QList<QPair<QString, int>> runs;
+    for (int dpi : DesktopDpis)
+        runs.append({QString(), dpi});
+    for (const char *language : Languages)
+        for (int dpi : TranslatedDpis)
+            if (*language)
+                runs.append({QString::fromLatin1(language), dpi});
+    for (const auto &run : std::as_const(runs))
+        QVERIFY(measureRun(run.first, run.second));
+}
+
+bool TestTextFit::measureRun(const QString &language, int dpi)
+{
+    const QString name = language.isEmpty() ? QStringLiteral("%1 dpi").arg(dpi)
+                                            : QStringLiteral("%1 %2 dpi").arg(language).arg(dpi);
+    QProcess child;
+    // The scale comes from the desktop's resolution and the program alone.
+    QProcessEnvironment environment = m_display.clientEnvironment();
+    environment.insert(QString::fromLatin1(ChildVariable), QStringLiteral("1"));
+    environment.insert(QString::fromLatin1(LanguageVariable), language);
+    environment.insert(QStringLiteral("QT_FONT_DPI"), QString::number(dpi));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    [&] {
+        QVERIFY2(child.waitForFinished(60000), qPrintable(QStringLiteral("the %1 run hangs").arg(name)));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
+    }();
+    if (QTest::currentTestFailed())
+        return false;
 
-        const QString suffix = QStringLiteral(" @ %1 dpi").arg(dpi);
-        bool scaled = false;
-        int rows = 0;
-        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-            const QStringList fields = QString::fromUtf8(line).split(QLatin1Char('\t'));
-            if (fields.value(0) == QLatin1String("scale") && fields.size() == 4) {
-                m_scales.append(
-                    {dpi, fields.at(1).toDouble(), QSize(fields.at(2).toInt(), fields.at(3).toInt())});
-                scaled = true;
-            } else if (fields.value(0) == QLatin1String("fit") && fields.size() == 5) {
-                m_fits.append(
-                    {fields.at(1) + suffix, fields.at(2), fields.at(3).toInt(), fields.at(4).toInt()});
-                ++rows;
-            }
+    const QString suffix = QStringLiteral(" @ ") + name;
+    bool scaled = false;
+    int rows = 0;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QStringList fields = QString::fromUtf8(line).split(QLatin1Char('\t'));
+        if (fields.value(0) == QLatin1String("scale") && fields.size() == 4) {
+            m_scales.append(
+                {name, dpi, fields.at(1).toDouble(), QSize(fields.at(2).toInt(), fields.at(3).toInt())});
+            scaled = true;
+        } else if (fields.value(0) == QLatin1String("fit") && fields.size() == 5) {
+            m_fits.append({fields.at(1) + suffix, fields.at(2), fields.at(3).toInt(), fields.at(4).toInt()});
+            ++rows;
         }
-        QVERIFY2(scaled, qPrintable(QStringLiteral("the %1 dpi run reported no scale").arg(dpi)));
-        QVERIFY2(rows > 0, qPrintable(QStringLiteral("the %1 dpi run measured nothing").arg(dpi)));
     }
+    if (!scaled || rows == 0)
+        qWarning().noquote() << "the" << name << "run measured nothing";
+    return scaled && rows > 0;
 }
 
 void TestTextFit::windowScalesWithTheDesktop_data()
@@ -273,8 +303,7 @@ void TestTextFit::windowScalesWithTheDesktop_data()
     QTest::addColumn<double>("ratio");
     QTest::addColumn<QSize>("size");
     for (const Scale &scale : std::as_const(m_scales))
-        QTest::newRow(qPrintable(QStringLiteral("%1 dpi").arg(scale.dpi)))
-            << scale.dpi << scale.ratio << scale.size;
+        QTest::newRow(qPrintable(scale.name)) << scale.dpi << scale.ratio << scale.size;
 }
 
 void TestTextFit::windowScalesWithTheDesktop()

@@ -56,6 +56,16 @@ deploy() { # <folder> <exe>...
     cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dir/styles/"
     cp "$qt/plugins/imageformats/qico.dll" "$dir/imageformats/"
     cp "$gcc_dir"/{libstdc++-6,libgcc_s_seh-1}.dll /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$dir/"
+    # Qt's own texts (box buttons, file dialogs) for the program's languages,
+    # from Debian's build of the same Qt release.
+    # qtserialport has no French or Chinese.
+    mkdir -p "$dir/translations"
+    local language qm
+    for language in zh_CN de es fr ja; do
+        cp "/usr/share/qt5/translations/qtbase_$language.qm" "$dir/translations/"
+        qm="/usr/share/qt5/translations/qtserialport_$language.qm"
+        if [[ -f $qm ]]; then cp "$qm" "$dir/translations/"; fi
+    done
     find "$dir" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
 }
 

@@ -107,12 +107,17 @@ expected[CONNECT_FRAME]="5aa5fe00${zeros}fd01"
 expected[READ_FRAME]="5aa50200${zeros}0101"
 expected[DISCONNECT_FRAME]="5aa5fc00${zeros}fb01"
 
-for profile in "${profiles[@]}"; do
-    run="$work/run-$profile"
+# The last run is German (rows-de.txt, whole delivery).
+for name in "${profiles[@]}" de; do
+    profile=$name rows=rows.txt language=()
+    if [[ $name == de ]]; then
+        profile=whole rows=rows-de.txt language=(LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8)
+    fi
+    run="$work/run-$name"
     mkdir -p "$run/Firmware ü 固件"
     printf "$(sed 's/../\\x&/g' <<<"${expected[IMAGE]}")" >"$run/Firmware ü 固件/Quillomar.bin"
     script="$run/rows.txt"
-    sed -e "s|@PORT@|$port|g" -e "s|@WORK@|$(winpath "$run")|g" "$here/wine/rows.txt" >"$script"
+    sed -e "s|@PORT@|$port|g" -e "s|@WORK@|$(winpath "$run")|g" "$here/wine/$rows" >"$script"
     for key in "${!expected[@]}"; do sed -i "s|@$key@|${expected[$key]}|g" "$script"; done
 
     "$peer" --frames "$run/frames.log" --control "$run" --adapter "$profile" >"$run/peer.out" 2>"$run/peer.log" &
@@ -121,21 +126,21 @@ for profile in "${profiles[@]}"; do
     for _ in $(seq 100); do [[ -s "$run/peer.out" ]] && break; sleep 0.1; done
     ln -sfn "$(head -n1 "$run/peer.out")" "$work/com5"
 
-    echo "wine-e2e.sh: rows behind $profile delivery"
+    echo "wine-e2e.sh: rows $name"
     start=$SECONDS
     status=0
     QUILLOMAR_DRIVER_SCRIPT="$(winpath "$script")" QUILLOMAR_DRIVER_REPORT="$(winpath "$run/report.txt")" \
-        timeout 600 env LD_PRELOAD="$shim" /usr/lib/wine/wine64 "$out/test/run/quillomar-driven.exe" >"$run/program.log" 2>&1 || status=$?
+        timeout 600 env "${language[@]}" LD_PRELOAD="$shim" /usr/lib/wine/wine64 "$out/test/run/quillomar-driven.exe" >"$run/program.log" 2>&1 || status=$?
     kill "$peer_pid" 2>/dev/null || true
     # The next run starts on a new wineserver, with the port map made anew.
     "$WINESERVER" -k 2>/dev/null || true
     "$WINESERVER" -w
     cat "$run/report.txt" 2>/dev/null || true
     if [[ $status != 0 ]]; then
-        echo "wine-e2e.sh: rows behind $profile delivery FAILED (exit $status); see $run" >&2
+        echo "wine-e2e.sh: rows $name FAILED (exit $status); see $run" >&2
         failed=1
     else
-        echo "wine-e2e.sh: rows behind $profile delivery passed in $((SECONDS - start)) s"
+        echo "wine-e2e.sh: rows $name passed in $((SECONDS - start)) s"
     fi
 done
 exit "$failed"
