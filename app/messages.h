@@ -81,8 +81,8 @@ constexpr char DisconnectButton[] = QT_TRANSLATE_NOOP("MainWindow", "Disconnect"
 constexpr char WindowTitle[] = "Quillomar";
 
 // Tooltips of controls that are off for a while: why they are off.
-constexpr char RunUnderWayTip[] = "An LCD card upgrade is running";
-constexpr char AwaitingServoTip[] = "Waiting for the servo's answer";
+constexpr char RunUnderWayTip[] = QT_TRANSLATE_NOOP("MainWindow", "An LCD card upgrade is running");
+constexpr char AwaitingServoTip[] = QT_TRANSLATE_NOOP("MainWindow", "Waiting for the servo's answer");
 
 // File dialogs (through tr()).
 constexpr char SaveFileTitle[] = QT_TRANSLATE_NOOP("MainWindow", "Save File");
