@@ -50,6 +50,13 @@ const QString CheckConnection = QStringLiteral("Please check connection");
 const QString FirmwareEmpty = QStringLiteral("The firmware file is empty!");
 const QString FirmwareTooLarge = QStringLiteral("The firmware file is too large!");
 
+// The question of a close during an upgrade run.
+const QString CloseDuringRunTitle = QStringLiteral("LCD card upgrade running");
+const QString CloseDuringRunText = QStringLiteral(
+    "An LCD card upgrade is running. Closing now leaves the card half written, and it needs a whole new upgrade.");
+const QString KeepRunning = QStringLiteral("Keep running");
+const QString CloseAnyway = QStringLiteral("Close anyway");
+
 const QString ConnectButton = QStringLiteral("Connect");
 const QString DisconnectButton = QStringLiteral("Disconnect");
 } // namespace ProgramText
