@@ -152,6 +152,7 @@ private:
     void runUpgradeStep();
     void applyUpgradeActions(const UpgradeSequence::Actions &actions);
     void endUpgradeRun(const char *message); // close the port, free pushButton_connect
+    bool prepareFreshRun();                  // the upgrade button's checks, the port, the run's image
     void loseUpgradeRun();                   // the port went away during the run
     void abandonUpgradeRun();                // stop at once, send nothing more, close the port
     void upgradeRunOver();                   // release the sleep hold, settle an open close question

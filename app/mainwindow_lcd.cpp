@@ -18,7 +18,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
 #ifndef QT_NO_SESSIONMANAGER
 #include <QSessionManager>
@@ -264,29 +263,9 @@ void MainWindow::on_pushButton_lcdfirmware_clicked()
 void MainWindow::on_pushButton_lcdupgrade_clicked()
 {
     // A start during a run starts it over with the run's own image, which
-    // passed these checks when the run began.
-    if (lcdState == LcdState::Idle || !serialPort->isOpen()) {
-        if (ui->lineEdit_lcdfirmware->text().isEmpty()) {
-            showError(Messages::LoadFirmware);
-            return;
-        }
-        // A typed path reaches here without a load; the image itself must fit.
-        const QString problem = firmwareLoadText(checkFirmwareImage(firmwareImage));
-        if (!problem.isEmpty()) {
-            showError(problem);
-            return;
-        }
-
-        if (!serialPort->isOpen()) {
-            if (ui->comboBox_com->currentIndex() < 0) {
-                showError(Messages::CheckConnection);
-                return;
-            }
-            if (!openPortFromList())
-                return;
-        }
-        runImage = firmwareImage;
-    }
+    // passed the checks when the run began.
+    if ((lcdState == LcdState::Idle || !serialPort->isOpen()) && !prepareFreshRun())
+        return;
 
     lcdRequester->reset();
     UpgradeSequence::begin(upgradeFields());
@@ -297,4 +276,29 @@ void MainWindow::on_pushButton_lcdupgrade_clicked()
         sleepInhibitor->take();
     }
     resumeTimer(systemTimer, systemTimerPause, msTick);
+}
+
+bool MainWindow::prepareFreshRun()
+{
+    if (ui->lineEdit_lcdfirmware->text().isEmpty()) {
+        showError(Messages::LoadFirmware);
+        return false;
+    }
+    // A typed path reaches here without a load; the image itself must fit.
+    const QString problem = firmwareLoadText(checkFirmwareImage(firmwareImage));
+    if (!problem.isEmpty()) {
+        showError(problem);
+        return false;
+    }
+
+    if (!serialPort->isOpen()) {
+        if (ui->comboBox_com->currentIndex() < 0) {
+            showError(Messages::CheckConnection);
+            return false;
+        }
+        if (!openPortFromList())
+            return false;
+    }
+    runImage = firmwareImage;
+    return true;
 }
