@@ -11,6 +11,7 @@
 #include "ui/mainwindowform.h"
 #include "ui/styling.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QIcon>
 #include <QLineEdit>
@@ -78,10 +79,19 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
     ui->listWidget->setVisible(false);
     showServoDisconnected();
     ui->progressBar->setValue(0);
+
+#ifndef QT_NO_SESSIONMANAGER
+    // A logout meets a run as a close does.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::commitSessionData);
+#endif
 }
 
 MainWindow::~MainWindow()
 {
+    // Quit without a close (Qt 5's QCoreApplication::quit): the run stops
+    // here, its port closed with nothing more sent, its sleep hold released.
+    if (lcdState != LcdState::Idle)
+        abandonUpgradeRun();
     delete ui;
     delete lcdRequester;
     delete servoLink;
@@ -258,12 +268,7 @@ void MainWindow::closeLostPort()
     showServoDisconnected();
 
     if (lcdState != LcdState::Idle) {
-        // The next run must start from an idle engine and an empty buffer.
-        lcdState = LcdState::Idle;
-        lcdRequester->reset();
-        lcdRx.clear();
-        updateLineButtons();
-        postLog(Messages::ConnectLcdFail);
+        loseUpgradeRun();
         return;
     }
     updateLineButtons();

@@ -10,9 +10,11 @@
 //            (mainwindow_servo.cpp); showing and collecting the parameters,
 //            the write handler, parameter files (mainwindow_params.cpp); the
 //            1 ms upgrade sequence (System_Ticks, applying UpgradeSequence's
-//            actions) and its two buttons (mainwindow_lcd.cpp); port
+//            actions), its two buttons, the run's sleep hold and what a
+//            close or a logout does to a run (mainwindow_lcd.cpp); port
 //            discovery and the device-folder watch (mainwindow_ports.cpp);
-//            every text the window shows the user (messages.h)
+//            keeping the system awake during a run (sleepinhibitor); every
+//            text the window shows the user (messages.h)
 //   ui/      the form (MainWindowForm), styling, resources, GaugeCircle
 //   servo/   servo frames, ServoLink, answers put together from pieces
 //            (answerassembly), what the scheduler decides on a start, a
@@ -33,6 +35,7 @@
 // upgrade and lcd_Ticks (10 ms) the servo, not the other way round; the
 // form's tab_2 is tab 0 (Settings).
 
+#include "app/sleepinhibitor.h"
 #include "lcd/firmwareimage.h"
 #include "lcd/lcdstate.h"
 #include "lcd/upgradesequence.h"
@@ -44,14 +47,19 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSerialPort>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class LcdRequester;
 class MainWindowForm;
+class QCloseEvent;
+class QMessageBox;
+class QSessionManager;
 class QFileSystemWatcher;
 class QListWidgetItem;
 class QTimer;
@@ -77,6 +85,10 @@ public:
 
     // Names of the system's serial ports (QSerialPortInfo::availablePorts).
     static QStringList systemPortNames();
+
+protected:
+    // During an upgrade run a close asks first: closing leaves the card half written.
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void receieve_bytes_update(); // sic: the port's readyRead; lcdRx during an upgrade run, else servoRx
@@ -141,6 +153,15 @@ private:
     void runUpgradeStep();
     void applyUpgradeActions(const UpgradeSequence::Actions &actions);
     void endUpgradeRun(const char *message); // close the port, free pushButton_connect
+    bool prepareFreshRun();                  // the upgrade button's checks, the port, the run's image
+    void loseUpgradeRun();                   // the port went away during the run
+    void abandonUpgradeRun();                // stop at once, send nothing more, close the port
+    void upgradeRunOver();                   // release the sleep hold, settle an open close question
+    bool askCloseDuringRun();                // the close question; true when the window may close
+    bool sessionMayEnd(bool mayAsk);         // a logout during a run: asks as a close does
+#ifndef QT_NO_SESSIONMANAGER
+    void commitSessionData(QSessionManager &manager);
+#endif
 
     MainWindowForm *ui;
     QSerialPort *serialPort = nullptr;
@@ -193,4 +214,11 @@ private:
     bool portsLeftOut = false;                 // the last probe could not open a new port
     bool portLossPending = false;              // a close is queued for a port that went away
     int savedSerialFlags = -1;                 // requestLowLatency's flags for the open port
+
+    // The run sends the image as it was at its start: a copy, so nothing
+    // loaded meanwhile reaches the card (UpgradeSequence::Fields reads it).
+    QByteArray runImage;
+    std::unique_ptr<SleepInhibitor> sleepInhibitor = SleepInhibitor::forThisSystem();
+    bool sleepHeld = false;              // taken for the run under way
+    QPointer<QMessageBox> closeQuestion; // open while a close during a run waits for its answer
 };

@@ -1,4 +1,5 @@
-// The LCD-card upgrade in the window: the 1 ms sequence and its two buttons.
+// The LCD-card upgrade in the window: the 1 ms sequence, its two buttons,
+// the sleep hold of a run and what a close or a logout does to a run.
 #include "app/mainwindow.h"
 #include "app/messages.h"
 #include "app/translations.h"
@@ -9,12 +10,19 @@
 #include "servo/logging.h"
 #include "ui/mainwindowform.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+
+#ifndef QT_NO_SESSIONMANAGER
+#include <QSessionManager>
+#endif
 
 namespace {
 constexpr quint64 ConsumedRxLimit = 64 * 1024; // bytes read before lcdRx is trimmed
@@ -41,6 +49,16 @@ const char *noticeText(UpgradeSequence::Notice notice)
     return "";
 }
 
+// A logout is under way: its question, if any, was asked already.
+bool savingSession()
+{
+#ifndef QT_NO_SESSIONMANAGER
+    return qApp->isSavingSession();
+#else
+    return false;
+#endif
+}
+
 // The box a firmware load or an upgrade start shows for `result`; none when
 // the image is fine or its file would not open.
 QString firmwareLoadText(FirmwareLoad result)
@@ -62,8 +80,8 @@ QString firmwareLoadText(FirmwareLoad result)
 
 UpgradeSequence::Fields MainWindow::upgradeFields()
 {
-    return {lcdState, msTick,  lastPollTick,  needNextWord, lastWordFetched, programPos,       wordCount,
-            lcdParam, lcdData, firmwareImage, sentWords,    sentWordsCrc,    sentWordsCrcCount};
+    return {lcdState, msTick,  lastPollTick, needNextWord, lastWordFetched, programPos,       wordCount,
+            lcdParam, lcdData, runImage,     sentWords,    sentWordsCrc,    sentWordsCrcCount};
 }
 
 // Despite its name, the 1 ms tick of the upgrade (lcd_Ticks is the servo's).
@@ -98,7 +116,7 @@ void MainWindow::runUpgradeStep()
 void MainWindow::applyUpgradeActions(const UpgradeSequence::Actions &actions)
 {
     if (actions.wordFetched)
-        ui->progressBar->setValue(UpgradeSequence::progressPercent(programPos, firmwareImage.size()));
+        ui->progressBar->setValue(UpgradeSequence::progressPercent(programPos, runImage.size()));
     for (const UpgradeSequence::Notice line : actions.lines)
         if (line != UpgradeSequence::Notice::None)
             postLog(noticeText(line));
@@ -116,12 +134,119 @@ void MainWindow::endUpgradeRun(const char *message)
         closePort();
         postLog(message);
     }
+    upgradeRunOver();
     updateLineButtons();
     showServoDisconnected();
 }
 
+void MainWindow::loseUpgradeRun()
+{
+    // Once the card has answered it holds part of a run: the upgrade
+    // failed, not the connect.
+    const UpgradeSequence::Notice notice = UpgradeSequence::lostPortNotice(lcdState);
+    // The next run must start from an idle engine and an empty buffer.
+    lcdState = LcdState::Idle;
+    lcdRequester->reset();
+    lcdRx.clear();
+    upgradeRunOver();
+    updateLineButtons();
+    postLog(noticeText(notice));
+}
+
+void MainWindow::abandonUpgradeRun()
+{
+    lcdState = LcdState::Idle;
+    lcdRequester->reset();
+    lcdRx.clear();
+    pauseTimer(systemTimer, systemTimerPause);
+    if (serialPort->isOpen()) {
+        // What is still queued for the line is dropped, not sent.
+        serialPort->clear(QSerialPort::AllDirections);
+        closePort();
+    }
+    upgradeRunOver();
+    updateLineButtons();
+    showServoDisconnected();
+}
+
+void MainWindow::upgradeRunOver()
+{
+    if (sleepHeld) {
+        sleepHeld = false;
+        sleepInhibitor->release();
+    }
+    // The run ended while the close question was open: nothing is left to
+    // spoil, so the close goes through.
+    if (closeQuestion)
+        closeQuestion->reject();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (lcdState == LcdState::Idle) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    // A second click, a quit or a logout while the question is open: the
+    // open question answers for all of them. A logout's own question was
+    // asked in commitSessionData already.
+    if (closeQuestion || savingSession() || !askCloseDuringRun()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+bool MainWindow::askCloseDuringRun()
+{
+    QMessageBox box(QMessageBox::Question, tr(Messages::CloseDuringRunTitle),
+                    tr(Messages::CloseDuringRunText), QMessageBox::NoButton, this);
+    QPushButton *keepRunning = box.addButton(tr(Messages::KeepRunningButton), QMessageBox::RejectRole);
+    QPushButton *closeAnyway = box.addButton(tr(Messages::CloseAnywayButton), QMessageBox::DestructiveRole);
+    box.setDefaultButton(keepRunning);
+    box.setEscapeButton(keepRunning);
+    closeQuestion = &box;
+    // The 1 ms timer keeps running the upgrade in the box's event loop.
+    box.exec();
+    closeQuestion = nullptr;
+    if (lcdState == LcdState::Idle)
+        return true;
+    if (box.clickedButton() != closeAnyway)
+        return false;
+    abandonUpgradeRun();
+    return true;
+}
+
+bool MainWindow::sessionMayEnd(bool mayAsk)
+{
+    if (lcdState == LcdState::Idle)
+        return true;
+    // Unasked, the question's default answer holds: keep running.
+    if (closeQuestion || !mayAsk || !askCloseDuringRun())
+        return false;
+    close();
+    return true;
+}
+
+#ifndef QT_NO_SESSIONMANAGER
+void MainWindow::commitSessionData(QSessionManager &manager)
+{
+    if (lcdState == LcdState::Idle)
+        return;
+    const bool mayAsk = !closeQuestion && manager.allowsInteraction();
+    const bool mayEnd = sessionMayEnd(mayAsk);
+    if (mayAsk)
+        manager.release();
+    if (!mayEnd)
+        manager.cancel();
+}
+#endif
+
 void MainWindow::on_pushButton_lcdfirmware_clicked()
 {
+    // The button is off during a run; the run's image stays as it started.
+    if (lcdState != LcdState::Idle)
+        return;
     const QString path = QFileDialog::getOpenFileName(this, tr(Messages::OpenFirmwareTitle),
                                                       QDir::currentPath(), tr(Messages::FirmwareFilter));
     if (path.isEmpty())
@@ -138,29 +263,43 @@ void MainWindow::on_pushButton_lcdfirmware_clicked()
 
 void MainWindow::on_pushButton_lcdupgrade_clicked()
 {
-    if (ui->lineEdit_lcdfirmware->text().isEmpty()) {
-        showError(Messages::LoadFirmware);
+    // A start during a run starts it over with the run's own image, which
+    // passed the checks when the run began.
+    if ((lcdState == LcdState::Idle || !serialPort->isOpen()) && !prepareFreshRun())
         return;
-    }
-    // A typed path reaches here without a load; the image itself must fit.
-    const QString problem = firmwareLoadText(checkFirmwareImage(firmwareImage));
-    if (!problem.isEmpty()) {
-        showError(problem);
-        return;
-    }
-
-    if (!serialPort->isOpen()) {
-        if (ui->comboBox_com->currentIndex() < 0) {
-            showError(Messages::CheckConnection);
-            return;
-        }
-        if (!openPortFromList())
-            return;
-    }
 
     lcdRequester->reset();
     UpgradeSequence::begin(upgradeFields());
     lcdRx.clear();
     updateLineButtons();
+    if (!sleepHeld) {
+        sleepHeld = true;
+        sleepInhibitor->take();
+    }
     resumeTimer(systemTimer, systemTimerPause, msTick);
+}
+
+bool MainWindow::prepareFreshRun()
+{
+    if (ui->lineEdit_lcdfirmware->text().isEmpty()) {
+        showError(Messages::LoadFirmware);
+        return false;
+    }
+    // A typed path reaches here without a load; the image itself must fit.
+    const QString problem = firmwareLoadText(checkFirmwareImage(firmwareImage));
+    if (!problem.isEmpty()) {
+        showError(problem);
+        return false;
+    }
+
+    if (!serialPort->isOpen()) {
+        if (ui->comboBox_com->currentIndex() < 0) {
+            showError(Messages::CheckConnection);
+            return false;
+        }
+        if (!openPortFromList())
+            return false;
+    }
+    runImage = firmwareImage;
+    return true;
 }

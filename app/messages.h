@@ -73,6 +73,15 @@ constexpr char CheckConnection[] = QT_TRANSLATE_NOOP("MainWindow", "Please check
 constexpr char FirmwareEmpty[] = QT_TRANSLATE_NOOP("MainWindow", "The firmware file is empty!");
 constexpr char FirmwareTooLarge[] = QT_TRANSLATE_NOOP("MainWindow", "The firmware file is too large!");
 
+// The question a close (or a logout) asks during an upgrade run; KeepRunning
+// is its default and Escape answer.
+constexpr char CloseDuringRunTitle[] = "LCD card upgrade running";
+constexpr char CloseDuringRunText[] =
+    "An LCD card upgrade is running. Closing now leaves the card half written, "
+    "and it needs a whole new upgrade.";
+constexpr char KeepRunningButton[] = "Keep running";
+constexpr char CloseAnywayButton[] = "Close anyway";
+
 // The connect button. The window tells "connected" by reading this text
 // back: anything but ConnectButton counts as connected.
 constexpr char ConnectButton[] = QT_TRANSLATE_NOOP("MainWindow", "Connect");

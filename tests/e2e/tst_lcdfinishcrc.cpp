@@ -22,7 +22,7 @@ void TestLcdFinishCrc::laterRunCarriesItsOwnCrc_data()
     QTest::newRow("same length, other content") << 40 << 40 << 0;
     QTest::newRow("shorter image") << 40 << 12 << 0;
     QTest::newRow("longer image") << 12 << 40 << 0;
-    QTest::newRow("started over mid-run, same length") << 40 << 40 << 5;
+    QTest::newRow("started over mid-run") << 40 << 40 << 5;
 }
 
 void TestLcdFinishCrc::laterRunCarriesItsOwnCrc()
@@ -47,13 +47,17 @@ void TestLcdFinishCrc::laterRunCarriesItsOwnCrc()
     }
     rig->posted.clear();
 
-    rig->loadFirmware(second);
+    // A run started over keeps the image it started with; a later run takes
+    // the one loaded after it.
+    const QByteArray image = restartAfterWords == 0 ? second : first;
+    if (restartAfterWords == 0)
+        QVERIFY(rig->loadFirmware(second));
     rig->startUpgrade();
     QVERIFY(rig->runUntilPosted(ProgramText::UpgradeLcdSuccess, 10000));
-    QCOMPARE(rig->emulator().card().image(), second);
+    QCOMPARE(rig->emulator().card().image(), image);
     QCOMPARE(rig->emulator().card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
     const QVector<QByteArray> frames = rig->emulator().cardFrames();
-    QCOMPARE(frames.last().toHex(' '), expectedRunFrames(second).last().toHex(' '));
+    QCOMPARE(frames.last().toHex(' '), expectedRunFrames(image).last().toHex(' '));
 }
 
 QTEST_MAIN(TestLcdFinishCrc)

@@ -147,8 +147,9 @@ void TestPortLoss::lossMidUpgrade()
     QCOMPARE(r.buttonText(), ConnectButton);
     const double share = cpuShareOver(1500);
     QVERIFY2(share < 0.5, qPrintable(QStringLiteral("CPU share after the loss: %1").arg(share)));
-    QCOMPARE(r.logCount(ConnectLcdFail), 1);
-    QCOMPARE(r.logCount(UpgradeLcdFail), 0);
+    // The card had connected and taken words: the upgrade failed.
+    QCOMPARE(r.logCount(UpgradeLcdFail), 1);
+    QCOMPARE(r.logCount(ConnectLcdFail), 0);
     QCOMPARE(r.takeBoxTexts(), QStringList());
 
     // A new card on a new line takes the whole image in a fresh run.

@@ -287,7 +287,7 @@ void TestTickTimers::portOpensAndCloses()
         QVERIFY(runTicksActive());
         r.emulator().closeDevice();
         RIG_TRY_COMPARE(r.lcdState(), LcdState::Idle, 3000);
-        QCOMPARE(r.lastLog(), ProgramText::ConnectLcdFail);
+        QCOMPARE(r.lastLog(), ProgramText::UpgradeLcdFail);
         break;
     case Path::UpgradeBusyPort:
         QVERIFY(r.loadFirmware(image));

@@ -175,6 +175,8 @@ private slots:
     void pollPause_data();
     void pollPause();
     void secondRunStartsTheCrcOver();
+    void lostPortNotice_data();
+    void lostPortNotice();
 };
 
 void TestUpgradeSequence::cleanRun_data()
@@ -354,6 +356,29 @@ void TestUpgradeSequence::secondRunStartsTheCrcOver()
     run.runFor(100000);
     QCOMPARE(run.endRun, Notice::UpgradeLcdSuccess);
     QCOMPARE(run.sent.last().frame.toHex(' '), Fixture::expectedRunFrames(image).last().toHex(' '));
+}
+
+void TestUpgradeSequence::lostPortNotice_data()
+{
+    QTest::addColumn<LcdState>("state");
+    QTest::addColumn<Notice>("notice");
+
+    QTest::newRow("connect request awaited") << LcdState::Connect << Notice::ConnectLcdFail;
+    // From the card's first answer on, the card holds part of a run.
+    QTest::newRow("polling") << LcdState::Poll << Notice::UpgradeLcdFail;
+    QTest::newRow("ready") << LcdState::Ready << Notice::UpgradeLcdFail;
+    QTest::newRow("unlocking") << LcdState::OpenLock << Notice::UpgradeLcdFail;
+    QTest::newRow("erasing") << LcdState::Erase << Notice::UpgradeLcdFail;
+    QTest::newRow("programming") << LcdState::Update << Notice::UpgradeLcdFail;
+    QTest::newRow("finishing") << LcdState::Finish << Notice::UpgradeLcdFail;
+}
+
+// What a port lost during a run in each step tells the user.
+void TestUpgradeSequence::lostPortNotice()
+{
+    QFETCH(LcdState, state);
+    QFETCH(Notice, notice);
+    QCOMPARE(UpgradeSequence::lostPortNotice(state), notice);
 }
 
 QTEST_APPLESS_MAIN(TestUpgradeSequence)

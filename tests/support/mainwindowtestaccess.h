@@ -33,4 +33,12 @@ struct MainWindowTestAccess {
     static QStringList probePorts(MainWindow &w) { return w.probePorts(); }
     static void comDetectTimeout(MainWindow &w) { w.com_detect_timeout(); }
     static void lcdTicks(MainWindow &w) { w.lcd_Ticks(); }
+    static const QByteArray &runImage(MainWindow &w) { return w.runImage; }
+    // Before any run: the hold the window takes for each run.
+    static void setSleepInhibitor(MainWindow &w, std::unique_ptr<SleepInhibitor> inhibitor)
+    {
+        w.sleepInhibitor = std::move(inhibitor);
+    }
+    // What a logout does during a run (QSessionManager cannot be made in a test).
+    static bool sessionMayEnd(MainWindow &w, bool mayAsk) { return w.sessionMayEnd(mayAsk); }
 };

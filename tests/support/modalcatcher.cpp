@@ -20,6 +20,11 @@ void ModalCatcher::queueFileAnswer(const QString &path)
     m_fileAnswers.enqueue(path);
 }
 
+void ModalCatcher::queueBoxAnswer(const QString &buttonText, std::function<bool()> ready)
+{
+    m_boxAnswers.enqueue({buttonText, std::move(ready)});
+}
+
 QStringList ModalCatcher::boxTexts() const
 {
     QStringList texts;
@@ -47,6 +52,7 @@ void ModalCatcher::clear()
     m_boxes.clear();
     m_fileDialogs.clear();
     m_fileAnswers.clear();
+    m_boxAnswers.clear();
     m_unexpected = 0;
 }
 
@@ -56,12 +62,16 @@ void ModalCatcher::poll()
     if (!modal)
         return;
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-        m_boxes.append({box->windowTitle(), box->text()});
         QAbstractButton *ok = box->button(QMessageBox::Ok);
-        if (ok)
-            ok->click();
-        else
-            box->done(0);
+        if (ok || m_boxAnswers.isEmpty()) {
+            m_boxes.append({box->windowTitle(), box->text()});
+            if (ok)
+                ok->click();
+            else
+                box->done(0);
+            return;
+        }
+        answerQuestion(box);
         return;
     }
     if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
@@ -85,4 +95,34 @@ void ModalCatcher::poll()
     }
     ++m_unexpected;
     modal->close();
+}
+
+void ModalCatcher::answerQuestion(QMessageBox *box)
+{
+    if (m_asking)
+        return;
+    if (m_waitingBox != box) {
+        m_boxes.append({box->windowTitle(), box->text()});
+        m_waitingBox = box;
+    }
+    const BoxAnswer &answer = m_boxAnswers.head();
+    if (answer.ready) {
+        m_asking = true;
+        const bool ready = answer.ready();
+        m_asking = false;
+        // The box may have gone meanwhile, closed by the program.
+        if (!ready || m_waitingBox != box)
+            return;
+    }
+    const QString buttonText = m_boxAnswers.dequeue().buttonText;
+    m_waitingBox = nullptr;
+    const auto buttons = box->buttons();
+    for (QAbstractButton *button : buttons) {
+        if (button->text() == buttonText) {
+            button->click();
+            return;
+        }
+    }
+    ++m_unexpected;
+    box->done(0);
 }

@@ -34,6 +34,13 @@ const QString UpgradeLcdFail =
     QStringLiteral("<span style=' color:#ff0000;'>Upgrade LCD card fail!</span><br/>");
 const QString ConnectLcdWait = QStringLiteral("Connect.<pre>\r\n</pre>");
 
+// The question of a close during an upgrade run.
+const QString CloseDuringRunTitle = QStringLiteral("LCD card upgrade running");
+const QString CloseDuringRunText = QStringLiteral(
+    "An LCD card upgrade is running. Closing now leaves the card half written, and it needs a whole new upgrade.");
+const QString KeepRunning = QStringLiteral("Keep running");
+const QString CloseAnyway = QStringLiteral("Close anyway");
+
 // Error boxes.
 const QString ErrorTitle = QStringLiteral("Error");
 const QString PleaseConnect = QStringLiteral("Please connect!");

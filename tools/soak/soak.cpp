@@ -400,9 +400,8 @@ private:
         m_resends += qMax(0, card.requestCount(LCD_UPDATE_CMD) - FirmwareLength / 4);
 
         QString expected = UpgradeLcdSuccess;
-        if (fault == Fault::CardPortLost)
-            expected = ConnectLcdFail;
-        else if (fault == Fault::CardSilentErase)
+        // A port lost after the card answered fails the upgrade, not the connect.
+        if (fault == Fault::CardPortLost || fault == Fault::CardSilentErase)
             expected = UpgradeLcdFail;
         const bool freed = m_rig.buttonEnabled() && buttonText() == ConnectButton && !m_rig.port()->isOpen();
         if (!logged(expected) || !freed) {
