@@ -75,12 +75,12 @@ constexpr char FirmwareTooLarge[] = QT_TRANSLATE_NOOP("MainWindow", "The firmwar
 
 // The question a close (or a logout) asks during an upgrade run; KeepRunning
 // is its default and Escape answer.
-constexpr char CloseDuringRunTitle[] = "LCD card upgrade running";
-constexpr char CloseDuringRunText[] =
-    "An LCD card upgrade is running. Closing now leaves the card half written, "
-    "and it needs a whole new upgrade.";
-constexpr char KeepRunningButton[] = "Keep running";
-constexpr char CloseAnywayButton[] = "Close anyway";
+constexpr char CloseDuringRunTitle[] = QT_TRANSLATE_NOOP("MainWindow", "LCD card upgrade running");
+constexpr char CloseDuringRunText[] = QT_TRANSLATE_NOOP(
+    "MainWindow", "An LCD card upgrade is running. Closing now leaves the card half written, "
+                  "and it needs a whole new upgrade.");
+constexpr char KeepRunningButton[] = QT_TRANSLATE_NOOP("MainWindow", "Keep running");
+constexpr char CloseAnywayButton[] = QT_TRANSLATE_NOOP("MainWindow", "Close anyway");
 
 // The connect button. The window tells "connected" by reading this text
 // back: anything but ConnectButton counts as connected.

@@ -317,5 +317,29 @@
         <source>RQ-73TN</source>
         <translation>RQ-73TN</translation>
     </message>
+    <message>
+        <source>LCD card upgrade running</source>
+        <translation>Update der LCD-Karte läuft</translation>
+    </message>
+    <message>
+        <source>An LCD card upgrade is running. Closing now leaves the card half written, and it needs a whole new upgrade.</source>
+        <translation>Ein Update der LCD-Karte läuft. Wird jetzt geschlossen, bleibt die Karte halb beschrieben und braucht ein komplett neues Update.</translation>
+    </message>
+    <message>
+        <source>Keep running</source>
+        <translation>Weiterlaufen lassen</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Trotzdem schließen</translation>
+    </message>
+    <message>
+        <source>An LCD card upgrade is running</source>
+        <translation>Ein Update der LCD-Karte läuft</translation>
+    </message>
+    <message>
+        <source>Waiting for the servo&apos;s answer</source>
+        <translation>Warte auf die Antwort des Servos</translation>
+    </message>
 </context>
 </TS>

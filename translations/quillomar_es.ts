@@ -317,5 +317,29 @@
         <source>RQ-73TN</source>
         <translation>RQ-73TN</translation>
     </message>
+    <message>
+        <source>LCD card upgrade running</source>
+        <translation>Actualización de la tarjeta LCD en curso</translation>
+    </message>
+    <message>
+        <source>An LCD card upgrade is running. Closing now leaves the card half written, and it needs a whole new upgrade.</source>
+        <translation>Hay una actualización de la tarjeta LCD en curso. Si cierra ahora, la tarjeta queda escrita a medias y necesita una actualización completa nueva.</translation>
+    </message>
+    <message>
+        <source>Keep running</source>
+        <translation>Seguir</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Cerrar de todos modos</translation>
+    </message>
+    <message>
+        <source>An LCD card upgrade is running</source>
+        <translation>Hay una actualización de la tarjeta LCD en curso</translation>
+    </message>
+    <message>
+        <source>Waiting for the servo&apos;s answer</source>
+        <translation>Esperando la respuesta del servo</translation>
+    </message>
 </context>
 </TS>

@@ -317,5 +317,29 @@
         <source>RQ-73TN</source>
         <translation>RQ-73TN</translation>
     </message>
+    <message>
+        <source>LCD card upgrade running</source>
+        <translation>Mise à jour de la carte LCD en cours</translation>
+    </message>
+    <message>
+        <source>An LCD card upgrade is running. Closing now leaves the card half written, and it needs a whole new upgrade.</source>
+        <translation>Une mise à jour de la carte LCD est en cours. Fermer maintenant laisse la carte à moitié écrite, et elle aura besoin d’une nouvelle mise à jour complète.</translation>
+    </message>
+    <message>
+        <source>Keep running</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Fermer quand même</translation>
+    </message>
+    <message>
+        <source>An LCD card upgrade is running</source>
+        <translation>Une mise à jour de la carte LCD est en cours</translation>
+    </message>
+    <message>
+        <source>Waiting for the servo&apos;s answer</source>
+        <translation>En attente de la réponse du servo</translation>
+    </message>
 </context>
 </TS>

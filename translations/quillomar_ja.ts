@@ -317,5 +317,29 @@
         <source>RQ-73TN</source>
         <translation>RQ-73TN</translation>
     </message>
+    <message>
+        <source>LCD card upgrade running</source>
+        <translation>LCDカードのアップデート中</translation>
+    </message>
+    <message>
+        <source>An LCD card upgrade is running. Closing now leaves the card half written, and it needs a whole new upgrade.</source>
+        <translation>LCDカードのアップデート中です。今閉じるとカードは書き込み途中のままになり、最初からアップデートし直す必要があります。</translation>
+    </message>
+    <message>
+        <source>Keep running</source>
+        <translation>続行する</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>それでも閉じる</translation>
+    </message>
+    <message>
+        <source>An LCD card upgrade is running</source>
+        <translation>LCDカードのアップデート中です</translation>
+    </message>
+    <message>
+        <source>Waiting for the servo&apos;s answer</source>
+        <translation>サーボの応答を待っています</translation>
+    </message>
 </context>
 </TS>

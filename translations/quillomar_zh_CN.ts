@@ -317,5 +317,29 @@
         <source>RQ-73TN</source>
         <translation>RQ-73TN</translation>
     </message>
+    <message>
+        <source>LCD card upgrade running</source>
+        <translation>LCD卡升级进行中</translation>
+    </message>
+    <message>
+        <source>An LCD card upgrade is running. Closing now leaves the card half written, and it needs a whole new upgrade.</source>
+        <translation>LCD卡正在升级。现在关闭会使LCD卡只写入一半，需要重新完整升级。</translation>
+    </message>
+    <message>
+        <source>Keep running</source>
+        <translation>继续升级</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>仍然关闭</translation>
+    </message>
+    <message>
+        <source>An LCD card upgrade is running</source>
+        <translation>LCD卡正在升级</translation>
+    </message>
+    <message>
+        <source>Waiting for the servo&apos;s answer</source>
+        <translation>正在等待舵机应答</translation>
+    </message>
 </context>
 </TS>
