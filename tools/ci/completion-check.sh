@@ -93,9 +93,14 @@ check "response level (split at =)" "1 2 3" quillomar-cli write /dev/ttyUSB0 --s
 check "values in one word (= not a break)" "center-adjust=-1 center-adjust=-10" \
     quillomar-cli write /dev/ttyUSB0 --set center-adjust=-1
 check "an unknown name has no values" "" quillomar-cli write /dev/ttyUSB0 --set bogus = ""
-check "--set NAME = VALUE is skipped" "wing.bat" \
-    quillomar-cli write /dev/ttyUSB0 --set max-power = 8 --set soft-start=on w
+check "NAME = VALUE is no positional" "1500 2100 2500 500 900" \
+    quillomar-cli test --set max-power = 8 /dev/ttyUSB0 ""
 check "a second --set" "$params" quillomar-cli write /dev/ttyUSB0 --set max-power = 8 --set ""
+check "more settings after one --set" "soft-start=" quillomar-cli write /dev/ttyUSB0 --set max-power = 8 so
+check "a value of a later setting" "soft-start=off soft-start=on" \
+    quillomar-cli write /dev/ttyUSB0 --set max-power=8 soft-start=
+check "a port after settings" "/dev/ttyUSB0 /dev/ttyUSB1" \
+    quillomar-cli write /dev/ttyACM0 --set max-power = 8 /dev/ttyU
 check "read -o: any file" "fw notes.txt sub wing.bat" quillomar-cli read /dev/ttyUSB0 -o ""
 check "--backup: folders" "fw sub" quillomar-cli write /dev/ttyUSB0 --backup ""
 check "upgrade: the port" "$ports" quillomar-cli upgrade ""
