@@ -137,7 +137,6 @@ private:
     void collectParamView();
     UpgradeSequence::Fields upgradeFields();
     UpgradeSequence::Exchange cardExchange(); // the engine on serialPort and lcdRx
-    void runUpgradeStep();
     void applyUpgradeActions(const UpgradeSequence::Actions &actions);
     void endUpgradeRun(const char *message); // close the port, free pushButton_connect
 

@@ -16,8 +16,9 @@
 #include <functional>
 
 namespace UpgradeSequence {
-constexpr quint64 PollPauseTicks = 500;   // after an answered poll, before the next
-constexpr quint64 ConnectDotTicks = 1000; // between two wait lines while the card is silent
+constexpr quint64 ConsumedRxLimit = 64 * 1024; // bytes read before lcdRx is trimmed
+constexpr quint64 PollPauseTicks = 500;        // after an answered poll, before the next
+constexpr quint64 ConnectDotTicks = 1000;      // between two wait lines while the card is silent
 
 using SentWords = std::array<quint32, MaxFirmwareWords>;
 
@@ -69,6 +70,17 @@ Notice lostPortNotice(LcdState state);
 
 // The upgrade button starts a run.
 void begin(const Fields &fields);
+
+// A run's start as a shell makes it, once the image checks out and the port
+// is open: the engine idle again, begin(), and lcdRx emptied.
+void startRun(const Fields &fields, LcdRequester &requester, QByteArray &lcdRx);
+
+// One 1 ms tick of a run under way, after msTick has moved on: lcdRx trimmed
+// once the engine has read far into it, the step (its actions handed to
+// `apply` before anything else happens), then the poll.
+using Apply = std::function<void(const Actions &actions)>;
+void runTick(const Fields &fields, LcdRequester &requester, QByteArray &lcdRx, const Exchange &exchange,
+             const Apply &apply);
 
 // The step of lcdState on a tick, its exchange included.
 Actions step(const Fields &fields, const Exchange &exchange);

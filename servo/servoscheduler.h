@@ -10,6 +10,10 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <functional>
+
+class ServoLink;
+
 namespace ServoScheduler {
 constexpr quint64 ProgressInterval = 100; // ticks between two progress lines
 
@@ -74,4 +78,11 @@ Actions tick(const Fields &fields, bool portOpen);
 // What checkResponse's verdict on the tick's frame means for the pending
 // operation: an accepted answer of any type completes it; else it waits on.
 Actions answer(const Fields &fields, bool accepted);
+
+// One 10 ms tick as a shell runs it: tick(), then, when it took a frame,
+// `link`'s verdict on that frame through answer(). `apply` gets the tick's
+// actions first, then the answer's; the verdict is asked for only after the
+// first apply has returned.
+using Apply = std::function<void(const Actions &actions)>;
+void runTick(const Fields &fields, bool portOpen, ServoLink &link, const Apply &apply);
 } // namespace ServoScheduler
