@@ -150,7 +150,7 @@ bool MainWindow::formMatchesServo()
 {
     // The form may hold another servo's parameters (a loaded file, a
     // reset-default of another model word): never send those.
-    if (servoModelWord == paramView.modelWord)
+    if (viewMatchesServo(servoModelWord, paramView))
         return true;
     postLog(Messages::DifferentServo);
     return false;
@@ -159,26 +159,17 @@ bool MainWindow::formMatchesServo()
 bool MainWindow::openPortFromList()
 {
     serialPort->setPortName(ui->comboBox_com->currentText());
-    applyLineSettings(serialPort);
-    if (!serialPort->open(QIODevice::ReadWrite)) {
-        qCWarning(lcPorts).noquote() << "Port" << serialPort->portName()
-                                     << "would not open:" << serialPort->errorString();
+    if (!openLine(serialPort, savedSerialFlags)) {
         showError(serialPort->errorString());
         return false;
     }
-    // What the line held before we opened it (a card's late answer after a
-    // run, say) is nobody's answer; it would spoil the first one.
-    serialPort->clear(QSerialPort::Input);
-    savedSerialFlags = requestLowLatency(serialPort);
     resumeTimer(lcdTimer, lcdTimerPause, servoTick);
     return true;
 }
 
 void MainWindow::closePort()
 {
-    restoreLatency(serialPort, savedSerialFlags);
-    savedSerialFlags = -1;
-    serialPort->close();
+    closeLine(serialPort, savedSerialFlags);
 }
 
 void MainWindow::resumeTimer(QTimer *timer, QElapsedTimer &pause, quint64 &tick)

@@ -4,6 +4,16 @@
 
 class QSerialPort;
 
+// Opens `port` (its name set) for the servo or the card: the fixed settings,
+// read-write, whatever the line held before dropped (a card's late answer
+// after a run is nobody's answer), and low latency asked for, its old
+// setting in `savedFlags`. False, with a warning and `savedFlags` untouched,
+// when it would not open; the port's errorString says why.
+bool openLine(QSerialPort *port, int &savedFlags);
+
+// Gives the driver its setting back, then closes `port`.
+void closeLine(QSerialPort *port, int &savedFlags);
+
 // 115200 baud, 8 data bits, no parity, one stop bit, no flow control, both
 // directions: the only settings either device speaks. Set before opening.
 void applyLineSettings(QSerialPort *port);
