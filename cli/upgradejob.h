@@ -1,0 +1,69 @@
+#pragma once
+// An LCD card's firmware upgrade on one port: the window's 1 ms run, step by
+// step from the protocol library, with progress on stderr.
+
+#include "cli/job.h"
+#include "cli/jobresult.h"
+#include "cli/options.h"
+
+#include "lcd/lcdrequester.h"
+#include "lcd/lcdstate.h"
+#include "lcd/upgradesequence.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QSerialPort>
+#include <QTimer>
+
+#include <memory>
+
+class ProgressBar;
+
+class UpgradeJob : public Job
+{
+    Q_OBJECT
+public:
+    UpgradeJob(const Options &options, const QString &portName, QObject *parent = nullptr);
+    ~UpgradeJob() override;
+
+    void start() override;
+    void interrupt() override;
+
+    bool isFinished() const override { return m_finished; }
+    const JobResult &result() const override { return m_result; }
+
+private:
+    UpgradeSequence::Fields fields();
+    void tick();
+    void apply(const UpgradeSequence::Actions &actions);
+    void endRun(bool success, const QString &reason);
+    void handlePortError(QSerialPort::SerialPortError error);
+    void closeLostPort();
+
+    const Options &m_options;
+    QSerialPort m_port;
+    QTimer m_timer;
+    int m_savedFlags = -1;
+    LcdRequester m_requester;
+    std::unique_ptr<ProgressBar> m_progress;
+    bool m_finished = false;
+    bool m_lossPending = false;
+    JobResult m_result;
+
+    // The run's fields, as the window holds them.
+    LcdState lcdState = LcdState::Idle;
+    // As in a window that has been open a while, the first poll may go out at once.
+    quint64 msTick = UpgradeSequence::PollPauseTicks + 1;
+    quint32 lastPollTick = 0;
+    bool needNextWord = false;
+    bool lastWordFetched = false;
+    quint32 programPos = 0;
+    quint16 wordCount = 0;
+    quint8 lcdParam[LcdParamLength] = {};
+    quint8 lcdData[LcdDataLength] = {};
+    QByteArray firmwareImage;
+    UpgradeSequence::SentWords sentWords {};
+    quint32 sentWordsCrc = 0;
+    quint16 sentWordsCrcCount = 0;
+    QByteArray lcdRx;
+};
