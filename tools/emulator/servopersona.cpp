@@ -83,6 +83,8 @@ EmulatorReply ServoPersona::handleFrame(const QByteArray &frame)
         break;
     case WriteCommand:
         m_block = frame.mid(PayloadOffset, blockLength(m_family));
+        if (m_faults.corruptStoredByte >= 0 && m_faults.corruptStoredByte < m_block.size())
+            m_block[m_faults.corruptStoredByte] = char(~quint8(m_block.at(m_faults.corruptStoredByte)));
         ++m_writesStored;
         storeDelayMs = m_faults.storeMs;
         break;

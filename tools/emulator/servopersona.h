@@ -23,6 +23,9 @@ struct ServoFaults {
     // Time the servo takes to store a written block: the answer to a write
     // comes this much later again; the other answers keep their timing.
     int storeMs = 0;
+    // 0..85: a write stores its block with this byte inverted, as a servo
+    // that keeps something else than it was sent; the answer is as usual.
+    int corruptStoredByte = -1;
     int splitAt = 0; // 1..91: send the first splitAt bytes, the rest splitGapMs later
     int splitGapMs = 25;
     int copies = 1;     // how many times each answer goes out (2: answers twice)
