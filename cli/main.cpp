@@ -103,8 +103,7 @@ int main(int argc, char *argv[])
         std::printf("quillomar-cli %s\n", QUILLOMAR_VERSION);
         return 0;
     case ParseResult::Outcome::UsageError:
-        printError(parsed.error);
-        printError(QStringLiteral("see quillomar-cli --help"));
+        printError(parsed.error + QStringLiteral(" (see quillomar-cli --help)"));
         return 2;
     case ParseResult::Outcome::Run:
         break;
