@@ -752,9 +752,16 @@ int runReport(const QStringList &arguments)
                          msPerWord(cli.value(QStringLiteral("run_s")), words),
                          msPerWord(window.value(QStringLiteral("run_s")), words), QStringLiteral(" ms"), 3,
                          QStringLiteral("window, click to success")));
-            if (cli.value(QStringLiteral("image_ok")) != 1 || window.value(QStringLiteral("image_ok")) != 1)
-                std::printf("cli %s: the card's image or finish check does not match the file\n",
+            if (window.value(QStringLiteral("image_ok")) != 1)
+                std::printf("cli %s: after the window's run the card's image or finish check does not match "
+                            "the file\n",
                             qPrintable(what));
+            if (cli.value(QStringLiteral("image_ok")) != 1)
+                std::printf(
+                    "cli %s: after quillomar-cli's run the card's image or finish check does not match "
+                    "the file: %s; %s\n",
+                    qPrintable(what), qPrintable(cli.texts.value(QStringLiteral("mismatch"))),
+                    qPrintable(cli.texts.value(QStringLiteral("frames"))));
         }
     }
 
