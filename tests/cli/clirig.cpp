@@ -7,8 +7,26 @@
 #include <QJsonDocument>
 #include <QProcessEnvironment>
 
+#include <QDir>
+
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <unistd.h>
+
+namespace {
+// The devices' pseudo-terminal masters are not opened close-on-exec: a
+// program started with them inherited would keep every line alive, and a
+// device closed under it would never look gone.
+void keepDescriptorsFromChildren()
+{
+    const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System);
+    for (const QString &name : fds) {
+        const int fd = name.toInt();
+        if (fd > 2)
+            ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
+    }
+}
+} // namespace
 
 QVector<QJsonObject> CliOutcome::json() const
 {
@@ -110,6 +128,7 @@ void CliRig::start(const QStringList &arguments)
     environment.remove(QStringLiteral("QT_LOGGING_RULES"));
     m_process->setProcessEnvironment(environment);
     m_process->setWorkingDirectory(m_dir.path());
+    keepDescriptorsFromChildren();
     m_process->start(QStringLiteral(QUILLOMAR_CLI), arguments);
     m_process->waitForStarted(5000);
 }
