@@ -174,7 +174,7 @@ private:
     quint32 lastPollTick = 0;     // upgrade: low 32 bits of msTick at the last answered poll
     bool lastWordFetched = false; // upgrade: the word just fetched was the image's last
     // upgrade: the CRC kept over sentWords (UpgradeSequence::Fields)
-    quint32 sentWordsCrc = 0xFFFFFFFF;
+    quint32 sentWordsCrc = UpgradeSequence::NoWordsCrc;
     quint16 sentWordsCrcCount = 0;
 
     ServoAnswer::Intake servoRxIntake; // scheduler: how servoRx came in

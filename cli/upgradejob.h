@@ -63,7 +63,7 @@ private:
     quint8 lcdData[LcdDataLength] = {};
     QByteArray firmwareImage;
     UpgradeSequence::SentWords sentWords {};
-    quint32 sentWordsCrc = 0;
+    quint32 sentWordsCrc = UpgradeSequence::NoWordsCrc;
     quint16 sentWordsCrcCount = 0;
     QByteArray lcdRx;
 };

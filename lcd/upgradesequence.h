@@ -17,6 +17,7 @@
 
 namespace UpgradeSequence {
 constexpr quint64 ConsumedRxLimit = 64 * 1024; // bytes read before lcdRx is trimmed
+constexpr quint32 NoWordsCrc = 0xFFFFFFFF;     // sentWordsCrc before any word was kept
 constexpr quint64 PollPauseTicks = 500;        // after an answered poll, before the next
 constexpr quint64 ConnectDotTicks = 1000;      // between two wait lines while the card is silent
 
