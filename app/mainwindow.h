@@ -18,10 +18,13 @@
 //            tick and an answer (servoscheduler), the gauge's angle for a
 //            test width (testposition), the serial line's fixed settings and
 //            the driver's low-latency request (serialline)
-//   params/  block layouts, decode/encode (paramcodec), default blocks,
-//            parameter files
+//   params/  block layouts, decode/encode (paramcodec), the form's ranges
+//            (paramranges), default blocks, parameter files
 //   lcd/     LCD-card frames and CRCs, LcdRequester, what the upgrade
 //            sequence decides step by step (upgradesequence), firmware images
+//   cli/     quillomar-cli, a console program on the same protocol library:
+//            arguments (options), one servo job a port (servojob), the
+//            upgrade job (upgradejob), output (report), Ctrl-C (interrupt)
 //   tools/   device emulator (servo and LCD card on a pseudo-terminal, with
 //            the delivery of USB adapters), soak program, CI scripts, artwork
 // servo/, params/ and lcd/ are the protocol library: Qt Core and SerialPort
