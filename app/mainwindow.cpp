@@ -210,10 +210,8 @@ void MainWindow::updateLineButtons()
 
 void MainWindow::handlePortError(QSerialPort::SerialPortError error)
 {
-    // Windows may report a pulled adapter as PermissionError (access denied
-    // to a handle whose device is gone); an open that fails never gets here.
-    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError &&
-        error != QSerialPort::PermissionError)
+    // An open that fails never gets here.
+    if (!meansPortLost(error))
         return;
     if (!serialPort->isOpen() || portLossPending)
         return;

@@ -56,6 +56,7 @@ ServoJob::ServoJob(const Options &options, const QString &portName, QObject *par
     : Job(parent)
     , m_options(options)
     , m_link(&m_port)
+    , m_loss(m_port, [this]() { closeLostPort(); })
 {
     m_result.port = portName;
     m_port.setPortName(portName);
@@ -68,7 +69,6 @@ ServoJob::ServoJob(const Options &options, const QString &portName, QObject *par
         qCDebug(lcPorts) << "------" << chunk.size();
         ServoAnswer::appendPiece(servoRx, servoRxIntake, chunk, servoTick);
     });
-    connect(&m_port, &QSerialPort::errorOccurred, this, &ServoJob::handlePortError);
 
     m_plan << Step::Connect;
     const bool writes = options.command == Command::Write || options.command == Command::Defaults;
@@ -327,7 +327,7 @@ void ServoJob::fail(const QString &reason)
     }
     // A servo that answered Connect is let go as the window's Disconnect does.
     const int disconnectAt = m_plan.indexOf(Step::Disconnect);
-    if (m_port.isOpen() && m_result.connected && !m_lossPending && m_at < disconnectAt) {
+    if (m_port.isOpen() && m_result.connected && !m_loss.pending() && m_at < disconnectAt) {
         m_holdTimer.stop();
         m_at = disconnectAt - 1;
         m_nextDue = true;
@@ -346,19 +346,6 @@ void ServoJob::finish()
         closeLine(&m_port, m_savedFlags);
     m_finished = true;
     emit finished();
-}
-
-void ServoJob::handlePortError(QSerialPort::SerialPortError error)
-{
-    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError &&
-        error != QSerialPort::PermissionError)
-        return;
-    if (!m_port.isOpen() || m_lossPending || m_finished)
-        return;
-    // Closing inside the error signal would re-enter QSerialPort.
-    m_lossPending = true;
-    qCWarning(lcPorts).noquote() << "Port" << m_port.portName() << "lost:" << m_port.errorString();
-    QTimer::singleShot(0, this, &ServoJob::closeLostPort);
 }
 
 void ServoJob::closeLostPort()
@@ -417,6 +404,6 @@ void ServoJob::interrupt()
     m_result.ok = false;
     m_result.error = undone.isEmpty() ? QStringLiteral("interrupted")
                                       : QStringLiteral("interrupted; not done: %1").arg(undone);
-    m_lossPending = true; // nothing more goes out
+    m_loss.stop(); // nothing more goes out
     finish();
 }

@@ -7,6 +7,7 @@
 #include "cli/job.h"
 #include "cli/jobresult.h"
 #include "cli/options.h"
+#include "cli/portloss.h"
 
 #include "params/paramview.h"
 #include "servo/answerassembly.h"
@@ -45,13 +46,13 @@ private:
     bool prepareWrite();
     void saveBackup();
     void verifyReadBack();
-    void handlePortError(QSerialPort::SerialPortError error);
     void closeLostPort();
     QString undoneText() const;
 
     const Options &m_options;
     QSerialPort m_port;
     ServoLink m_link;
+    PortLossWatch m_loss;
     QTimer m_timer;
     QTimer m_holdTimer;
     int m_savedFlags = -1;
@@ -73,7 +74,6 @@ private:
     bool m_nextDue = false;
     bool m_stepSucceeded = false;
     bool m_finished = false;
-    bool m_lossPending = false;
     QByteArray m_connectBlock; // the block as Connect's answer gave it
     QByteArray m_sentBlock;
     JobResult m_result;

@@ -19,6 +19,7 @@ QString runFailure(UpgradeSequence::Notice notice)
 UpgradeJob::UpgradeJob(const Options &options, const QString &portName, QObject *parent)
     : Job(parent)
     , m_options(options)
+    , m_loss(m_port, [this]() { closeLostPort(); })
     , firmwareImage(options.firmwareImage)
 {
     m_result.port = portName;
@@ -31,7 +32,6 @@ UpgradeJob::UpgradeJob(const Options &options, const QString &portName, QObject 
         qCDebug(lcPorts) << "------" << chunk.size();
         lcdRx.append(chunk);
     });
-    connect(&m_port, &QSerialPort::errorOccurred, this, &UpgradeJob::handlePortError);
 }
 
 UpgradeJob::~UpgradeJob() = default;
@@ -94,18 +94,6 @@ void UpgradeJob::endRun(bool success, const QString &reason)
     m_result.error = reason;
     m_finished = true;
     emit finished();
-}
-
-void UpgradeJob::handlePortError(QSerialPort::SerialPortError error)
-{
-    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError &&
-        error != QSerialPort::PermissionError)
-        return;
-    if (!m_port.isOpen() || m_lossPending || m_finished)
-        return;
-    m_lossPending = true;
-    qCWarning(lcPorts).noquote() << "Port" << m_port.portName() << "lost:" << m_port.errorString();
-    QTimer::singleShot(0, this, &UpgradeJob::closeLostPort);
 }
 
 void UpgradeJob::closeLostPort()

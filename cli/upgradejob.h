@@ -5,6 +5,7 @@
 #include "cli/job.h"
 #include "cli/jobresult.h"
 #include "cli/options.h"
+#include "cli/portloss.h"
 
 #include "lcd/lcdrequester.h"
 #include "lcd/lcdstate.h"
@@ -37,17 +38,16 @@ private:
     void tick();
     void apply(const UpgradeSequence::Actions &actions);
     void endRun(bool success, const QString &reason);
-    void handlePortError(QSerialPort::SerialPortError error);
     void closeLostPort();
 
     const Options &m_options;
     QSerialPort m_port;
+    PortLossWatch m_loss;
     QTimer m_timer;
     int m_savedFlags = -1;
     LcdRequester m_requester;
     std::unique_ptr<ProgressBar> m_progress;
     bool m_finished = false;
-    bool m_lossPending = false;
     JobResult m_result;
 
     // The run's fields, as the window holds them.

@@ -38,6 +38,12 @@ void closeLine(QSerialPort *port, int &savedFlags)
     port->close();
 }
 
+bool meansPortLost(QSerialPort::SerialPortError error)
+{
+    return error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+           error == QSerialPort::PermissionError;
+}
+
 int requestLowLatency(QSerialPort *port)
 {
 #ifdef Q_OS_LINUX
