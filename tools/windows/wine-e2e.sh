@@ -103,9 +103,10 @@ for f in "$installed/quillomar.exe" "$installed/quillomar-cli.exe" "$installed/p
         failed=1
     }
 done
-# The uninstaller, run in place (_?=) so that it ends before we look, takes
-# both programs away.
-wine "$installed/uninstall.exe" /S "_?=C:\\Program Files\\Quillomar"
+# The uninstaller takes both programs away. It runs on from a copy of itself
+# in the temporary folder; the wineserver waits for that copy to end.
+wine "$installed/uninstall.exe" /S
+"$WINESERVER" -w
 for f in "$installed/quillomar.exe" "$installed/quillomar-cli.exe" \
     "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quillomar.lnk"; do
     [[ ! -e $f ]] || {
@@ -166,7 +167,7 @@ run_cli_rows() { # <run folder> <profile>
             read -ra args <<<"$arg"
             seen=$(wc -l <"$frames")
             code=0
-            timeout 60 env LD_PRELOAD="$shim" /usr/lib/wine/wine64 "$out/test/run/quillomar-cli.exe" "${args[@]}" \
+            timeout 30 env LD_PRELOAD="$shim" /usr/lib/wine/wine64 "$out/test/run/quillomar-cli.exe" "${args[@]}" \
                 >"$stdout" 2>"$stderr" || code=$?
             ;;
         status) [[ $code == "$arg" ]] || row_fail "exit status $code, expected $arg" ;;
