@@ -130,12 +130,17 @@ void TestCliUpgrade::signalDuringServoWrite()
         rig.device(i).servo().setFaults(slow);
     }
     rig.start({"write", rig.path(0), rig.path(1), "--set", "dead-band=4", "--quiet"});
-    QVERIFY(EventLoop::runUntil([&rig]() { return rig.device(0).servoFrames().size() == 2; }, 10000));
+    QVERIFY(EventLoop::runUntil(
+        [&rig]() {
+            return rig.device(0).servoFrames().size() == 2 && rig.device(1).servoFrames().size() == 2;
+        },
+        10000));
     QCOMPARE(::kill(pid_t(rig.process().processId()), SIGTERM), 0);
     const CliOutcome outcome = rig.finish(5000);
     QCOMPARE(outcome.exitCode, 143);
     // No disconnect, no read-back: nothing more is sent.
     QCOMPARE(rig.device(0).servoFrames().size(), 2);
+    QCOMPARE(rig.device(1).servoFrames().size(), 2);
     QCOMPARE(CliFrames::hex(rig.device(0).servoFrames().first()), CliFrames::connectFrame());
     for (int i = 0; i < 2; ++i)
         QVERIFY2(outcome.err.contains(QStringLiteral("%1: interrupted; not done: write (sent, not confirmed")
