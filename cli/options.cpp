@@ -111,29 +111,28 @@ QString checkParamFile(const QString &path)
     return QString();
 }
 
-QString loadFirmware(const QString &path, QByteArray &image)
+QString loadFirmware(const QString &argument, QByteArray &image)
 {
-    const QFileInfo info(path);
-    if (info.fileName() != QLatin1String(FirmwareFileName))
-        return QStringLiteral("firmware image '%1' has the wrong name; it must be called %2")
-            .arg(path, QLatin1String(FirmwareFileName));
-    if (!info.exists())
-        return QStringLiteral("firmware image '%1' does not exist").arg(path);
+    // The loader tells the name by forward slashes, whatever the platform.
+    const QString path = QDir::fromNativeSeparators(argument);
     switch (loadFirmwareImage(path, image)) {
     case FirmwareLoad::Loaded:
         return QString();
     case FirmwareLoad::WrongName:
-        break;
+        return QStringLiteral("firmware image '%1' has the wrong name; it must be called %2")
+            .arg(argument, QLatin1String(FirmwareFileName));
     case FirmwareLoad::CannotOpen:
-        return QStringLiteral("firmware image '%1' cannot be read").arg(path);
+        if (!QFileInfo::exists(path))
+            return QStringLiteral("firmware image '%1' does not exist").arg(argument);
+        return QStringLiteral("firmware image '%1' cannot be read").arg(argument);
     case FirmwareLoad::Empty:
-        return QStringLiteral("firmware image '%1' is empty").arg(path);
+        return QStringLiteral("firmware image '%1' is empty").arg(argument);
     case FirmwareLoad::TooLarge:
         return QStringLiteral("firmware image '%1' is too large; it may hold at most %2 bytes")
-            .arg(path)
+            .arg(argument)
             .arg(MaxFirmwareBytes);
     }
-    return QStringLiteral("firmware image '%1' cannot be used").arg(path);
+    return QStringLiteral("firmware image '%1' cannot be used").arg(argument);
 }
 
 bool takesPorts(Command command)

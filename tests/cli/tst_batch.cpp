@@ -34,6 +34,8 @@ private slots:
     void fileIntoBatchWithBackups();
     void failingPortsDoNotStopTheOthers_data();
     void failingPortsDoNotStopTheOthers();
+    void noisyAndGarblingServos_data();
+    void noisyAndGarblingServos();
 };
 
 void TestCliBatch::fileIntoBatchWithBackups_data()
@@ -175,6 +177,44 @@ void TestCliBatch::failingPortsDoNotStopTheOthers()
     QCOMPARE(rig.servoFrameHex(Silent), QStringList {connectFrame()});
     QCOMPARE(rig.servoFrameHex(Lost), (QStringList {connectFrame(), writeFrame(false, edited)}));
     QCOMPARE(rig.device(Good).servo().block().toHex(' '), edited.toHex(' '));
+}
+
+void TestCliBatch::noisyAndGarblingServos_data()
+{
+    QTest::addColumn<QString>("profile");
+    for (const QString &profile : cliProfiles())
+        QTest::newRow(qPrintable(profile)) << profile;
+}
+
+void TestCliBatch::noisyAndGarblingServos()
+{
+    QFETCH(QString, profile);
+    enum { Noisy, Garbling, Devices };
+    CliRig rig;
+    QVERIFY2(rig.open(Devices, profile), qPrintable(rig.errorString()));
+    for (int i = 0; i < Devices; ++i)
+        rig.device(i).servo().play(ServoFamily::Standard, stdFixtureBlock());
+    // Stray bytes and an old answer's tail ahead of every answer.
+    ServoFaults noisy;
+    noisy.leadIn = {{fromHex("00 FF 5A 13"), 8}, {QByteArray(40, '\x5A'), 4}};
+    rig.device(Noisy).servo().setFaults(noisy);
+    // 92 bytes of something that is no answer.
+    ServoFaults garbling;
+    garbling.replacement = patternBlock(92, 5);
+    rig.device(Garbling).servo().setFaults(garbling);
+
+    const CliOutcome outcome =
+        rig.run({"write", rig.path(Noisy), rig.path(Garbling), "--set", "turn-brake=2", "--json", "--quiet"});
+    QCOMPARE(outcome.exitCode, 1);
+    const QVector<QJsonObject> objects = outcome.json();
+    QCOMPARE(objects.size(), 2);
+    QCOMPARE(jsonMismatches(objects.at(0), jsonObject(R"({"ok":true,"verified":true,"model_word":4205})")),
+             QStringList());
+    QCOMPARE(jsonMismatches(objects.at(1), jsonObject(R"({"ok":false,"error":"no answer to connect"})")),
+             QStringList());
+    QCOMPARE(rig.device(Noisy).servoFrames().size(), 4);
+    QCOMPARE(rig.servoFrameHex(Garbling), QStringList {CliFrames::connectFrame()});
+    QCOMPARE(rig.device(Garbling).servo().writesStored(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCliBatch)
