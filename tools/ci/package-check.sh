@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the program, installs it into a scratch root, validates the desktop
-# entry and the AppStream metainfo, builds the Debian package and inspects it.
+# Builds the programs, installs them into a scratch root, validates the
+# desktop entry and the AppStream metainfo, checks quillomar-cli's manual page
+# and bash completion (tools/ci/completion-check.sh), builds the Debian
+# package and inspects it.
 # Needs the build dependencies (tools/setup-debian.sh); installs its own tools.
 #
 # Usage: tools/ci/package-check.sh [--install]
