@@ -7,6 +7,8 @@
 #include "debugoutput.h"
 
 #include <QDir>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestCliUsage : public QObject
@@ -19,6 +21,7 @@ private slots:
     void badInput();
     void helpAndVersion_data();
     void helpAndVersion();
+    void portsAreListedNotOpened();
 };
 
 void TestCliUsage::badInput_data()
@@ -175,6 +178,26 @@ void TestCliUsage::helpAndVersion()
     QCOMPARE(outcome.err, QByteArray());
     for (const QString &text : says)
         QVERIFY2(QString::fromUtf8(outcome.out).contains(text), qPrintable(text));
+    QCOMPARE(rig.portOpens(), 0);
+}
+
+void TestCliUsage::portsAreListedNotOpened()
+{
+    CliRig rig;
+    QVERIFY2(rig.open(1), qPrintable(rig.errorString()));
+    const CliOutcome outcome = rig.run({"ports", "--json"});
+    QCOMPARE(outcome.exitCode, 0);
+    const QStringList keys = {"description", "manufacturer", "path", "pid", "port", "serial_number", "vid"};
+    const QRegularExpression fourHex(QStringLiteral("^[0-9a-f]{4}$"));
+    const QVector<QJsonObject> objects = outcome.json();
+    QCOMPARE(objects.size(), outcome.outLines().size());
+    for (const QJsonObject &object : objects) {
+        QCOMPARE(object.keys(), keys);
+        for (const char *id : {"vid", "pid"}) {
+            const QJsonValue value = object.value(QLatin1String(id));
+            QVERIFY(value.isNull() || fourHex.match(value.toString()).hasMatch());
+        }
+    }
     QCOMPARE(rig.portOpens(), 0);
 }
 
