@@ -67,7 +67,7 @@ ServoJob::ServoJob(const Options &options, const QString &portName, QObject *par
     connect(&m_port, &QSerialPort::readyRead, this, [this]() {
         const QByteArray chunk = m_port.readAll();
         qCDebug(lcPorts) << "------" << chunk.size();
-        ServoAnswer::appendPiece(servoRx, servoRxIntake, chunk, servoTick);
+        ServoAnswer::appendPiece(m_state.servoRx, m_state.servoRxIntake, chunk, m_state.servoTick);
     });
 
     m_plan << Step::Connect;
@@ -97,12 +97,6 @@ ServoJob::ServoJob(const Options &options, const QString &portName, QObject *par
     m_plan << Step::Disconnect;
 }
 
-ServoScheduler::Fields ServoJob::fields()
-{
-    return {servoOp,      servoRx,        servoRxIntake,    servoTick,
-            servoOpStart, servoOpTimeout, lastProgressTick, progressDots};
-}
-
 void ServoJob::start()
 {
     if (!openLine(&m_port, m_savedFlags)) {
@@ -116,18 +110,18 @@ void ServoJob::start()
 
 void ServoJob::startOp(ServoOp op)
 {
-    ServoScheduler::start(fields(), op);
+    ServoScheduler::start(m_state.fields(), op);
 }
 
 void ServoJob::tick()
 {
     if (m_finished)
         return;
-    ServoScheduler::runTick(fields(), m_port.isOpen(), m_link,
+    ServoScheduler::runTick(m_state.fields(), m_port.isOpen(), m_link,
                             [this](const ServoScheduler::Actions &actions) { apply(actions); });
     // A step starts on the tick after the last one ended, as a quick user's
     // next click would: that idle tick still judges what followed the answer.
-    if (m_finished || !m_nextDue || servoOp != ServoOp::Idle)
+    if (m_finished || !m_nextDue || m_state.servoOp != ServoOp::Idle)
         return;
     m_nextDue = false;
     ++m_at;
@@ -354,8 +348,8 @@ void ServoJob::closeLostPort()
     if (m_port.isOpen())
         closeLine(&m_port, m_savedFlags);
     m_port.clearError();
-    servoOp = ServoOp::Idle;
-    servoRx.clear();
+    m_state.servoOp = ServoOp::Idle;
+    m_state.servoRx.clear();
     fail(QStringLiteral("port lost: %1").arg(why));
 }
 
@@ -375,7 +369,7 @@ QString ServoJob::undoneText() const
             break;
         case Step::Write:
         case Step::Default:
-            undone << (i == m_at && servoOp != ServoOp::Idle
+            undone << (i == m_at && m_state.servoOp != ServoOp::Idle
                            ? QStringLiteral("write (sent, not confirmed: check the servo with read)")
                            : QStringLiteral("write"));
             break;

@@ -35,7 +35,6 @@ public:
 private:
     enum class Step { Connect, Backup, Read, Write, Default, Verify, Position, Release, Disconnect };
 
-    ServoScheduler::Fields fields();
     void tick();
     void apply(const ServoScheduler::Actions &actions);
     void runStep();
@@ -57,15 +56,7 @@ private:
     QTimer m_holdTimer;
     int m_savedFlags = -1;
 
-    // The scheduler's fields, as the window holds them.
-    ServoOp servoOp = ServoOp::Idle;
-    QByteArray servoRx;
-    ServoAnswer::Intake servoRxIntake;
-    quint64 servoTick = 0;
-    quint64 servoOpStart = 0;
-    quint64 servoOpTimeout = 0;
-    quint64 lastProgressTick = 0;
-    quint8 progressDots = 0;
+    ServoScheduler::State m_state;
     ParamView paramView;
     qint16 servoModelWord = 0;
 

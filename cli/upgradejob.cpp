@@ -20,8 +20,10 @@ UpgradeJob::UpgradeJob(const Options &options, const QString &portName, QObject 
     : Job(parent)
     , m_options(options)
     , m_loss(m_port, [this]() { closeLostPort(); })
-    , firmwareImage(options.firmwareImage)
 {
+    m_run.firmwareImage = options.firmwareImage;
+    // As in a window that has been open a while, the first poll may go out at once.
+    m_run.msTick = UpgradeSequence::PollPauseTicks + 1;
     m_result.port = portName;
     m_port.setPortName(portName);
     m_timer.setInterval(SystemTickMs);
@@ -36,39 +38,33 @@ UpgradeJob::UpgradeJob(const Options &options, const QString &portName, QObject 
 
 UpgradeJob::~UpgradeJob() = default;
 
-UpgradeSequence::Fields UpgradeJob::fields()
-{
-    return {lcdState, msTick,  lastPollTick,  needNextWord, lastWordFetched, programPos,       wordCount,
-            lcdParam, lcdData, firmwareImage, sentWords,    sentWordsCrc,    sentWordsCrcCount};
-}
-
 void UpgradeJob::start()
 {
     if (!openLine(&m_port, m_savedFlags)) {
         endRun(false, QStringLiteral("cannot open port: %1").arg(m_port.errorString()));
         return;
     }
-    m_progress = std::make_unique<ProgressBar>(m_options.quiet, firmwareImage.size() / 4);
-    UpgradeSequence::startRun(fields(), m_requester, lcdRx);
+    m_progress = std::make_unique<ProgressBar>(m_options.quiet, m_run.firmwareImage.size() / 4);
+    UpgradeSequence::startRun(m_run.fields(), m_requester, lcdRx);
     m_timer.start();
 }
 
 void UpgradeJob::tick()
 {
-    ++msTick;
-    if (lcdState == LcdState::Idle || m_finished)
+    ++m_run.msTick;
+    if (m_run.lcdState == LcdState::Idle || m_finished)
         return;
     const UpgradeSequence::Exchange exchange = [this](quint8 command) {
-        return m_requester.request(&m_port, lcdRx, msTick, command, lcdParam, lcdData);
+        return m_requester.request(&m_port, lcdRx, m_run.msTick, command, m_run.lcdParam, m_run.lcdData);
     };
-    UpgradeSequence::runTick(fields(), m_requester, lcdRx, exchange,
+    UpgradeSequence::runTick(m_run.fields(), m_requester, lcdRx, exchange,
                              [this](const UpgradeSequence::Actions &actions) { apply(actions); });
 }
 
 void UpgradeJob::apply(const UpgradeSequence::Actions &actions)
 {
     if (actions.wordFetched && m_progress)
-        m_progress->update(int(programPos / 4));
+        m_progress->update(int(m_run.programPos / 4));
     if (actions.endRun == UpgradeSequence::Notice::None)
         return;
     if (actions.endRun == UpgradeSequence::Notice::UpgradeLcdSuccess)
@@ -99,8 +95,8 @@ void UpgradeJob::endRun(bool success, const QString &reason)
 void UpgradeJob::closeLostPort()
 {
     const QString why = m_port.errorString();
-    const LcdState state = lcdState;
-    lcdState = LcdState::Idle;
+    const LcdState state = m_run.lcdState;
+    m_run.lcdState = LcdState::Idle;
     endRun(false, QStringLiteral("port lost: %1; %2; the card is not upgraded, run it again")
                       .arg(why, runFailure(UpgradeSequence::lostPortNotice(state))));
 }
@@ -109,13 +105,13 @@ void UpgradeJob::interrupt()
 {
     if (m_finished)
         return;
-    const bool started = lcdState != LcdState::Idle && lcdState != LcdState::Connect;
-    lcdState = LcdState::Idle;
+    const bool started = m_run.lcdState != LcdState::Idle && m_run.lcdState != LcdState::Connect;
+    m_run.lcdState = LcdState::Idle;
     endRun(false, started
                       ? QStringLiteral("interrupted during the upgrade (%1 of %2 words sent); the card is "
                                        "not upgraded, run it again")
-                            .arg(programPos / 4)
-                            .arg(firmwareImage.size() / 4)
+                            .arg(m_run.programPos / 4)
+                            .arg(m_run.firmwareImage.size() / 4)
                       : QStringLiteral("interrupted before the card answered; the card is not upgraded, "
                                        "run it again"));
 }

@@ -34,7 +34,6 @@ public:
     const JobResult &result() const override { return m_result; }
 
 private:
-    UpgradeSequence::Fields fields();
     void tick();
     void apply(const UpgradeSequence::Actions &actions);
     void endRun(bool success, const QString &reason);
@@ -50,20 +49,6 @@ private:
     bool m_finished = false;
     JobResult m_result;
 
-    // The run's fields, as the window holds them.
-    LcdState lcdState = LcdState::Idle;
-    // As in a window that has been open a while, the first poll may go out at once.
-    quint64 msTick = UpgradeSequence::PollPauseTicks + 1;
-    quint32 lastPollTick = 0;
-    bool needNextWord = false;
-    bool lastWordFetched = false;
-    quint32 programPos = 0;
-    quint16 wordCount = 0;
-    quint8 lcdParam[LcdParamLength] = {};
-    quint8 lcdData[LcdDataLength] = {};
-    QByteArray firmwareImage;
-    UpgradeSequence::SentWords sentWords {};
-    quint32 sentWordsCrc = UpgradeSequence::NoWordsCrc;
-    quint16 sentWordsCrcCount = 0;
+    UpgradeSequence::State m_run;
     QByteArray lcdRx;
 };

@@ -42,6 +42,30 @@ struct Fields {
     quint16 &sentWordsCrcCount;
 };
 
+// The fields with the values they start from, for a shell that holds them
+// in one piece (the window keeps them as members under the same names).
+struct State {
+    LcdState lcdState = LcdState::Idle;
+    quint64 msTick = 0;
+    quint32 lastPollTick = 0;
+    bool needNextWord = false;
+    bool lastWordFetched = false;
+    quint32 programPos = 0;
+    quint16 wordCount = 0;
+    quint8 lcdParam[LcdParamLength] = {};
+    quint8 lcdData[LcdDataLength] = {};
+    QByteArray firmwareImage;
+    SentWords sentWords = {};
+    quint32 sentWordsCrc = NoWordsCrc;
+    quint16 sentWordsCrcCount = 0;
+
+    Fields fields()
+    {
+        return {lcdState, msTick,  lastPollTick,  needNextWord, lastWordFetched, programPos,       wordCount,
+                lcdParam, lcdData, firmwareImage, sentWords,    sentWordsCrc,    sentWordsCrcCount};
+    }
+};
+
 // What the user is told, by meaning.
 enum class Notice : quint8 {
     None,

@@ -33,6 +33,25 @@ struct Fields {
     quint8 &progressDots;
 };
 
+// The fields with the values they start from, for a shell that holds them
+// in one piece (the window keeps them as members under the same names).
+struct State {
+    ServoOp servoOp = ServoOp::Idle;
+    QByteArray servoRx;
+    ServoAnswer::Intake servoRxIntake;
+    quint64 servoTick = 0;
+    quint64 servoOpStart = 0;
+    quint64 servoOpTimeout = 100;
+    quint64 lastProgressTick = 0;
+    quint8 progressDots = 0;
+
+    Fields fields()
+    {
+        return {servoOp,      servoRx,        servoRxIntake,    servoTick,
+                servoOpStart, servoOpTimeout, lastProgressTick, progressDots};
+    }
+};
+
 // What the user is told, by meaning.
 enum class Notice : quint8 {
     None,
