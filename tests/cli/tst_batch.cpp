@@ -17,6 +17,13 @@
 using namespace Fixture;
 
 namespace {
+void profileRows()
+{
+    QTest::addColumn<QString>("profile");
+    for (const QString &profile : cliProfiles())
+        QTest::newRow(qPrintable(profile)) << profile;
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -40,9 +47,7 @@ private slots:
 
 void TestCliBatch::fileIntoBatchWithBackups_data()
 {
-    QTest::addColumn<QString>("profile");
-    for (const QString &profile : cliProfiles())
-        QTest::newRow(qPrintable(profile)) << profile;
+    profileRows();
 }
 
 void TestCliBatch::fileIntoBatchWithBackups()
@@ -115,9 +120,7 @@ void TestCliBatch::fileIntoBatchWithBackups()
 
 void TestCliBatch::failingPortsDoNotStopTheOthers_data()
 {
-    QTest::addColumn<QString>("profile");
-    for (const QString &profile : cliProfiles())
-        QTest::newRow(qPrintable(profile)) << profile;
+    profileRows();
 }
 
 void TestCliBatch::failingPortsDoNotStopTheOthers()
@@ -181,9 +184,7 @@ void TestCliBatch::failingPortsDoNotStopTheOthers()
 
 void TestCliBatch::noisyAndGarblingServos_data()
 {
-    QTest::addColumn<QString>("profile");
-    for (const QString &profile : cliProfiles())
-        QTest::newRow(qPrintable(profile)) << profile;
+    profileRows();
 }
 
 void TestCliBatch::noisyAndGarblingServos()
