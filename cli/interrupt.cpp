@@ -25,6 +25,10 @@ BOOL WINAPI consoleHandler(DWORD event)
     if (Interrupt *target = g_interrupt.data()) {
         // Runs on a thread of its own: post to the main thread.
         QMetaObject::invokeMethod(target, "received", Qt::QueuedConnection, Q_ARG(int, signalNumber));
+        // Closing the console ends the process once this returns: give the
+        // main thread the time to close the ports first.
+        if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
+            Sleep(2000);
         return TRUE;
     }
     return FALSE;
