@@ -161,7 +161,7 @@ bool MainWindow::formMatchesServo()
 {
     // The form may hold another servo's parameters (a loaded file, a
     // reset-default of another model word): never send those.
-    if (servoModelWord == paramView.modelWord)
+    if (viewMatchesServo(servoModelWord, paramView))
         return true;
     postLog(Messages::DifferentServo);
     return false;
@@ -170,26 +170,17 @@ bool MainWindow::formMatchesServo()
 bool MainWindow::openPortFromList()
 {
     serialPort->setPortName(ui->comboBox_com->currentText());
-    applyLineSettings(serialPort);
-    if (!serialPort->open(QIODevice::ReadWrite)) {
-        qCWarning(lcPorts).noquote() << "Port" << serialPort->portName()
-                                     << "would not open:" << serialPort->errorString();
+    if (!openLine(serialPort, savedSerialFlags)) {
         showError(serialPort->errorString());
         return false;
     }
-    // What the line held before we opened it (a card's late answer after a
-    // run, say) is nobody's answer; it would spoil the first one.
-    serialPort->clear(QSerialPort::Input);
-    savedSerialFlags = requestLowLatency(serialPort);
     resumeTimer(lcdTimer, lcdTimerPause, servoTick);
     return true;
 }
 
 void MainWindow::closePort()
 {
-    restoreLatency(serialPort, savedSerialFlags);
-    savedSerialFlags = -1;
-    serialPort->close();
+    closeLine(serialPort, savedSerialFlags);
 }
 
 void MainWindow::resumeTimer(QTimer *timer, QElapsedTimer &pause, quint64 &tick)
@@ -233,10 +224,8 @@ void MainWindow::updateLineButtons()
 
 void MainWindow::handlePortError(QSerialPort::SerialPortError error)
 {
-    // Windows may report a pulled adapter as PermissionError (access denied
-    // to a handle whose device is gone); an open that fails never gets here.
-    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError &&
-        error != QSerialPort::PermissionError)
+    // An open that fails never gets here.
+    if (!meansPortLost(error))
         return;
     if (!serialPort->isOpen() || portLossPending)
         return;

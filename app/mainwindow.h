@@ -21,10 +21,13 @@
 //            tick and an answer (servoscheduler), the gauge's angle for a
 //            test width (testposition), the serial line's fixed settings and
 //            the driver's low-latency request (serialline)
-//   params/  block layouts, decode/encode (paramcodec), default blocks,
-//            parameter files
+//   params/  block layouts, decode/encode (paramcodec), the form's ranges
+//            (paramranges), default blocks, parameter files
 //   lcd/     LCD-card frames and CRCs, LcdRequester, what the upgrade
 //            sequence decides step by step (upgradesequence), firmware images
+//   cli/     quillomar-cli, a console program on the same protocol library:
+//            arguments (options), one servo job a port (servojob), the
+//            upgrade job (upgradejob), output (report), Ctrl-C (interrupt)
 //   tools/   device emulator (servo and LCD card on a pseudo-terminal, with
 //            the delivery of USB adapters), soak program, CI scripts, artwork
 // servo/, params/ and lcd/ are the protocol library: Qt Core and SerialPort
@@ -150,7 +153,6 @@ private:
     void collectParamView();
     UpgradeSequence::Fields upgradeFields();
     UpgradeSequence::Exchange cardExchange(); // the engine on serialPort and lcdRx
-    void runUpgradeStep();
     void applyUpgradeActions(const UpgradeSequence::Actions &actions);
     void endUpgradeRun(const char *message); // close the port, free pushButton_connect
     bool prepareFreshRun();                  // the upgrade button's checks, the port, the run's image
@@ -197,7 +199,7 @@ private:
     quint32 lastPollTick = 0;     // upgrade: low 32 bits of msTick at the last answered poll
     bool lastWordFetched = false; // upgrade: the word just fetched was the image's last
     // upgrade: the CRC kept over sentWords (UpgradeSequence::Fields)
-    quint32 sentWordsCrc = 0xFFFFFFFF;
+    quint32 sentWordsCrc = UpgradeSequence::NoWordsCrc;
     quint16 sentWordsCrcCount = 0;
 
     ServoAnswer::Intake servoRxIntake; // scheduler: how servoRx came in

@@ -25,8 +25,6 @@
 #endif
 
 namespace {
-constexpr quint64 ConsumedRxLimit = 64 * 1024; // bytes read before lcdRx is trimmed
-
 const char *noticeText(UpgradeSequence::Notice notice)
 {
     using UpgradeSequence::Notice;
@@ -94,11 +92,9 @@ void MainWindow::System_Ticks()
         pauseTimer(systemTimer, systemTimerPause);
         return;
     }
-    if (lcdRequester->reader.readPos >= ConsumedRxLimit)
-        lcdRequester->reader.discardConsumed(lcdRx); // a run may poll for ever on a chatty line
-
-    runUpgradeStep();
-    UpgradeSequence::poll(upgradeFields(), cardExchange());
+    UpgradeSequence::runTick(
+        upgradeFields(), *lcdRequester, lcdRx, cardExchange(),
+        [this](const UpgradeSequence::Actions &actions) { applyUpgradeActions(actions); });
 }
 
 UpgradeSequence::Exchange MainWindow::cardExchange()
@@ -106,11 +102,6 @@ UpgradeSequence::Exchange MainWindow::cardExchange()
     return [this](quint8 command) {
         return lcdRequester->request(serialPort, lcdRx, msTick, command, lcdParam, lcdData);
     };
-}
-
-void MainWindow::runUpgradeStep()
-{
-    applyUpgradeActions(UpgradeSequence::step(upgradeFields(), cardExchange()));
 }
 
 void MainWindow::applyUpgradeActions(const UpgradeSequence::Actions &actions)
@@ -268,9 +259,7 @@ void MainWindow::on_pushButton_lcdupgrade_clicked()
     if ((lcdState == LcdState::Idle || !serialPort->isOpen()) && !prepareFreshRun())
         return;
 
-    lcdRequester->reset();
-    UpgradeSequence::begin(upgradeFields());
-    lcdRx.clear();
+    UpgradeSequence::startRun(upgradeFields(), *lcdRequester, lcdRx);
     updateLineButtons();
     if (!sleepHeld) {
         sleepHeld = true;

@@ -83,17 +83,8 @@ void MainWindow::on_pushButton_open_clicked()
     if (fileName.isEmpty())
         return;
 
-    const qint64 fileLength = QFileInfo(fileName).size();
-    qCDebug(lcServo) << "t size " << fileLength << " vor size " << ParamBlock::VorLength;
-    const bool vorFile = fileLength == ParamBlock::VorLength;
-    if (vorFile)
-        qCDebug(lcServo) << "vor servo";
-
-    // The form and the version text follow isVorServo, so a block of the
-    // other family would be stored where nothing shows it: refuse it.
-    qint64 length = vorFile ? ParamBlock::VorLength : ParamBlock::StdLength;
     QByteArray block;
-    if (vorFile != servoLink->isVorServo || !readParamFile(fileName, block, length)) {
+    if (openParamFile(fileName, servoLink->isVorServo, block) != ParamFileOpen::Opened) {
         postLog(Messages::OpenFileFail);
         return;
     }

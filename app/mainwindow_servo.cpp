@@ -4,7 +4,6 @@
 #include "app/messages.h"
 #include "app/translations.h"
 
-#include "params/defaultblocks.h"
 #include "servo/answerassembly.h"
 #include "servo/logging.h"
 #include "servo/servoframes.h"
@@ -18,7 +17,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr quint16 FirstVorRow = 3;
 
 const char *noticeText(ServoScheduler::Notice notice)
 {
@@ -68,14 +66,8 @@ ServoScheduler::Fields MainWindow::servoFields()
 
 void MainWindow::lcd_Ticks()
 {
-    const ServoScheduler::Fields fields = servoFields();
-    const ServoScheduler::Actions actions = ServoScheduler::tick(fields, serialPort->isOpen());
-    applyServoActions(actions);
-    if (actions.frame.isEmpty())
-        return;
-    qCDebug(lcServo) << actions.frame.at(20);
-    qCDebug(lcServo) << actions.frame.at(21);
-    applyServoActions(ServoScheduler::answer(fields, servoLink->checkResponse(actions.frame)));
+    ServoScheduler::runTick(servoFields(), serialPort->isOpen(), *servoLink,
+                            [this](const ServoScheduler::Actions &actions) { applyServoActions(actions); });
 }
 
 // Error boxes run a nested event loop in which lcd_Ticks runs again, so
@@ -149,22 +141,9 @@ void MainWindow::on_pushButton_Default_clicked()
     if (!formMatchesServo())
         return;
 
-    // A model whose row lies in the other family's table has no default
-    // block for this servo; it is refused like an unknown model.
-    const quint16 row = servoLink->modelRow(servoModelWord);
-    const bool vor = servoLink->isVorServo;
-    const bool rowInFamily =
-        vor ? row >= FirstVorRow && row < FirstVorRow + DefaultVorBlockCount : row < DefaultStdBlockCount;
-    if (row == UnsupportedModelRow || !rowInFamily) {
+    if (!servoLink->loadDefaultBlock(servoModelWord)) {
         showError(Messages::ServoNotSupported);
         return;
-    }
-
-    if (vor) {
-        qCDebug(lcServo) << "----index" << row - FirstVorRow;
-        servoLink->vorBlock = defaultVorBlock(row - FirstVorRow);
-    } else {
-        servoLink->stdBlock = defaultStdBlock(row);
     }
     showParamView();
 
@@ -208,9 +187,9 @@ void MainWindow::on_pushButton_p4_clicked()
 
 void MainWindow::on_pushButton_p5_clicked()
 {
-    if (servoLink->isVorServo)
+    if (!testWidthAllowed(TestWidthMax, servoLink->isVorServo))
         return;
-    sendTestPosition(2500, true);
+    sendTestPosition(TestWidthMax, true);
 }
 
 void MainWindow::on_pushButton_p6_clicked()
@@ -236,6 +215,6 @@ void MainWindow::on_tabWidget_currentChanged(int index)
     // nothing to release, and a box would only send the user to the wrong
     // button (a firmware upgrade needs no servo).
     if (index != 1 && servoConnected())
-        sendTestPosition(0, false);
+        sendTestPosition(ReleaseWidth, false);
     qCDebug(lcServo) << index;
 }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QWindow>
 
@@ -72,6 +73,15 @@ qint64 mainThreadWakeups()
     }
     std::fclose(status);
     return switches;
+}
+
+QByteArray upgradeImage(int words)
+{
+    QByteArray image(words * 4, Qt::Uninitialized);
+    QRandomGenerator generator(0x5EED);
+    for (char &byte : image)
+        byte = char(generator.bounded(256));
+    return image;
 }
 
 void emitFigure(const QString &key, double value)

@@ -37,6 +37,10 @@ struct SampleStats {
 SampleStats summarize(std::vector<qint64> samplesNs);
 void emitStats(const QString &key, const std::vector<qint64> &samplesNs);
 
+// The firmware image of the upgrade scenarios: `words` words of seeded
+// random bytes, the same in every run and for the window and quillomar-cli.
+QByteArray upgradeImage(int words);
+
 // Times every tick of `timer` by dispatching the timer's event itself,
 // between two clock reads, so the slot is measured without touching it.
 // `beforeTick` runs just before each dispatch (for example to read the

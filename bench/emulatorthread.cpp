@@ -1,5 +1,7 @@
 #include "bench/emulatorthread.h"
 
+#include "bench/benchsupport.h"
+
 #include <QMetaObject>
 
 EmulatorThread::EmulatorThread()
@@ -30,6 +32,33 @@ bool EmulatorThread::start(int lineRate, QString *error, DeviceEmulator::Deliver
             *error = emulator.errorString();
     });
     return opened;
+}
+
+EmulatorFrameClock::EmulatorFrameClock(EmulatorThread &emulator)
+    : m_emulator(emulator)
+{
+    m_emulator.call([this](DeviceEmulator &device) {
+        m_connection = QObject::connect(&device, &DeviceEmulator::frameReceived, &device,
+                                        [this](const QByteArray &) { m_ns.push_back(Bench::monotonicNs()); });
+    });
+}
+
+EmulatorFrameClock::~EmulatorFrameClock()
+{
+    stop();
+}
+
+void EmulatorFrameClock::stop()
+{
+    if (m_stopped)
+        return;
+    m_stopped = true;
+    m_emulator.call([this](DeviceEmulator &) { QObject::disconnect(m_connection); });
+}
+
+double EmulatorFrameClock::spanSeconds() const
+{
+    return m_ns.size() < 2 ? 0 : double(m_ns.back() - m_ns.front()) / 1e9;
 }
 
 void EmulatorThread::call(const std::function<void(DeviceEmulator &)> &work)

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <functional>
+#include <vector>
 
 class EmulatorThread
 {
@@ -29,4 +30,22 @@ private:
     QThread m_thread;
     DeviceEmulator *m_emulator = nullptr;
     QString m_slavePath;
+};
+
+// When each frame reached the emulator (clocked on its thread), from
+// construction until stop().
+class EmulatorFrameClock
+{
+public:
+    explicit EmulatorFrameClock(EmulatorThread &emulator);
+    ~EmulatorFrameClock();
+    void stop();
+    // First frame to last, in seconds; 0 with fewer than two.
+    double spanSeconds() const;
+
+private:
+    EmulatorThread &m_emulator;
+    QMetaObject::Connection m_connection;
+    std::vector<qint64> m_ns;
+    bool m_stopped = false;
 };

@@ -37,6 +37,12 @@ bool parseChild(int argc, char *argv[], ChildOptions &options)
             options.adapter = value;
         } else if (std::strcmp(key, "--ftdi-latency") == 0) {
             options.ftdiLatencyMs = value.toInt();
+        } else if (std::strcmp(key, "--ports") == 0) {
+            options.ports = value.toInt();
+        } else if (std::strcmp(key, "--store-ms") == 0) {
+            options.storeMs = value.toInt();
+        } else if (std::strcmp(key, "--runs") == 0) {
+            options.runs = qMax(1, value.toInt());
         }
     }
     return child;
@@ -74,6 +80,10 @@ int runChild(int argc, char *argv[], const ChildOptions &options)
         return runServoLoop(options);
     if (mode == QLatin1String("upgrade"))
         return runUpgrade(options);
+    if (mode == QLatin1String("cli-write"))
+        return runCliWrite(options);
+    if (mode == QLatin1String("cli-upgrade"))
+        return runCliUpgrade(options);
     std::fprintf(stderr, "unknown mode %s\n", qPrintable(mode));
     return 2;
 }

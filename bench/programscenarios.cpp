@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -283,10 +282,7 @@ int runUpgrade(const ChildOptions &options)
         return 1;
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("Quillomar.bin"));
-    QByteArray image(options.words * 4, Qt::Uninitialized);
-    QRandomGenerator generator(0x5EED);
-    for (char &byte : image)
-        byte = char(generator.bounded(256));
+    const QByteArray image = Bench::upgradeImage(options.words);
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size()) {
@@ -374,6 +370,7 @@ int runUpgrade(const ChildOptions &options)
             failure = line;
     });
 
+    EmulatorFrameClock frames(*emulator);
     started = true;
     const qint64 startNs = Bench::monotonicNs();
     Access::form(window)->pushButton_lcdupgrade->click();
@@ -382,6 +379,7 @@ int runUpgrade(const ChildOptions &options)
     const int limitMs = options.words * (20 + (ftdi ? options.ftdiLatencyMs : 0)) + 20000;
     Bench::spin(limitMs, [&] { return doneNs != 0 || !failure.isEmpty() || !closer.texts().isEmpty(); });
     started = false;
+    frames.stop();
     if (doneNs == 0) {
         QString why = failure;
         if (why.isEmpty())
@@ -404,6 +402,7 @@ int runUpgrade(const ChildOptions &options)
     const double updateSeconds = double(updateEndNs - updateStartNs) / 1e9;
     Bench::emitFigure(QStringLiteral("words"), options.words);
     Bench::emitFigure(QStringLiteral("run_s"), double(doneNs - startNs) / 1e9);
+    Bench::emitFigure(QStringLiteral("frames_s"), frames.spanSeconds());
     Bench::emitFigure(QStringLiteral("update_s"), updateSeconds);
     Bench::emitFigure(QStringLiteral("update_ticks"), double(costByState[LcdState::Update].size()));
     Bench::emitFigure(QStringLiteral("finish_ticks"), double(costByState[LcdState::Finish].size()));

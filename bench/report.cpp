@@ -39,6 +39,7 @@ struct Settings {
     QString adapter = QStringLiteral("whole");
     int ftdiLatencyMs = DeviceEmulator::DefaultFtdiLatencyMs;
     int adapterWords = 4096; // image size of the adapter group's upgrades
+    int cliRuns = 5;         // repetitions of each quillomar-cli write
 };
 
 QStringList adapterArguments(const QString &adapter, int ftdiLatencyMs)
@@ -217,6 +218,12 @@ Row ratioRow(const QString &group, const QString &figure, double measured, doubl
     return row;
 }
 
+// Milliseconds a word over a run of `seconds`.
+double msPerWord(double seconds, double words)
+{
+    return words > 0 ? seconds * 1000 / words : std::nan("");
+}
+
 // Tick fidelity: delivered ticks as a share of nominal, against the timer
 // floor's share; the target is a shortfall of at most 2 percentage points.
 Row fidelityRow(const QString &group, const QString &figure, double rate, double floorRate, double nominal,
@@ -289,7 +296,7 @@ void printHelp()
     std::printf(
         "usage: quillomar_bench [--quick] [--only GROUPS] [--idle S] [--loop S] [--words N,...]\n"
         "                       [--startup-runs N] [--no-paced] [--adapter NAME] [--ftdi-latency MS]\n"
-        "  groups: footprint,ticks,servo,upgrade,adapter (comma separated)\n"
+        "  groups: footprint,ticks,servo,upgrade,adapter,cli (comma separated)\n"
         "  --idle: length of each idle window of the footprint group (default 30 s)\n"
         "  --quick: 3 s idle windows, 2 start-up runs, upgrades of 4096 words only,\n"
         "           512 words in the adapter group\n"
@@ -297,7 +304,10 @@ void printHelp()
         "             and upgrade groups: %s (default whole; any\n"
         "             but whole paces an unpaced line at 115200 baud)\n"
         "  --ftdi-latency: the ftdi adapter's latency timer, 1 to 255 ms (default 16)\n"
-        "  the adapter group: upgrades at 115200 baud, whole and ftdi at 16 ms and 1 ms\n",
+        "  the adapter group: upgrades at 115200 baud, whole and ftdi at 16 ms and 1 ms\n"
+        "  the cli group: quillomar-cli write with verify to 1, 4 and 8 servos at once\n"
+        "                 that take 200 ms to store a block (5 runs each, 3 with --quick),\n"
+        "                 and its upgrade beside the window's, same image, same line\n",
         qPrintable(DeviceEmulator::deliveryNames().join(QStringLiteral(", "))));
 }
 } // namespace
@@ -317,6 +327,7 @@ int runReport(const QStringList &arguments)
             settings.loopSeconds = 3;
             settings.upgradeWords = {4096};
             settings.adapterWords = 512;
+            settings.cliRuns = 3;
         } else if (argument == QLatin1String("--only")) {
             settings.only = next.split(QLatin1Char(','));
             ++i;
@@ -657,6 +668,100 @@ int runReport(const QStringList &arguments)
             if (run.value(QStringLiteral("image_ok")) != 1)
                 std::printf("adapter %s: the card's image or finish check does not match the file\n",
                             qPrintable(adapterCase.label));
+        }
+    }
+
+    if (wanted(settings, QStringLiteral("cli"))) {
+        // quillomar-cli as a script runs it: one file into several servos at
+        // once, each taking 200 ms to store the block, with the read-back;
+        // then an upgrade, beside the window's with the same image and line.
+        const QString group = QStringLiteral("cli");
+        constexpr int StoreMs = 200;
+        constexpr double ManyPortsLimit = 1.15;
+        double onePort = std::nan("");
+        for (int ports : {1, 4, 8}) {
+            const ChildResult run =
+                runChild(QStringLiteral("cli-write"),
+                         QStringList {QStringLiteral("--ports"), QString::number(ports),
+                                      QStringLiteral("--store-ms"), QString::number(StoreMs),
+                                      QStringLiteral("--runs"), QString::number(settings.cliRuns)} +
+                             adapterArgs,
+                         settings.cliRuns * 60000 + 30000);
+            const QString figure =
+                QStringLiteral("write FILE with verify, %1 servo%2 at once (%3 ms to store%4), median of %5")
+                    .arg(ports)
+                    .arg(ports == 1 ? QString() : QStringLiteral("s"))
+                    .arg(StoreMs)
+                    .arg(adapter)
+                    .arg(settings.cliRuns);
+            if (!run.ok) {
+                Row failed;
+                failed.group = group;
+                failed.figure = figure;
+                failed.measured = QStringLiteral("failed: ") +
+                                  run.texts.value(QStringLiteral("error"), QStringLiteral("no figures"));
+                table.add(failed);
+                continue;
+            }
+            const double seconds = run.value(QStringLiteral("write_s.median"));
+            if (ports == 1)
+                onePort = seconds;
+            Row row = ratioRow(group, figure, seconds, onePort, QStringLiteral(" s"), 3,
+                               QStringLiteral("1 servo"), ports == 8 ? ManyPortsLimit : std::nan(""));
+            row.measured += QStringLiteral(" (min %1, max %2)")
+                                .arg(number(run.value(QStringLiteral("write_s.min")), 3),
+                                     number(run.value(QStringLiteral("write_s.max")), 3));
+            table.add(row);
+        }
+
+        const int words = settings.upgradeWords.isEmpty() ? 4096 : settings.upgradeWords.first();
+        QVector<int> rates {0};
+        if (settings.paced)
+            rates.append(ReferenceLineRate);
+        for (int rate : rates) {
+            const QString what = QStringLiteral("%1 words, %2").arg(words).arg(lineLabel(rate, adapter));
+            const QStringList upgradeArgs =
+                QStringList {QStringLiteral("--words"), QString::number(words), QStringLiteral("--line-rate"),
+                             QString::number(rate)} +
+                adapterArgs;
+            const int timeoutMs = words * (30 + latencyPerWordMs) + 120000;
+            const ChildResult window = runChild(QStringLiteral("upgrade"), upgradeArgs, timeoutMs);
+            const ChildResult cli = runChild(QStringLiteral("cli-upgrade"), upgradeArgs, timeoutMs);
+            if (!window.ok || !cli.ok) {
+                Row failed;
+                failed.group = group;
+                failed.figure = QStringLiteral("upgrade (%1)").arg(what);
+                failed.measured = QStringLiteral("failed: window %1, quillomar-cli %2")
+                                      .arg(window.texts.value(QStringLiteral("error"), QStringLiteral("ok")),
+                                           cli.texts.value(QStringLiteral("error"), QStringLiteral("ok")));
+                table.add(failed);
+                continue;
+            }
+            // First frame to last: the run itself, without start-up.
+            table.add(ratioRow(group,
+                               QStringLiteral("ms per word, upgrade, first frame to last (%1)").arg(what),
+                               msPerWord(cli.value(QStringLiteral("frames_s")), words),
+                               msPerWord(window.value(QStringLiteral("frames_s")), words),
+                               QStringLiteral(" ms"), 3, QStringLiteral("window")));
+            // What a user waits: process start to exit, against the press of
+            // LCD Upgrade to the success line.
+            table.add(
+                ratioRow(group,
+                         QStringLiteral("ms per word, upgrade, start to end (%1; cli: process start to exit)")
+                             .arg(what),
+                         msPerWord(cli.value(QStringLiteral("run_s")), words),
+                         msPerWord(window.value(QStringLiteral("run_s")), words), QStringLiteral(" ms"), 3,
+                         QStringLiteral("window, click to success")));
+            if (window.value(QStringLiteral("image_ok")) != 1)
+                std::printf("cli %s: after the window's run the card's image or finish check does not match "
+                            "the file\n",
+                            qPrintable(what));
+            if (cli.value(QStringLiteral("image_ok")) != 1)
+                std::printf(
+                    "cli %s: after quillomar-cli's run the card's image or finish check does not match "
+                    "the file: %s; %s\n",
+                    qPrintable(what), qPrintable(cli.texts.value(QStringLiteral("mismatch"))),
+                    qPrintable(cli.texts.value(QStringLiteral("frames"))));
         }
     }
 

@@ -13,6 +13,9 @@ struct ChildOptions {
     int lineRate = 0;                          // emulator line pacing in baud, 0 for none
     QString adapter = QStringLiteral("whole"); // the emulator's delivery profile
     int ftdiLatencyMs = 16;                    // its latency timer, for "ftdi"
+    int ports = 1;                             // servos a quillomar-cli write goes to
+    int storeMs = 200;                         // time each of them takes to store a block
+    int runs = 5;                              // repetitions of a quillomar-cli write
 };
 
 int runBareWindow(const ChildOptions &options);
@@ -21,3 +24,6 @@ int runProgramIdle(const ChildOptions &options, bool portOpen);
 int runTickCost(const ChildOptions &options);
 int runServoLoop(const ChildOptions &options);
 int runUpgrade(const ChildOptions &options);
+// quillomar-cli as a process (cliscenarios.cpp).
+int runCliWrite(const ChildOptions &options);
+int runCliUpgrade(const ChildOptions &options);

@@ -21,6 +21,13 @@ widths while a gauge shows the commanded angle, and saves and loads
 parameter files. It also upgrades the firmware of the LCD programming card.")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS hicolor-icon-theme)
 
+# The console program beside the window (cmake/install.cmake installs it with
+# its manual page and bash completion).
+string(APPEND CPACK_DEBIAN_PACKAGE_DESCRIPTION "
+The package also holds quillomar-cli, which does the same work from a
+terminal or a script, on many servos at once, with JSON output.")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS bash-completion)
+
 # The face that stands in for the form's Windows font (app/startup.cpp); it
 # also has the glyphs of the Chinese and Japanese translations.
 set(QUILLOMAR_FONT_DEPENDS "fonts-wqy-microhei")

@@ -116,6 +116,22 @@ void UpgradeSequence::begin(const Fields &fields)
     fields.needNextWord = true;
 }
 
+void UpgradeSequence::startRun(const Fields &fields, LcdRequester &requester, QByteArray &lcdRx)
+{
+    requester.reset();
+    begin(fields);
+    lcdRx.clear();
+}
+
+void UpgradeSequence::runTick(const Fields &fields, LcdRequester &requester, QByteArray &lcdRx,
+                              const Exchange &exchange, const Apply &apply)
+{
+    if (requester.reader.readPos >= ConsumedRxLimit)
+        requester.reader.discardConsumed(lcdRx); // a run may poll for ever on a chatty line
+    apply(step(fields, exchange));
+    poll(fields, exchange);
+}
+
 UpgradeSequence::Actions UpgradeSequence::step(const Fields &fields, const Exchange &exchange)
 {
     Actions actions;

@@ -16,8 +16,10 @@
 #include <functional>
 
 namespace UpgradeSequence {
-constexpr quint64 PollPauseTicks = 500;   // after an answered poll, before the next
-constexpr quint64 ConnectDotTicks = 1000; // between two wait lines while the card is silent
+constexpr quint64 ConsumedRxLimit = 64 * 1024; // bytes read before lcdRx is trimmed
+constexpr quint32 NoWordsCrc = 0xFFFFFFFF;     // sentWordsCrc before any word was kept
+constexpr quint64 PollPauseTicks = 500;        // after an answered poll, before the next
+constexpr quint64 ConnectDotTicks = 1000;      // between two wait lines while the card is silent
 
 using SentWords = std::array<quint32, MaxFirmwareWords>;
 
@@ -38,6 +40,30 @@ struct Fields {
     // up as words are fetched so a finish tick need not run over them all
     quint32 &sentWordsCrc;
     quint16 &sentWordsCrcCount;
+};
+
+// The fields with the values they start from, for a shell that holds them
+// in one piece (the window keeps them as members under the same names).
+struct State {
+    LcdState lcdState = LcdState::Idle;
+    quint64 msTick = 0;
+    quint32 lastPollTick = 0;
+    bool needNextWord = false;
+    bool lastWordFetched = false;
+    quint32 programPos = 0;
+    quint16 wordCount = 0;
+    quint8 lcdParam[LcdParamLength] = {};
+    quint8 lcdData[LcdDataLength] = {};
+    QByteArray firmwareImage;
+    SentWords sentWords = {};
+    quint32 sentWordsCrc = NoWordsCrc;
+    quint16 sentWordsCrcCount = 0;
+
+    Fields fields()
+    {
+        return {lcdState, msTick,  lastPollTick,  needNextWord, lastWordFetched, programPos,       wordCount,
+                lcdParam, lcdData, firmwareImage, sentWords,    sentWordsCrc,    sentWordsCrcCount};
+    }
 };
 
 // What the user is told, by meaning.
@@ -69,6 +95,17 @@ Notice lostPortNotice(LcdState state);
 
 // The upgrade button starts a run.
 void begin(const Fields &fields);
+
+// A run's start as a shell makes it, once the image checks out and the port
+// is open: the engine idle again, begin(), and lcdRx emptied.
+void startRun(const Fields &fields, LcdRequester &requester, QByteArray &lcdRx);
+
+// One 1 ms tick of a run under way, after msTick has moved on: lcdRx trimmed
+// once the engine has read far into it, the step (its actions handed to
+// `apply` before anything else happens), then the poll.
+using Apply = std::function<void(const Actions &actions)>;
+void runTick(const Fields &fields, LcdRequester &requester, QByteArray &lcdRx, const Exchange &exchange,
+             const Apply &apply);
 
 // The step of lcdState on a tick, its exchange included.
 Actions step(const Fields &fields, const Exchange &exchange);

@@ -1,5 +1,8 @@
 #include "params/paramfile.h"
 
+#include "params/paramblock.h"
+#include "servo/logging.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -42,4 +45,28 @@ bool writeParamFile(const QString &fileName, const QByteArray &buffer, qint64 le
         return false;
     }
     return file.commit();
+}
+
+ParamFileOpen readParamBlockFile(const QString &fileName, QByteArray &block, bool &vorFile)
+{
+    const qint64 fileLength = QFileInfo(fileName).size();
+    qCDebug(lcServo) << "t size " << fileLength << " vor size " << ParamBlock::VorLength;
+    vorFile = fileLength == ParamBlock::VorLength;
+    if (vorFile)
+        qCDebug(lcServo) << "vor servo";
+    qint64 length = vorFile ? ParamBlock::VorLength : ParamBlock::StdLength;
+    return readParamFile(fileName, block, length) ? ParamFileOpen::Opened : ParamFileOpen::Unreadable;
+}
+
+ParamFileOpen openParamFile(const QString &fileName, bool servoIsVor, QByteArray &block)
+{
+    QByteArray read;
+    bool vorFile = false;
+    const ParamFileOpen result = readParamBlockFile(fileName, read, vorFile);
+    if (result != ParamFileOpen::Opened)
+        return result;
+    if (vorFile != servoIsVor)
+        return ParamFileOpen::OtherFamily;
+    block = read;
+    return ParamFileOpen::Opened;
 }

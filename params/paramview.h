@@ -14,3 +14,10 @@ struct ParamView {
     qint16 softStart = 0;     // comboBox_s8 index: 0 OFF, 1 ON, -1 none
     qint16 centerAdjust = 0;  // spinBox_7, -10..10
 };
+
+// Whether a form (or a file shown in it) belongs to the servo connected, by
+// its model word: another servo's parameters are never sent to this one.
+inline bool viewMatchesServo(qint16 servoModelWord, const ParamView &view)
+{
+    return view.modelWord == servoModelWord;
+}

@@ -1,5 +1,7 @@
 #include "servo/serialline.h"
 
+#include "servo/logging.h"
+
 #include <QSerialPort>
 
 #ifdef Q_OS_LINUX
@@ -14,6 +16,32 @@ void applyLineSettings(QSerialPort *port)
     port->setParity(QSerialPort::NoParity);
     port->setStopBits(QSerialPort::OneStop);
     port->setFlowControl(QSerialPort::NoFlowControl);
+}
+
+bool openLine(QSerialPort *port, int &savedFlags)
+{
+    applyLineSettings(port);
+    if (!port->open(QIODevice::ReadWrite)) {
+        qCWarning(lcPorts).noquote() << "Port" << port->portName()
+                                     << "would not open:" << port->errorString();
+        return false;
+    }
+    port->clear(QSerialPort::Input);
+    savedFlags = requestLowLatency(port);
+    return true;
+}
+
+void closeLine(QSerialPort *port, int &savedFlags)
+{
+    restoreLatency(port, savedFlags);
+    savedFlags = -1;
+    port->close();
+}
+
+bool meansPortLost(QSerialPort::SerialPortError error)
+{
+    return error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+           error == QSerialPort::PermissionError;
 }
 
 int requestLowLatency(QSerialPort *port)

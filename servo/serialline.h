@@ -2,7 +2,22 @@
 // The one serial line the servo and the LCD card are reached over: its fixed
 // settings, and the driver's delivery while the port is open.
 
-class QSerialPort;
+#include <QSerialPort>
+
+// Opens `port` (its name set) for the servo or the card: the fixed settings,
+// read-write, whatever the line held before dropped (a card's late answer
+// after a run is nobody's answer), and low latency asked for, its old
+// setting in `savedFlags`. False, with a warning and `savedFlags` untouched,
+// when it would not open; the port's errorString says why.
+bool openLine(QSerialPort *port, int &savedFlags);
+
+// Gives the driver its setting back, then closes `port`.
+void closeLine(QSerialPort *port, int &savedFlags);
+
+// Whether `error` on an open port means the device is gone: ResourceError,
+// ReadError, or PermissionError, as Windows may report a pulled adapter
+// (access denied to a handle whose device is gone).
+bool meansPortLost(QSerialPort::SerialPortError error);
 
 // 115200 baud, 8 data bits, no parity, one stop bit, no flow control, both
 // directions: the only settings either device speaks. Set before opening.

@@ -1,5 +1,6 @@
 #include "servo/servolink.h"
 
+#include "params/defaultblocks.h"
 #include "params/paramblock.h"
 #include "params/paramcodec.h"
 #include "servo/logging.h"
@@ -14,6 +15,8 @@ struct ModelEntry {
     const char *name;
     quint16 row;
 };
+
+constexpr quint16 FirstVorRow = 3;
 
 constexpr ModelEntry modelTable[] = {
     {42, "H4512V1", 0}, {43, "H4512V2", 1}, {44, "H4512P1", 2}, {20, "N7730V1", 3}, {21, "N7730P1", 4},
@@ -132,6 +135,28 @@ quint16 ServoLink::modelRow(qint16 modelWord) const
     if (code < 0)
         return UnsupportedModelRow;
     return modelRows.value(quint16(code), UnsupportedModelRow);
+}
+
+bool ServoLink::loadDefaultBlock(qint16 modelWord)
+{
+    const quint16 row = modelRow(modelWord);
+    const bool rowInFamily = isVorServo ? row >= FirstVorRow && row < FirstVorRow + DefaultVorBlockCount
+                                        : row < DefaultStdBlockCount;
+    if (row == UnsupportedModelRow || !rowInFamily)
+        return false;
+    if (isVorServo) {
+        qCDebug(lcServo) << "----index" << row - FirstVorRow;
+        vorBlock = defaultVorBlock(row - FirstVorRow);
+    } else {
+        stdBlock = defaultStdBlock(row);
+    }
+    return true;
+}
+
+QString ServoLink::modelName(qint16 modelWord) const
+{
+    const int code = modelCodeOf(modelWord);
+    return code < 0 ? QString() : modelNames.value(quint16(code));
 }
 
 void ServoLink::decodeBlock(ParamView &view) const

@@ -60,6 +60,15 @@ public:
     // codes and negative words give UnsupportedModelRow (1000).
     quint16 modelRow(qint16 modelWord) const;
 
+    // Reset Default: the default block of `modelWord`'s row into the block of
+    // the current family. False, with nothing changed, for a model without
+    // one: unknown, or its row in the other family's table.
+    bool loadDefaultBlock(qint16 modelWord);
+
+    // The model's name for a model word, or an empty string when the model
+    // table does not know it.
+    QString modelName(qint16 modelWord) const;
+
     // The parameter codec (params/paramcodec.h) over the block of the
     // current family (isVorServo).
     void decodeBlock(ParamView &view) const;

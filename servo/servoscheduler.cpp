@@ -1,6 +1,7 @@
 #include "servo/servoscheduler.h"
 
 #include "servo/logging.h"
+#include "servo/servolink.h"
 
 namespace {
 using ServoScheduler::Notice;
@@ -150,4 +151,15 @@ ServoScheduler::Actions ServoScheduler::answer(const Fields &fields, bool accept
     fields.servoOp = ServoOp::Idle;
     actions.opEnded = true;
     return actions;
+}
+
+void ServoScheduler::runTick(const Fields &fields, bool portOpen, ServoLink &link, const Apply &apply)
+{
+    const Actions actions = tick(fields, portOpen);
+    apply(actions);
+    if (actions.frame.isEmpty())
+        return;
+    qCDebug(lcServo) << actions.frame.at(20);
+    qCDebug(lcServo) << actions.frame.at(21);
+    apply(answer(fields, link.checkResponse(actions.frame)));
 }

@@ -10,6 +10,10 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <functional>
+
+class ServoLink;
+
 namespace ServoScheduler {
 constexpr quint64 ProgressInterval = 100; // ticks between two progress lines
 
@@ -27,6 +31,25 @@ struct Fields {
     quint64 &servoOpTimeout;
     quint64 &lastProgressTick;
     quint8 &progressDots;
+};
+
+// The fields with the values they start from, for a shell that holds them
+// in one piece (the window keeps them as members under the same names).
+struct State {
+    ServoOp servoOp = ServoOp::Idle;
+    QByteArray servoRx;
+    ServoAnswer::Intake servoRxIntake;
+    quint64 servoTick = 0;
+    quint64 servoOpStart = 0;
+    quint64 servoOpTimeout = 100;
+    quint64 lastProgressTick = 0;
+    quint8 progressDots = 0;
+
+    Fields fields()
+    {
+        return {servoOp,      servoRx,        servoRxIntake,    servoTick,
+                servoOpStart, servoOpTimeout, lastProgressTick, progressDots};
+    }
 };
 
 // What the user is told, by meaning.
@@ -74,4 +97,11 @@ Actions tick(const Fields &fields, bool portOpen);
 // What checkResponse's verdict on the tick's frame means for the pending
 // operation: an accepted answer of any type completes it; else it waits on.
 Actions answer(const Fields &fields, bool accepted);
+
+// One 10 ms tick as a shell runs it: tick(), then, when it took a frame,
+// `link`'s verdict on that frame through answer(). `apply` gets the tick's
+// actions first, then the answer's; the verdict is asked for only after the
+// first apply has returned.
+using Apply = std::function<void(const Actions &actions)>;
+void runTick(const Fields &fields, bool portOpen, ServoLink &link, const Apply &apply);
 } // namespace ServoScheduler

@@ -2,6 +2,8 @@
 
 #include "ui/gaugecircle.h"
 
+#include "params/paramranges.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -48,10 +50,10 @@ Widget *place(Widget *&field, QWidget *parent, const char *objectName, const QRe
     return field;
 }
 
-void withRange(QSpinBox *box, int minimum, int maximum)
+void withRange(QSpinBox *box, LevelRange range)
 {
-    box->setMinimum(minimum);
-    box->setMaximum(maximum);
+    box->setMinimum(range.minimum);
+    box->setMaximum(range.maximum);
 }
 
 // Tab pages are created without a parent; the tab widget adopts them.
@@ -116,13 +118,13 @@ void MainWindowForm::setupForm(QMainWindow *window)
     place(label_s6, tab_2, "label_s6", {360, 58, 81, 16});
     place(label_s7, tab_2, "label_s7", {360, 98, 121, 16});
     place(label_s8, tab_2, "label_s8", {360, 138, 81, 16});
-    withRange(place(spinBox_1, tab_2, "spinBox_1", {234, 12, 71, 26}), 1, 10);
-    withRange(place(spinBox_2, tab_2, "spinBox_2", {234, 52, 71, 26}), 1, 10);
-    withRange(place(spinBox_3, tab_2, "spinBox_3", {234, 92, 71, 26}), 1, 10);
-    withRange(place(spinBox_4, tab_2, "spinBox_4", {234, 132, 71, 26}), 1, 3);
-    withRange(place(spinBox_6, tab_2, "spinBox_6", {569, 52, 71, 26}), 1, 10);
-    withRange(place(spinBox_5, tab_2, "spinBox_5", {569, 12, 71, 26}), 1, 10);
-    withRange(place(spinBox_7, tab_2, "spinBox_7", {569, 92, 71, 26}), -10, 10);
+    withRange(place(spinBox_1, tab_2, "spinBox_1", {234, 12, 71, 26}), ParamRanges::Level);
+    withRange(place(spinBox_2, tab_2, "spinBox_2", {234, 52, 71, 26}), ParamRanges::Level);
+    withRange(place(spinBox_3, tab_2, "spinBox_3", {234, 92, 71, 26}), ParamRanges::Level);
+    withRange(place(spinBox_4, tab_2, "spinBox_4", {234, 132, 71, 26}), ParamRanges::ResponseLevel);
+    withRange(place(spinBox_6, tab_2, "spinBox_6", {569, 52, 71, 26}), ParamRanges::Level);
+    withRange(place(spinBox_5, tab_2, "spinBox_5", {569, 12, 71, 26}), ParamRanges::Level);
+    withRange(place(spinBox_7, tab_2, "spinBox_7", {569, 92, 71, 26}), ParamRanges::CenterAdjust);
     tabWidget->addTab(tab_2, QString());
 
     // Servo Test page: two pulse-width rows and the gauge.

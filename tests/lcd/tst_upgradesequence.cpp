@@ -34,7 +34,7 @@ struct Run {
     quint8 lcdData[LcdDataLength] = {};
     QByteArray firmwareImage;
     std::unique_ptr<UpgradeSequence::SentWords> sentWords = std::make_unique<UpgradeSequence::SentWords>();
-    quint32 sentWordsCrc = 0xFFFFFFFF;
+    quint32 sentWordsCrc = UpgradeSequence::NoWordsCrc;
     quint16 sentWordsCrcCount = 0;
 
     LcdRequester engine;
@@ -68,9 +68,7 @@ struct Run {
     void begin(const QByteArray &image)
     {
         firmwareImage = image;
-        engine.reset();
-        lcdRx.clear();
-        UpgradeSequence::begin(fields());
+        UpgradeSequence::startRun(fields(), engine, lcdRx);
     }
 
     void apply(const UpgradeSequence::Actions &actions)
@@ -115,9 +113,9 @@ struct Run {
         lcdRx += answersDue.take(msTick);
         if (lcdState == LcdState::Idle)
             return;
-        const auto engine = [this](quint8 command) { return exchange(command); };
-        apply(UpgradeSequence::step(fields(), engine));
-        UpgradeSequence::poll(fields(), engine);
+        UpgradeSequence::runTick(
+            fields(), engine, lcdRx, [this](quint8 command) { return exchange(command); },
+            [this](const UpgradeSequence::Actions &actions) { apply(actions); });
         if (states.isEmpty() || states.last() != lcdState)
             states.append(lcdState);
     }
@@ -177,6 +175,7 @@ private slots:
     void secondRunStartsTheCrcOver();
     void lostPortNotice_data();
     void lostPortNotice();
+    void startAndTickOnAChattyLine();
 };
 
 void TestUpgradeSequence::cleanRun_data()
@@ -379,6 +378,29 @@ void TestUpgradeSequence::lostPortNotice()
     QFETCH(LcdState, state);
     QFETCH(Notice, notice);
     QCOMPARE(UpgradeSequence::lostPortNotice(state), notice);
+}
+
+void TestUpgradeSequence::startAndTickOnAChattyLine()
+{
+    Run run;
+    run.lcdRx = QByteArray(100, 'x'); // a late answer of the last run
+    run.engine.waiting = true;
+    run.begin(twoWordImage());
+    QVERIFY(run.lcdRx.isEmpty());
+    QVERIFY(!run.engine.waiting);
+    QCOMPARE(run.lcdState, LcdState::Connect);
+
+    // A card that chatters without end while it is polled: what the reader
+    // has been through is dropped, and the run still finishes.
+    run.ignoredSends[LCD_POLL_CMD] = 2;
+    run.runFor(10);
+    QCOMPARE(run.lcdState, LcdState::Poll);
+    run.lcdRx += QByteArray(int(UpgradeSequence::ConsumedRxLimit) + 10, 'x');
+    run.runFor(LcdRequester::AnswerWaitTicks);
+    QVERIFY2(run.lcdRx.size() < int(UpgradeSequence::ConsumedRxLimit),
+             qPrintable(QString::number(run.lcdRx.size())));
+    run.runFor(10 * LcdRequester::AnswerWaitTicks);
+    QCOMPARE(run.endRun, Notice::UpgradeLcdSuccess);
 }
 
 QTEST_APPLESS_MAIN(TestUpgradeSequence)

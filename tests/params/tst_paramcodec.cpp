@@ -6,6 +6,7 @@
 #include "fixtures.h"
 
 #include "params/paramblock.h"
+#include "params/paramranges.h"
 #include "params/paramview.h"
 #include "servo/servoframes.h"
 #include "servo/servolink.h"
@@ -162,6 +163,8 @@ private slots:
     void roundTripEveryLevel();
     void encodeRepairsABlockOfTheWrongSize();
     void randomAnswers();
+    void formView_data();
+    void formView();
 };
 
 void TestParamCodec::nearestLevelRule_data()
@@ -685,6 +688,40 @@ void TestParamCodec::randomAnswers()
         QVERIFY(modelRow <= 4 || modelRow == UnsupportedModelRow);
         debug.lines.clear();
     }
+}
+
+void TestParamCodec::formView_data()
+{
+    // maxPower, turnBoost, deadBand, responseLevel, maxTorque, turnBrake, softStart, centerAdjust
+    QTest::addColumn<QVector<int>>("shown");
+    QTest::addColumn<QVector<int>>("form");
+    QTest::newRow("in range") << QVector<int> {1, 10, 5, 3, 2, 9, 1, -10}
+                              << QVector<int> {1, 10, 5, 3, 2, 9, 1, -10};
+    QTest::newRow("below") << QVector<int> {0, -3, 0, 0, -1, 0, 0, -11}
+                           << QVector<int> {1, 1, 1, 1, 1, 1, 0, -10};
+    QTest::newRow("above") << QVector<int> {11, 99, 253, 4, 12, 11, 1, 11}
+                           << QVector<int> {10, 10, 10, 3, 10, 10, 1, 10};
+    QTest::newRow("soft start neither off nor on")
+        << QVector<int> {5, 5, 5, 2, 5, 5, 5, 0} << QVector<int> {5, 5, 5, 2, 5, 5, -1, 0};
+    QTest::newRow("soft start none") << QVector<int> {5, 5, 5, 2, 5, 5, -1, 0}
+                                     << QVector<int> {5, 5, 5, 2, 5, 5, -1, 0};
+}
+
+void TestParamCodec::formView()
+{
+    QFETCH(QVector<int>, shown);
+    QFETCH(QVector<int>, form);
+    qint16 ParamView::*const fields[] = {
+        &ParamView::maxPower,  &ParamView::turnBoost, &ParamView::deadBand,  &ParamView::responseLevel,
+        &ParamView::maxTorque, &ParamView::turnBrake, &ParamView::softStart, &ParamView::centerAdjust};
+    ParamView view;
+    view.modelWord = 4205;
+    for (int i = 0; i < 8; ++i)
+        view.*fields[i] = qint16(shown.at(i));
+    const ParamView result = ::formView(view);
+    QCOMPARE(result.modelWord, qint16(4205));
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(int(result.*fields[i]), form.at(i));
 }
 
 QTEST_GUILESS_MAIN(TestParamCodec)

@@ -57,6 +57,8 @@ private:
 };
 } // namespace
 
+Q_DECLARE_METATYPE(ParamFileOpen)
+
 class TestParamFile : public QObject
 {
     Q_OBJECT
@@ -65,6 +67,8 @@ private slots:
     void readsAFileOfTheExpectedLength_data();
     void readsAFileOfTheExpectedLength();
     void refusesWhatIsNotAPlainFile();
+    void openForAServo_data();
+    void openForAServo();
     void writesTheBlock();
     void failedWriteKeepsTheEarlierFile_data();
     void failedWriteKeepsTheEarlierFile();
@@ -114,6 +118,44 @@ void TestParamFile::readsAFileOfTheExpectedLength()
     } else {
         QCOMPARE(buffer, QByteArray("untouched"));
     }
+}
+
+void TestParamFile::openForAServo_data()
+{
+    QTest::addColumn<int>("fileLength");
+    QTest::addColumn<bool>("servoIsVor");
+    QTest::addColumn<bool>("vorFile");
+    QTest::addColumn<ParamFileOpen>("result");
+    QTest::newRow("standard on standard") << 86 << false << false << ParamFileOpen::Opened;
+    QTest::newRow("vor on vor") << 22 << true << true << ParamFileOpen::Opened;
+    QTest::newRow("vor on standard") << 22 << false << true << ParamFileOpen::OtherFamily;
+    QTest::newRow("standard on vor") << 86 << true << false << ParamFileOpen::OtherFamily;
+    QTest::newRow("85 bytes") << 85 << false << false << ParamFileOpen::Unreadable;
+    QTest::newRow("23 bytes on vor") << 23 << true << false << ParamFileOpen::Unreadable;
+    QTest::newRow("empty") << 0 << false << false << ParamFileOpen::Unreadable;
+}
+
+void TestParamFile::openForAServo()
+{
+    QFETCH(int, fileLength);
+    QFETCH(bool, servoIsVor);
+    QFETCH(bool, vorFile);
+    QFETCH(ParamFileOpen, result);
+    const QString path = m_dir->filePath(QStringLiteral("set.bat"));
+    const QByteArray content = patterned(fileLength);
+    QVERIFY(putFile(path, content));
+
+    QByteArray block("untouched");
+    bool isVor = !vorFile;
+    const ParamFileOpen read = readParamBlockFile(path, block, isVor);
+    QCOMPARE(isVor, vorFile);
+    QCOMPARE(read == ParamFileOpen::Opened, result != ParamFileOpen::Unreadable);
+
+    block = "untouched";
+    QCOMPARE(openParamFile(path, servoIsVor, block), result);
+    QCOMPARE(block, result == ParamFileOpen::Opened ? content : QByteArray("untouched"));
+    QCOMPARE(openParamFile(m_dir->filePath(QStringLiteral("missing.bat")), servoIsVor, block),
+             ParamFileOpen::Unreadable);
 }
 
 void TestParamFile::refusesWhatIsNotAPlainFile()

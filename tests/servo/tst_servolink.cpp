@@ -53,6 +53,8 @@ private slots:
     void defaultBlocksOutsideTheTables();
     void debugLinesOffUntilAsked_data();
     void debugLinesOffUntilAsked();
+    void loadDefaultBlock_data();
+    void loadDefaultBlock();
 };
 
 void TestServoLink::freshLinkHoldsNothing()
@@ -358,6 +360,41 @@ void TestServoLink::debugLinesOffUntilAsked()
     QLoggingCategory::setFilterRules(QString());
     QVERIFY(enabled);
     QVERIFY(!category().isDebugEnabled());
+}
+
+void TestServoLink::loadDefaultBlock_data()
+{
+    QTest::addColumn<bool>("vor");
+    QTest::addColumn<int>("modelWord");
+    QTest::addColumn<QByteArray>("expected"); // empty: refused
+    QTest::addColumn<QString>("model");
+    QTest::newRow("standard 42xx") << false << 4205 << stdDefaultRow0(4221) << "H4512V1";
+    QTest::newRow("standard 43xx") << false << 14399 << stdDefaultRow0(4321) << "H4512V2";
+    QTest::newRow("standard 44xx") << false << 4421 << stdDefaultRow2() << "H4512P1";
+    QTest::newRow("vor 20xx") << true << 2005 << vorDefaultRow0() << "N7730V1";
+    QTest::newRow("vor 21xx") << true << 2199 << vorDefaultRow1() << "N7730P1";
+    QTest::newRow("vor model on a standard servo") << false << 2005 << QByteArray() << "N7730V1";
+    QTest::newRow("standard model on a vor servo") << true << 4205 << QByteArray() << "H4512V1";
+    QTest::newRow("unknown model") << false << 9905 << QByteArray() << "";
+    QTest::newRow("negative word") << true << -2005 << QByteArray() << "";
+}
+
+void TestServoLink::loadDefaultBlock()
+{
+    QFETCH(bool, vor);
+    QFETCH(int, modelWord);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, model);
+    ServoLink link(nullptr);
+    link.isVorServo = vor;
+    const QByteArray before = patternBlock(vor ? 22 : 86, 3);
+    link.familyBlock() = before;
+    const QByteArray otherBefore = vor ? link.stdBlock : link.vorBlock;
+
+    QCOMPARE(link.loadDefaultBlock(qint16(modelWord)), !expected.isEmpty());
+    QCOMPARE(link.familyBlock(), expected.isEmpty() ? before : expected);
+    QCOMPARE(vor ? link.stdBlock : link.vorBlock, otherBefore);
+    QCOMPARE(link.modelName(qint16(modelWord)), model);
 }
 
 QTEST_GUILESS_MAIN(TestServoLink)

@@ -81,6 +81,8 @@ private slots:
     void answerOnTheTimeoutTickIsADeparture();
     void restartTakesTheNewStart();
     void dotsCarryOverUntilAnIdleTick();
+    void runTickAsksTheVerdictAfterTheTick_data();
+    void runTickAsksTheVerdictAfterTheTick();
 };
 
 void TestServoScheduler::success_data()
@@ -409,6 +411,41 @@ void TestServoScheduler::dotsCarryOverUntilAnIdleTick()
     QVERIFY(s.answer(true).opEnded);
     s.tick();
     QCOMPARE(int(s.progressDots), 0);
+}
+
+void TestServoScheduler::runTickAsksTheVerdictAfterTheTick_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("an answer") << true;
+    QTest::newRow("nothing yet") << false;
+}
+
+void TestServoScheduler::runTickAsksTheVerdictAfterTheTick()
+{
+    QFETCH(bool, answered);
+    Scheduler s;
+    ServoLink link(nullptr);
+    s.start(ServoOp::Connect);
+    if (answered)
+        s.piece(buildServoRequest(ServoFrame::VorFamily, CONNECT_ANSWER));
+
+    QVector<Actions> applied;
+    QVector<bool> vorWhenApplied;
+    ServoScheduler::runTick(s.fields(), true, link, [&](const Actions &actions) {
+        applied << actions;
+        vorWhenApplied << link.isVorServo;
+    });
+    QCOMPARE(applied.size(), answered ? 2 : 1);
+    QCOMPARE(applied.first().frame.isEmpty(), !answered);
+    // The link takes the answer only once the tick's actions are applied.
+    QCOMPARE(vorWhenApplied.first(), false);
+    QCOMPARE(link.isVorServo, answered);
+    if (answered) {
+        QCOMPARE(applied.last().logLine, Notice::ConnectSuccess);
+        QCOMPARE(s.servoOp, ServoOp::Idle);
+    } else {
+        QCOMPARE(s.servoOp, ServoOp::Connect);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestServoScheduler)

@@ -11,6 +11,8 @@ class TestTestPosition : public QObject
 private slots:
     void gaugeAngle_data();
     void gaugeAngle();
+    void testWidthAllowed_data();
+    void testWidthAllowed();
 };
 
 void TestTestPosition::gaugeAngle_data()
@@ -44,6 +46,29 @@ void TestTestPosition::gaugeAngle()
     QCOMPARE(result.has_value(), moves);
     if (moves)
         QCOMPARE(*result, angle);
+}
+
+void TestTestPosition::testWidthAllowed_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("standard");
+    QTest::addColumn<bool>("vor");
+    QTest::newRow("499") << 499 << false << false;
+    QTest::newRow("500") << 500 << true << true;
+    QTest::newRow("2100") << 2100 << true << true;
+    QTest::newRow("2101") << 2101 << true << false;
+    QTest::newRow("2500") << 2500 << true << false;
+    QTest::newRow("2501") << 2501 << false << false;
+    QTest::newRow("release") << 0 << false << false;
+}
+
+void TestTestPosition::testWidthAllowed()
+{
+    QFETCH(int, width);
+    QFETCH(bool, standard);
+    QFETCH(bool, vor);
+    QCOMPARE(::testWidthAllowed(quint16(width), false), standard);
+    QCOMPARE(::testWidthAllowed(quint16(width), true), vor);
 }
 
 QTEST_APPLESS_MAIN(TestTestPosition)

@@ -66,8 +66,10 @@ void TestServoPersona::writeStoresTheBlock_data()
     QTest::addColumn<ServoFamily>("family");
     QTest::addColumn<quint8>("familyByte");
     QTest::addColumn<int>("blockLength");
-    QTest::newRow("standard") << ServoFamily::Standard << quint8(0xA5) << 86;
-    QTest::newRow("vor") << ServoFamily::Vor << quint8(0xA6) << 22;
+    QTest::addColumn<int>("storeMs");
+    QTest::newRow("standard") << ServoFamily::Standard << quint8(0xA5) << 86 << 0;
+    QTest::newRow("vor") << ServoFamily::Vor << quint8(0xA6) << 22 << 0;
+    QTest::newRow("standard, 200 ms to store") << ServoFamily::Standard << quint8(0xA5) << 86 << 200;
 }
 
 void TestServoPersona::writeStoresTheBlock()
@@ -75,21 +77,30 @@ void TestServoPersona::writeStoresTheBlock()
     QFETCH(ServoFamily, family);
     QFETCH(quint8, familyByte);
     QFETCH(int, blockLength);
+    QFETCH(int, storeMs);
     ServoPersona servo;
     servo.play(family, patterned(blockLength, 1));
+    ServoFaults faults;
+    faults.storeMs = storeMs;
+    servo.setFaults(faults);
 
     const QByteArray written = patterned(blockLength, 40);
     const EmulatorReply reply = servo.handleFrame(ServoPersona::buildFrame(familyByte, 0x04, written));
     QCOMPARE(servo.block(), written);
     QCOMPARE(servo.writesStored(), 1);
     QCOMPARE(reply.size(), 1);
+    QCOMPARE(reply.first().delayMs, storeMs);
     const QByteArray answer = reply.first().bytes;
     QCOMPARE(answer.size(), 92);
     QCOMPARE(quint8(answer.at(1)), familyByte);
     QCOMPARE(quint8(answer.at(2)), quint8(0x03));
 
-    // A read afterwards hands the written block back.
-    const QByteArray readAnswer = servo.handleFrame(hexFrame("5AA50200", "0101")).first().bytes;
+    // A read afterwards hands the written block back, at once: storing
+    // delays only the write's own answer.
+    const EmulatorReply readReply = servo.handleFrame(hexFrame("5AA50200", "0101"));
+    QCOMPARE(readReply.size(), 1);
+    QCOMPARE(readReply.first().delayMs, 0);
+    const QByteArray readAnswer = readReply.first().bytes;
     QCOMPARE(readAnswer.mid(4, blockLength), written);
     QCOMPARE(readAnswer.mid(4 + blockLength, 86 - blockLength), QByteArray(86 - blockLength, '\0'));
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the program, installs it into a scratch root, validates the desktop
-# entry and the AppStream metainfo, builds the Debian package and inspects it.
+# Builds the programs, installs them into a scratch root, validates the
+# desktop entry and the AppStream metainfo, checks quillomar-cli's manual page
+# and bash completion (tools/ci/completion-check.sh), builds the Debian
+# package and inspects it.
 # Needs the build dependencies (tools/setup-debian.sh); installs its own tools.
 #
 # Usage: tools/ci/package-check.sh [--install]
@@ -30,6 +32,7 @@ needed=()
 command -v desktop-file-validate >/dev/null || needed+=(desktop-file-utils)
 command -v appstreamcli >/dev/null || needed+=(appstream)
 command -v dpkg-shlibdeps >/dev/null || needed+=(dpkg-dev)
+command -v groff >/dev/null || needed+=(groff-base)
 if ((${#needed[@]} > 0)); then
     if ((EUID != 0)); then
         fail "missing ${needed[*]}; run as root or apt-get install them"
@@ -38,14 +41,14 @@ if ((${#needed[@]} > 0)); then
     apt-get update
     apt-get install -y --no-install-recommends "${needed[@]}"
 fi
-echo "desktop-file-utils, appstream and dpkg-dev present"
+echo "desktop-file-utils, appstream, dpkg-dev and groff present"
 
 step "configure and build ($build_dir, $build_type)"
-# Only the program is packaged, so only the program is built; cpack then
+# Only the programs are packaged, so only they are built; cpack then
 # installs without building everything else first.
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" -DQUILLOMAR_TESTS=OFF -DQUILLOMAR_QT_VERSION=5 \
     -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
-cmake --build "$build_dir" -j"$(nproc)" --target quillomar
+cmake --build "$build_dir" -j"$(nproc)" --target quillomar quillomar-cli
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -67,6 +70,30 @@ printf 'icon: %s\n' "${icons[@]}"
 
 exec_command=$(sed -n 's/^Exec=//p' "$desktop_file" | awk '{print $1}')
 [[ -x $root/usr/bin/$exec_command ]] || fail "the desktop entry runs '$exec_command', which is not installed in usr/bin"
+
+# The console program, its manual page and its bash completion.
+cli=usr/bin/quillomar-cli
+cli_manpage=usr/share/man/man1/quillomar-cli.1.gz
+cli_completion=usr/share/bash-completion/completions/quillomar-cli
+step "quillomar-cli: program, manual page, completion"
+[[ -x $root/$cli ]] || fail "not installed or not executable: /$cli"
+for f in "$cli_manpage" "$cli_completion"; do
+    [[ -f $root/$f ]] || fail "not installed: /$f"
+done
+gzip -t "$root/$cli_manpage" || fail "/$cli_manpage is not gzip"
+# man -l as a user runs it; any warning of the formatter fails.
+man_warnings=$(zcat "$root/$cli_manpage" | groff -t -man -ww -z 2>&1)
+[[ -z $man_warnings ]] || fail "the manual page does not render cleanly: $man_warnings"
+man_text=$(zcat "$root/$cli_manpage" | groff -t -man -Tutf8 -P-cbou 2>/dev/null)
+for heading in SYNOPSIS COMMANDS OPTIONS "JSON OUTPUT" "EXIT STATUS" EXAMPLES; do
+    grep -qx "$heading" <<<"$man_text" || fail "the manual page lacks its $heading section"
+done
+bash tools/ci/completion-check.sh "$root/$cli_completion"
+# Asks nothing of a port; the version names this build.
+cli_version=$("$root/$cli" --version) || fail "quillomar-cli --version failed"
+version=$(sed -n 's/^project(Quillomar VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+grep -qF -- "$version" <<<"$cli_version" || fail "quillomar-cli --version says '$cli_version', not $version"
+echo "quillomar-cli $version: manual page and completion in place"
 
 step "validate desktop entry and metainfo"
 desktop-file-validate "$desktop_file"
@@ -94,13 +121,16 @@ for path in ./usr/bin/quillomar "./usr/share/applications/$app_id.desktop" \
     grep -qxF -- "$path" <<<"$contents" || fail "package lacks $path"
 done
 grep -q "^./usr/share/icons/hicolor/.*/apps/$icon_name.png$" <<<"$contents" || fail "package lacks its icons"
+for path in "./$cli" "./$cli_manpage" "./$cli_completion"; do
+    grep -qxF -- "$path" <<<"$contents" || fail "package lacks $path"
+done
 if grep -v '^./usr/' <<<"$contents" | grep -q .; then
     fail "package installs outside /usr"
 fi
 
 # Every library the program needs must come from a package the .deb depends on.
 dpkg-deb -x "$deb" "$scratch/deb"
-missing=$(ldd "$scratch/deb/usr/bin/quillomar" | grep 'not found' || true)
+missing=$(ldd "$scratch/deb/usr/bin/quillomar" "$scratch/deb/$cli" | grep 'not found' || true)
 [[ -z $missing ]] || fail "unresolved libraries: $missing"
 
 # --- udev rule for USB-serial adapters ---------------------------------------
@@ -178,12 +208,15 @@ if $real_install; then
             _ "$exec_command" || fail "'$exec_command' did not keep running under Xvfb"
         echo "'$exec_command' starts"
     fi
+    command -v quillomar-cli >/dev/null || fail "quillomar-cli is not on PATH after install"
+    man -w quillomar-cli >/dev/null || fail "man does not find quillomar-cli"
     apt-get remove -y quillomar
     # With a postrm, a removed package stays known (config-files) until purged.
     [[ $(dpkg-query -W -f='${db:Status-Status}' quillomar 2>/dev/null) != installed ]] ||
         fail "quillomar is still installed"
     for path in /usr/bin/quillomar "/usr/share/applications/$app_id.desktop" \
-        "/usr/share/metainfo/$app_id.metainfo.xml" /usr/share/icons/hicolor/*/apps/"$icon_name".png; do
+        "/usr/share/metainfo/$app_id.metainfo.xml" /usr/share/icons/hicolor/*/apps/"$icon_name".png \
+        "/$cli" "/$cli_manpage" "/$cli_completion"; do
         [[ ! -e $path ]] || fail "$path is left behind after apt remove"
     done
 else

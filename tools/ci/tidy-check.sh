@@ -37,7 +37,7 @@ else
     mapfile -t files < <(
         grep -o '"file": "[^"]*"' "$build_dir/compile_commands.json" |
             sed -e 's/^"file": "//' -e 's/"$//' -e "s|^$source_dir/||" |
-            grep -E '^(app|ui|servo|params|lcd|tests|tools|bench|fuzz)/.*\.cpp$' |
+            grep -E '^(app|ui|cli|servo|params|lcd|tests|tools|bench|fuzz)/.*\.cpp$' |
             grep -vE '_autogen/|(^|/)(moc|qrc)_[^/]*\.cpp$|mocs_compilation' |
             sort -u
     )

@@ -68,10 +68,15 @@ int main(int argc, char *argv[])
         QStringLiteral("file"));
     const QCommandLineOption silentOption(QStringLiteral("silent"),
                                           QStringLiteral("Never answer the program."));
+    const QCommandLineOption storeOption(QStringLiteral("store-ms"),
+                                         QStringLiteral("Answer a write this many ms late, as a servo "
+                                                        "that takes that long to store a block (default 0)."),
+                                         QStringLiteral("ms"), QStringLiteral("0"));
     const AdapterOptions adapterOptions;
     parser.addOption(familyOption);
     parser.addOption(blockOption);
     parser.addOption(silentOption);
+    parser.addOption(storeOption);
     adapterOptions.addTo(parser);
     parser.process(app);
 
@@ -85,6 +90,12 @@ int main(int argc, char *argv[])
     QString adapterError;
     if (!adapterOptions.read(parser, adapter, adapterError)) {
         err << adapterError << "\n";
+        return 2;
+    }
+    bool storeMsOk = false;
+    const int storeMs = parser.value(storeOption).toInt(&storeMsOk);
+    if (!storeMsOk || storeMs < 0) {
+        err << "--store-ms takes a number of milliseconds, 0 or more: " << parser.value(storeOption) << "\n";
         return 2;
     }
     const ServoFamily family = familyName == QLatin1String("vor") ? ServoFamily::Vor : ServoFamily::Standard;
@@ -113,11 +124,10 @@ int main(int argc, char *argv[])
     }
     emulator.servo().play(family, block);
     adapter.applyTo(emulator);
-    if (parser.isSet(silentOption)) {
-        ServoFaults faults;
-        faults.silent = true;
-        emulator.servo().setFaults(faults);
-    }
+    ServoFaults faults;
+    faults.silent = parser.isSet(silentOption);
+    faults.storeMs = storeMs;
+    emulator.servo().setFaults(faults);
     if (!quitOnSignals(app))
         err << "signals not caught; stop with kill -9\n";
 

@@ -75,6 +75,7 @@ EmulatorReply ServoPersona::handleFrame(const QByteArray &frame)
     if (frame.size() != FrameLength)
         return {};
 
+    int storeDelayMs = 0;
     switch (command) {
     case ConnectCommand:
     case DisconnectCommand:
@@ -82,15 +83,18 @@ EmulatorReply ServoPersona::handleFrame(const QByteArray &frame)
         break;
     case WriteCommand:
         m_block = frame.mid(PayloadOffset, blockLength(m_family));
+        if (m_faults.corruptStoredByte >= 0 && m_faults.corruptStoredByte < m_block.size())
+            m_block[m_faults.corruptStoredByte] = char(~quint8(m_block.at(m_faults.corruptStoredByte)));
         ++m_writesStored;
+        storeDelayMs = m_faults.storeMs;
         break;
     default:
         return {}; // not a request this servo knows
     }
-    return withFaults(answer(quint8(command - 1)));
+    return withFaults(answer(quint8(command - 1)), storeDelayMs);
 }
 
-EmulatorReply ServoPersona::withFaults(QByteArray frame) const
+EmulatorReply ServoPersona::withFaults(QByteArray frame, int extraDelayMs) const
 {
     if (m_faults.silent)
         return {};
@@ -104,12 +108,13 @@ EmulatorReply ServoPersona::withFaults(QByteArray frame) const
     if (!m_faults.replacement.isEmpty())
         frame = m_faults.replacement;
 
+    const int delayMs = m_faults.delayMs + qMax(0, extraDelayMs);
     EmulatorReply reply;
     for (const EmulatorChunk &lead : m_faults.leadIn)
-        reply.append({lead.bytes, qMax(0, m_faults.delayMs - lead.delayMs)});
+        reply.append({lead.bytes, qMax(0, delayMs - lead.delayMs)});
     const bool split = m_faults.splitAt > 0 && m_faults.splitAt < frame.size();
     for (int copy = 0; copy < qMax(1, m_faults.copies); ++copy) {
-        const int at = m_faults.delayMs + copy * m_faults.copyGapMs;
+        const int at = delayMs + copy * m_faults.copyGapMs;
         if (!split) {
             reply.append({frame, at});
             continue;

@@ -20,7 +20,13 @@ struct ServoFaults {
     int typeByte = -1;      // 0..255: answer with this type byte instead
     int familyByte = -1;    // 0..255: answer with this family byte instead
     int delayMs = 0;        // answer this late
-    int splitAt = 0;        // 1..91: send the first splitAt bytes, the rest splitGapMs later
+    // Time the servo takes to store a written block: the answer to a write
+    // comes this much later again; the other answers keep their timing.
+    int storeMs = 0;
+    // 0..85: a write stores its block with this byte inverted, as a servo
+    // that keeps something else than it was sent; the answer is as usual.
+    int corruptStoredByte = -1;
+    int splitAt = 0; // 1..91: send the first splitAt bytes, the rest splitGapMs later
     int splitGapMs = 25;
     int copies = 1;     // how many times each answer goes out (2: answers twice)
     int copyGapMs = 30; // between two copies
@@ -68,7 +74,7 @@ public:
     static QByteArray buildFrame(quint8 familyByte, quint8 type, const QByteArray &payload);
 
 private:
-    EmulatorReply withFaults(QByteArray frame) const;
+    EmulatorReply withFaults(QByteArray frame, int extraDelayMs = 0) const;
 
     ServoFamily m_family = ServoFamily::Standard;
     QByteArray m_block;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quillomar for 64-bit Windows on Debian 12 and packs it:
-#   build-win/quillomar-<version>-win64.zip        the program's folder
+#   build-win/quillomar-<version>-win64.zip        the program's folder, with
+#                                                  the window and the console
+#                                                  program
 #   build-win/quillomar-<version>-win64-setup.exe  its installer (NSIS)
 # Installs what it needs first (tools/windows/setup-debian.sh, as root) and
 # cross-builds Qt once into a cache (tools/windows/build-qt.sh).
@@ -41,7 +43,23 @@ configure() { # <build folder> <cmake option>...
 }
 
 configure "$out/program" -DQUILLOMAR_TESTS=OFF
-cmake --build "$out/program" -j"$jobs" --target quillomar
+cmake --build "$out/program" -j"$jobs" --target quillomar quillomar-cli
+
+# The window is a GUI program; quillomar-cli must be a console one, or
+# Windows gives it no console and its output goes nowhere.
+subsystem() { # <exe>: the PE header's subsystem, e.g. "Windows CUI"
+    x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^Subsystem[[:space:]]*[0-9a-f]*[[:space:]]*(\(.*\))$/\1/p'
+}
+check_subsystem() { # <exe> <expected subsystem>
+    local got
+    got="$(subsystem "$1")"
+    [[ $got == "$2" ]] || {
+        echo "build.sh: $(basename "$1") is a '$got' program, not '$2'" >&2
+        exit 1
+    }
+}
+check_subsystem "$out/program/quillomar.exe" "Windows GUI"
+check_subsystem "$out/program/quillomar-cli.exe" "Windows CUI"
 
 # Copies the .exe, the Qt DLLs and plugins it loads and the MinGW runtime
 # into <folder>, stripped.
@@ -72,11 +90,17 @@ deploy() { # <folder> <exe>...
 name="quillomar-$version-win64"
 stage="$out/stage/$name"
 rm -rf "$out/stage"
-deploy "$stage" "$out/program/quillomar.exe"
+deploy "$stage" "$out/program/quillomar.exe" "$out/program/quillomar-cli.exe"
 cp "$repo/ui/logo.ico" "$stage/quillomar.ico"
 zip="$out/$name.zip"
 rm -f "$zip"
 (cd "$out/stage" && zip -qr9 "$zip" "$name")
+for exe in quillomar.exe quillomar-cli.exe; do
+    unzip -Z1 "$zip" | grep -qxF "$name/$exe" || {
+        echo "build.sh: the zip lacks $exe" >&2
+        exit 1
+    }
+done
 
 makensis -V2 -INPUTCHARSET UTF8 \
     -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$out/$name-setup.exe" \
@@ -94,6 +118,6 @@ configure "$out/test" -DQUILLOMAR_TESTS=ON -DQUILLOMAR_WINE_DRIVER=ON \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine/run-test.sh"
 cmake --build "$out/test" -j"$jobs"
 rm -rf "$out/test/run"
-deploy "$out/test/run" "$out/test/quillomar-driven.exe"
+deploy "$out/test/run" "$out/test/quillomar-driven.exe" "$out/test/quillomar-cli.exe"
 cp "$qt/bin/Qt5Test.dll" "$out/test/run/"
 x86_64-w64-mingw32-strip --strip-unneeded "$out/test/run/Qt5Test.dll"

@@ -1,5 +1,7 @@
-; The Windows installer: the program's folder (build.sh's stage) into the
-; 64-bit Program Files, a Start-menu entry and an uninstaller.
+; The Windows installer: the program's folder (build.sh's stage: the window,
+; the console program quillomar-cli.exe and what they load) into the 64-bit
+; Program Files, a Start-menu entry for the window and an uninstaller, which
+; removes the whole folder.
 ; makensis -DVERSION=1.0.0 -DSTAGE=<folder> -DOUTFILE=<setup.exe> quillomar.nsi
 Unicode true
 Target amd64-unicode

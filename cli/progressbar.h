@@ -1,0 +1,22 @@
+#pragma once
+// The upgrade's progress on stderr: a bar redrawn in place on a terminal,
+// a plain line at every 10 % otherwise, nothing with --quiet.
+
+#include <QElapsedTimer>
+#include <QtGlobal>
+
+class ProgressBar
+{
+public:
+    ProgressBar(bool quiet, int totalWords);
+    void update(int wordsSent);
+    void end();
+
+private:
+    bool m_quiet;
+    bool m_terminal;
+    int m_total;
+    int m_lastStep = -1; // tenths reported, or percent drawn
+    QElapsedTimer m_clock;
+    bool m_drawn = false;
+};

@@ -1,0 +1,403 @@
+#include "cli/servojob.h"
+
+#include "cli/backupname.h"
+
+#include "params/paramcodec.h"
+#include "params/paramfile.h"
+#include "params/paramranges.h"
+#include "servo/logging.h"
+#include "servo/serialline.h"
+#include "servo/servoframes.h"
+#include "servo/testposition.h"
+
+#include <QDateTime>
+#include <QDir>
+
+namespace {
+constexpr int ServoTickMs = 10;
+
+QString boxReason(ServoScheduler::Notice notice)
+{
+    using ServoScheduler::Notice;
+    switch (notice) {
+    case Notice::ServoDisconnect:
+        return QStringLiteral("servo disconnected (it spoke unasked)");
+    case Notice::ReadFail:
+        return QStringLiteral("no answer to read");
+    case Notice::WriteFail:
+        return QStringLiteral("no answer to write");
+    case Notice::DefaultFail:
+        return QStringLiteral("no answer to reset-default");
+    case Notice::ConnectFail:
+        return QStringLiteral("no answer to connect");
+    case Notice::DisconnectFail:
+        return QStringLiteral("no answer to disconnect");
+    default:
+        break;
+    }
+    return QStringLiteral("servo failed");
+}
+
+QString familyName(bool vor)
+{
+    return vor ? QStringLiteral("vor") : QStringLiteral("standard");
+}
+
+void decodeFamilyBlock(bool vor, const QByteArray &block, ParamView &view)
+{
+    if (vor)
+        ParamCodec::decodeVor(block, view);
+    else
+        ParamCodec::decodeStd(block, view);
+}
+} // namespace
+
+ServoJob::ServoJob(const Options &options, const QString &portName, QObject *parent)
+    : Job(parent)
+    , m_options(options)
+    , m_link(&m_port)
+    , m_loss(m_port, [this]() { closeLostPort(); })
+{
+    m_result.port = portName;
+    m_port.setPortName(portName);
+    m_timer.setInterval(ServoTickMs);
+    m_holdTimer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &ServoJob::tick);
+    connect(&m_holdTimer, &QTimer::timeout, this, &ServoJob::stepDone);
+    connect(&m_port, &QSerialPort::readyRead, this, [this]() {
+        const QByteArray chunk = m_port.readAll();
+        qCDebug(lcPorts) << "------" << chunk.size();
+        ServoAnswer::appendPiece(m_state.servoRx, m_state.servoRxIntake, chunk, m_state.servoTick);
+    });
+
+    m_plan << Step::Connect;
+    const bool writes = options.command == Command::Write || options.command == Command::Defaults;
+    if (writes && !options.backupDir.isEmpty())
+        m_plan << Step::Backup;
+    switch (options.command) {
+    case Command::Read:
+        m_plan << Step::Read;
+        break;
+    case Command::Write:
+        m_plan << Step::Write;
+        break;
+    case Command::Defaults:
+        m_plan << Step::Default;
+        break;
+    case Command::Test:
+        m_plan << Step::Position << Step::Release;
+        break;
+    case Command::Info:
+    case Command::Ports:
+    case Command::Upgrade:
+        break;
+    }
+    if (writes && options.verify)
+        m_plan << Step::Verify;
+    m_plan << Step::Disconnect;
+}
+
+void ServoJob::start()
+{
+    if (!openLine(&m_port, m_savedFlags)) {
+        fail(QStringLiteral("cannot open port: %1").arg(m_port.errorString()));
+        return;
+    }
+    m_timer.start();
+    m_at = 0;
+    runStep();
+}
+
+void ServoJob::startOp(ServoOp op)
+{
+    ServoScheduler::start(m_state.fields(), op);
+}
+
+void ServoJob::tick()
+{
+    if (m_finished)
+        return;
+    ServoScheduler::runTick(m_state.fields(), m_port.isOpen(), m_link,
+                            [this](const ServoScheduler::Actions &actions) { apply(actions); });
+    // A step starts on the tick after the last one ended, as a quick user's
+    // next click would: that idle tick still judges what followed the answer.
+    if (m_finished || !m_nextDue || m_state.servoOp != ServoOp::Idle)
+        return;
+    m_nextDue = false;
+    ++m_at;
+    runStep();
+}
+
+void ServoJob::apply(const ServoScheduler::Actions &actions)
+{
+    using ServoScheduler::Notice;
+    if (actions.showServoBlock) {
+        m_link.decodeBlock(paramView);
+        m_link.buildFamilyVersionText();
+        servoModelWord = paramView.modelWord;
+    }
+    if (actions.closePort && m_port.isOpen())
+        closeLine(&m_port, m_savedFlags);
+    switch (actions.logLine) {
+    case Notice::ConnectSuccess:
+        m_result.connected = true;
+        m_result.vor = m_link.isVorServo;
+        m_result.modelWord = servoModelWord;
+        m_result.model = m_link.modelName(servoModelWord);
+        m_result.version = m_link.versionText;
+        m_connectBlock = m_link.familyBlock();
+        stepDone();
+        break;
+    case Notice::ReadSuccess:
+        if (m_plan.value(m_at) == Step::Verify) {
+            verifyReadBack();
+            break;
+        }
+        m_result.hasParams = true;
+        m_result.params = formView(paramView);
+        if (!m_options.outputFile.isEmpty()) {
+            const QByteArray &block = m_link.familyBlock();
+            if (!writeParamFile(m_options.outputFile, block, block.size())) {
+                fail(QStringLiteral("cannot save the block in '%1'").arg(m_options.outputFile));
+                break;
+            }
+            m_result.saved = m_options.outputFile;
+        }
+        stepDone();
+        break;
+    case Notice::WriteSuccess:
+    case Notice::DefaultSuccess:
+        stepDone();
+        break;
+    case Notice::DisconnectSuccess:
+        finish();
+        return;
+    default:
+        break;
+    }
+    if (actions.box != Notice::None)
+        fail(boxReason(actions.box));
+}
+
+void ServoJob::stepDone()
+{
+    m_nextDue = true;
+}
+
+void ServoJob::runStep()
+{
+    switch (m_plan.value(m_at)) {
+    case Step::Connect:
+        startOp(ServoOp::Connect);
+        m_link.sendConnect();
+        return;
+    case Step::Backup:
+        saveBackup();
+        return;
+    case Step::Read:
+    case Step::Verify:
+        startOp(ServoOp::Read);
+        m_link.sendRead();
+        return;
+    case Step::Write:
+        if (!prepareWrite())
+            return;
+        m_sentBlock = m_link.familyBlock();
+        startOp(ServoOp::Write);
+        m_link.sendFamilyWrite();
+        return;
+    case Step::Default:
+        if (!viewMatchesServo(servoModelWord, paramView)) {
+            fail(QStringLiteral("Different kinds of servo!"));
+            return;
+        }
+        if (!m_link.loadDefaultBlock(servoModelWord)) {
+            fail(
+                QStringLiteral("The servo not support! (model word %1 has no defaults)").arg(servoModelWord));
+            return;
+        }
+        m_link.decodeBlock(paramView);
+        m_sentBlock = m_link.familyBlock();
+        startOp(ServoOp::Default);
+        m_link.sendFamilyWrite();
+        return;
+    case Step::Position:
+        if (!testWidthAllowed(m_options.width, m_link.isVorServo)) {
+            fail(QStringLiteral("width %1 us is refused: a vor servo takes %2 to %3 us")
+                     .arg(m_options.width)
+                     .arg(TestWidthMin)
+                     .arg(VorTestWidthMax));
+            return;
+        }
+        m_port.write(buildTestPositionFrame(m_options.width));
+        m_holdTimer.start(m_options.holdMs);
+        return;
+    case Step::Release:
+        m_port.write(buildTestPositionFrame(ReleaseWidth));
+        stepDone();
+        return;
+    case Step::Disconnect:
+        startOp(ServoOp::Disconnect);
+        m_link.sendDisconnect();
+        return;
+    }
+}
+
+bool ServoJob::prepareWrite()
+{
+    if (!m_options.paramFile.isEmpty()) {
+        // What Open does with the file, then what Upload Data does with the form.
+        QByteArray block;
+        switch (openParamFile(m_options.paramFile, m_link.isVorServo, block)) {
+        case ParamFileOpen::Opened:
+            break;
+        case ParamFileOpen::OtherFamily:
+            fail(
+                QStringLiteral("parameter file '%1' is for a %2 servo, this one is %3")
+                    .arg(m_options.paramFile, familyName(!m_link.isVorServo), familyName(m_link.isVorServo)));
+            return false;
+        case ParamFileOpen::Unreadable:
+            fail(QStringLiteral("parameter file '%1' cannot be read").arg(m_options.paramFile));
+            return false;
+        }
+        m_link.familyBlock() = block;
+        m_link.decodeBlock(paramView);
+        if (!viewMatchesServo(servoModelWord, paramView)) {
+            fail(QStringLiteral("Different kinds of servo! (the file is for model word %1, the servo has %2)")
+                     .arg(paramView.modelWord)
+                     .arg(servoModelWord));
+            return false;
+        }
+    }
+    paramView = formView(paramView);
+    for (const ParamSetting &setting : m_options.settings)
+        paramView.*setting.field = setting.level;
+    m_link.encodeBlock(paramView);
+    return true;
+}
+
+void ServoJob::saveBackup()
+{
+    const QString path = backupFilePath(m_options.backupDir, m_result.port, m_result.model,
+                                        m_result.modelWord, QDateTime::currentDateTime());
+    if (path.isEmpty() || !writeParamFile(path, m_connectBlock, m_connectBlock.size())) {
+        fail(QStringLiteral("backup failed: cannot write in '%1'").arg(m_options.backupDir));
+        return;
+    }
+    m_result.backup = path;
+    stepDone();
+}
+
+void ServoJob::verifyReadBack()
+{
+    if (m_link.isVorServo != m_result.vor) {
+        fail(QStringLiteral("verify failed: the servo read back as a %1 servo")
+                 .arg(familyName(m_link.isVorServo)));
+        return;
+    }
+    ParamView sent;
+    ParamView readBack;
+    decodeFamilyBlock(m_result.vor, m_sentBlock, sent);
+    decodeFamilyBlock(m_result.vor, m_link.familyBlock(), readBack);
+    QStringList differ;
+    for (const ParamName &param : paramNames())
+        if (sent.*param.field != readBack.*param.field)
+            differ << QString::fromLatin1(param.name);
+    if (sent.modelWord != readBack.modelWord)
+        differ << QStringLiteral("model-word");
+    if (!differ.isEmpty()) {
+        fail(QStringLiteral("verify failed: %1 differ").arg(differ.join(QStringLiteral(", "))));
+        return;
+    }
+    m_result.verified = true;
+    stepDone();
+}
+
+void ServoJob::fail(const QString &reason)
+{
+    if (m_result.ok) {
+        m_result.ok = false;
+        m_result.error = reason;
+    }
+    // A servo that answered Connect is let go as the window's Disconnect does.
+    const int disconnectAt = m_plan.indexOf(Step::Disconnect);
+    if (m_port.isOpen() && m_result.connected && !m_loss.pending() && m_at < disconnectAt) {
+        m_holdTimer.stop();
+        m_at = disconnectAt - 1;
+        m_nextDue = true;
+        return;
+    }
+    finish();
+}
+
+void ServoJob::finish()
+{
+    if (m_finished)
+        return;
+    m_timer.stop();
+    m_holdTimer.stop();
+    if (m_port.isOpen())
+        closeLine(&m_port, m_savedFlags);
+    m_finished = true;
+    emit finished();
+}
+
+void ServoJob::closeLostPort()
+{
+    const QString why = m_port.errorString();
+    if (m_port.isOpen())
+        closeLine(&m_port, m_savedFlags);
+    m_port.clearError();
+    m_state.servoOp = ServoOp::Idle;
+    m_state.servoRx.clear();
+    fail(QStringLiteral("port lost: %1").arg(why));
+}
+
+QString ServoJob::undoneText() const
+{
+    QStringList undone;
+    for (int i = qMax(0, m_at); i < m_plan.size(); ++i) {
+        switch (m_plan.at(i)) {
+        case Step::Connect:
+            undone << QStringLiteral("connect");
+            break;
+        case Step::Backup:
+            undone << QStringLiteral("backup");
+            break;
+        case Step::Read:
+            undone << QStringLiteral("read");
+            break;
+        case Step::Write:
+        case Step::Default:
+            undone << (i == m_at && m_state.servoOp != ServoOp::Idle
+                           ? QStringLiteral("write (sent, not confirmed: check the servo with read)")
+                           : QStringLiteral("write"));
+            break;
+        case Step::Verify:
+            undone << QStringLiteral("verify");
+            break;
+        case Step::Position:
+            undone << QStringLiteral("test position");
+            break;
+        case Step::Release:
+            undone << QStringLiteral("release (the servo may still hold the test position)");
+            break;
+        case Step::Disconnect:
+            undone << QStringLiteral("disconnect");
+            break;
+        }
+    }
+    return undone.join(QStringLiteral(", "));
+}
+
+void ServoJob::interrupt()
+{
+    if (m_finished)
+        return;
+    const QString undone = undoneText();
+    m_result.ok = false;
+    m_result.error = undone.isEmpty() ? QStringLiteral("interrupted")
+                                      : QStringLiteral("interrupted; not done: %1").arg(undone);
+    m_loss.stop(); // nothing more goes out
+    finish();
+}

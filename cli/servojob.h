@@ -1,0 +1,71 @@
+#pragma once
+// One servo on one port, as the window would take it: open, Connect, the
+// work, Disconnect, close. The 10 ms tick and every decision come from the
+// protocol library, exactly as the window drives it; this class only picks
+// the next step and records the outcome.
+
+#include "cli/job.h"
+#include "cli/jobresult.h"
+#include "cli/options.h"
+#include "cli/portloss.h"
+
+#include "params/paramview.h"
+#include "servo/answerassembly.h"
+#include "servo/servolink.h"
+#include "servo/servoop.h"
+#include "servo/servoscheduler.h"
+
+#include <QObject>
+#include <QSerialPort>
+#include <QTimer>
+#include <QVector>
+
+class ServoJob : public Job
+{
+    Q_OBJECT
+public:
+    ServoJob(const Options &options, const QString &portName, QObject *parent = nullptr);
+
+    void start() override;
+    void interrupt() override;
+
+    bool isFinished() const override { return m_finished; }
+    const JobResult &result() const override { return m_result; }
+
+private:
+    enum class Step { Connect, Backup, Read, Write, Default, Verify, Position, Release, Disconnect };
+
+    void tick();
+    void apply(const ServoScheduler::Actions &actions);
+    void runStep();
+    void stepDone();
+    void fail(const QString &reason);
+    void finish();
+    void startOp(ServoOp op);
+    bool prepareWrite();
+    void saveBackup();
+    void verifyReadBack();
+    void closeLostPort();
+    QString undoneText() const;
+
+    const Options &m_options;
+    QSerialPort m_port;
+    ServoLink m_link;
+    PortLossWatch m_loss;
+    QTimer m_timer;
+    QTimer m_holdTimer;
+    int m_savedFlags = -1;
+
+    ServoScheduler::State m_state;
+    ParamView paramView;
+    qint16 servoModelWord = 0;
+
+    QVector<Step> m_plan;
+    int m_at = -1;
+    bool m_nextDue = false;
+    bool m_stepSucceeded = false;
+    bool m_finished = false;
+    QByteArray m_connectBlock; // the block as Connect's answer gave it
+    QByteArray m_sentBlock;
+    JobResult m_result;
+};

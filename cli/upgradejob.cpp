@@ -1,0 +1,117 @@
+#include "cli/upgradejob.h"
+
+#include "cli/progressbar.h"
+
+#include "servo/logging.h"
+#include "servo/serialline.h"
+
+namespace {
+constexpr int SystemTickMs = 1;
+
+QString runFailure(UpgradeSequence::Notice notice)
+{
+    return notice == UpgradeSequence::Notice::ConnectLcdFail
+               ? QStringLiteral("the LCD card did not answer (Connect LCD card fail!)")
+               : QStringLiteral("the LCD card stopped answering (Upgrade LCD card fail!)");
+}
+} // namespace
+
+UpgradeJob::UpgradeJob(const Options &options, const QString &portName, QObject *parent)
+    : Job(parent)
+    , m_options(options)
+    , m_loss(m_port, [this]() { closeLostPort(); })
+{
+    m_run.firmwareImage = options.firmwareImage;
+    // As in a window that has been open a while, the first poll may go out at once.
+    m_run.msTick = UpgradeSequence::PollPauseTicks + 1;
+    m_result.port = portName;
+    m_port.setPortName(portName);
+    m_timer.setInterval(SystemTickMs);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &UpgradeJob::tick);
+    connect(&m_port, &QSerialPort::readyRead, this, [this]() {
+        const QByteArray chunk = m_port.readAll();
+        qCDebug(lcPorts) << "------" << chunk.size();
+        lcdRx.append(chunk);
+    });
+}
+
+UpgradeJob::~UpgradeJob() = default;
+
+void UpgradeJob::start()
+{
+    if (!openLine(&m_port, m_savedFlags)) {
+        endRun(false, QStringLiteral("cannot open port: %1").arg(m_port.errorString()));
+        return;
+    }
+    m_progress = std::make_unique<ProgressBar>(m_options.quiet, m_run.firmwareImage.size() / 4);
+    UpgradeSequence::startRun(m_run.fields(), m_requester, lcdRx);
+    m_timer.start();
+}
+
+void UpgradeJob::tick()
+{
+    ++m_run.msTick;
+    if (m_run.lcdState == LcdState::Idle || m_finished)
+        return;
+    const UpgradeSequence::Exchange exchange = [this](quint8 command) {
+        return m_requester.request(&m_port, lcdRx, m_run.msTick, command, m_run.lcdParam, m_run.lcdData);
+    };
+    UpgradeSequence::runTick(m_run.fields(), m_requester, lcdRx, exchange,
+                             [this](const UpgradeSequence::Actions &actions) { apply(actions); });
+}
+
+void UpgradeJob::apply(const UpgradeSequence::Actions &actions)
+{
+    if (actions.wordFetched && m_progress)
+        m_progress->update(int(m_run.programPos / 4));
+    if (actions.endRun == UpgradeSequence::Notice::None)
+        return;
+    if (actions.endRun == UpgradeSequence::Notice::UpgradeLcdSuccess)
+        endRun(true, QString());
+    else
+        endRun(false,
+               runFailure(actions.endRun) + QStringLiteral("; the card is not upgraded, run it again"));
+}
+
+void UpgradeJob::endRun(bool success, const QString &reason)
+{
+    if (m_finished)
+        return;
+    m_timer.stop();
+    m_requester.reset();
+    if (m_port.isOpen()) {
+        m_port.clear(QSerialPort::AllDirections);
+        closeLine(&m_port, m_savedFlags);
+    }
+    if (m_progress)
+        m_progress->end();
+    m_result.ok = success;
+    m_result.error = reason;
+    m_finished = true;
+    emit finished();
+}
+
+void UpgradeJob::closeLostPort()
+{
+    const QString why = m_port.errorString();
+    const LcdState state = m_run.lcdState;
+    m_run.lcdState = LcdState::Idle;
+    endRun(false, QStringLiteral("port lost: %1; %2; the card is not upgraded, run it again")
+                      .arg(why, runFailure(UpgradeSequence::lostPortNotice(state))));
+}
+
+void UpgradeJob::interrupt()
+{
+    if (m_finished)
+        return;
+    const bool started = m_run.lcdState != LcdState::Idle && m_run.lcdState != LcdState::Connect;
+    m_run.lcdState = LcdState::Idle;
+    endRun(false, started
+                      ? QStringLiteral("interrupted during the upgrade (%1 of %2 words sent); the card is "
+                                       "not upgraded, run it again")
+                            .arg(m_run.programPos / 4)
+                            .arg(m_run.firmwareImage.size() / 4)
+                      : QStringLiteral("interrupted before the card answered; the card is not upgraded, "
+                                       "run it again"));
+}

@@ -1,0 +1,54 @@
+#pragma once
+// An LCD card's firmware upgrade on one port: the window's 1 ms run, step by
+// step from the protocol library, with progress on stderr.
+
+#include "cli/job.h"
+#include "cli/jobresult.h"
+#include "cli/options.h"
+#include "cli/portloss.h"
+
+#include "lcd/lcdrequester.h"
+#include "lcd/lcdstate.h"
+#include "lcd/upgradesequence.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QSerialPort>
+#include <QTimer>
+
+#include <memory>
+
+class ProgressBar;
+
+class UpgradeJob : public Job
+{
+    Q_OBJECT
+public:
+    UpgradeJob(const Options &options, const QString &portName, QObject *parent = nullptr);
+    ~UpgradeJob() override;
+
+    void start() override;
+    void interrupt() override;
+
+    bool isFinished() const override { return m_finished; }
+    const JobResult &result() const override { return m_result; }
+
+private:
+    void tick();
+    void apply(const UpgradeSequence::Actions &actions);
+    void endRun(bool success, const QString &reason);
+    void closeLostPort();
+
+    const Options &m_options;
+    QSerialPort m_port;
+    PortLossWatch m_loss;
+    QTimer m_timer;
+    int m_savedFlags = -1;
+    LcdRequester m_requester;
+    std::unique_ptr<ProgressBar> m_progress;
+    bool m_finished = false;
+    JobResult m_result;
+
+    UpgradeSequence::State m_run;
+    QByteArray lcdRx;
+};
