@@ -20,7 +20,8 @@
 //            (answerassembly), what the scheduler decides on a start, a
 //            tick and an answer (servoscheduler), the gauge's angle for a
 //            test width (testposition), the serial line's fixed settings and
-//            the driver's low-latency request (serialline)
+//            the driver's low-latency request (serialline), the debug lines'
+//            categories (logging)
 //   params/  block layouts, decode/encode (paramcodec), the form's ranges
 //            (paramranges), default blocks, parameter files
 //   lcd/     LCD-card frames and CRCs, LcdRequester, what the upgrade
@@ -29,7 +30,9 @@
 //            arguments (options), one servo job a port (servojob), the
 //            upgrade job (upgradejob), output (report), Ctrl-C (interrupt)
 //   tools/   device emulator (servo and LCD card on a pseudo-terminal, with
-//            the delivery of USB adapters), soak program, CI scripts, artwork
+//            the delivery of USB adapters), soak program, CI scripts, artwork,
+//            the window against the emulator without root (try-emulator.sh,
+//            with its connect check in trycheck/)
 // servo/, params/ and lcd/ are the protocol library: Qt Core and SerialPort
 // only, no widget, no timer, no text of messages.h.
 //
