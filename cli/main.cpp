@@ -7,6 +7,7 @@
 #include "cli/upgradejob.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QVector>
 
 #include <cstdio>
@@ -67,6 +68,9 @@ private:
 
     void end(int signalStatus)
     {
+        if (m_ended)
+            return;
+        m_ended = true;
         QVector<JobResult> results;
         bool anyFailed = false;
         for (const Job *job : qAsConst(m_jobs)) {
@@ -85,6 +89,7 @@ private:
     Interrupt m_interrupt;
     int m_done = 0;
     bool m_stopping = false;
+    bool m_ended = false;
 };
 } // namespace
 
@@ -114,6 +119,8 @@ int main(int argc, char *argv[])
         return 0;
     }
     Run run(options);
-    run.start();
+    // From the event loop: a port that fails at once ends the run, and an
+    // exit asked for before exec() would be lost.
+    QTimer::singleShot(0, &run, &Run::start);
     return app.exec();
 }

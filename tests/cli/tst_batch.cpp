@@ -43,6 +43,8 @@ private slots:
     void failingPortsDoNotStopTheOthers();
     void noisyAndGarblingServos_data();
     void noisyAndGarblingServos();
+    void noPortOpens_data();
+    void noPortOpens();
 };
 
 void TestCliBatch::fileIntoBatchWithBackups_data()
@@ -216,6 +218,46 @@ void TestCliBatch::noisyAndGarblingServos()
     QCOMPARE(rig.device(Noisy).servoFrames().size(), 4);
     QCOMPARE(rig.servoFrameHex(Garbling), QStringList {CliFrames::connectFrame()});
     QCOMPARE(rig.device(Garbling).servo().writesStored(), 0);
+}
+
+void TestCliBatch::noPortOpens_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("ports");
+    QTest::newRow("info, one port") << "info" << 1;
+    QTest::newRow("read, two ports") << "read" << 2;
+    QTest::newRow("upgrade") << "upgrade" << 1;
+}
+
+// Every port fails before the event loop has anything to do: the program
+// still reports each one once and ends.
+void TestCliBatch::noPortOpens()
+{
+    QFETCH(QString, command);
+    QFETCH(int, ports);
+    CliRig rig;
+    QVERIFY2(rig.open(0), qPrintable(rig.errorString()));
+    QStringList arguments = {command};
+    QStringList missing;
+    for (int i = 0; i < ports; ++i)
+        missing << rig.filePath(QStringLiteral("ttyGone%1").arg(i));
+    arguments += missing;
+    if (command == QLatin1String("upgrade"))
+        arguments << rig.writeFile(QStringLiteral("Quillomar.bin"), QByteArray(8, '\x11'));
+    arguments << QStringLiteral("--json");
+
+    const CliOutcome outcome = rig.run(arguments, 10000);
+    QVERIFY2(outcome.exited, outcome.err.constData());
+    QCOMPARE(outcome.exitCode, 1);
+    const QVector<QJsonObject> objects = outcome.json();
+    QCOMPARE(objects.size(), ports);
+    for (int i = 0; i < ports; ++i) {
+        QCOMPARE(objects.at(i).value(QStringLiteral("port")).toString(), missing.at(i));
+        QVERIFY(objects.at(i)
+                    .value(QStringLiteral("error"))
+                    .toString()
+                    .contains(QStringLiteral("cannot open port")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliBatch)
