@@ -56,18 +56,6 @@ bool cliBuilt()
     return false;
 }
 
-std::unique_ptr<EmulatorThread> startEmulator(int lineRate, const ChildOptions &options)
-{
-    auto emulator = std::make_unique<EmulatorThread>();
-    QString error;
-    if (!emulator->start(lineRate, &error, DeviceEmulator::deliveryFromName(options.adapter),
-                         options.ftdiLatencyMs)) {
-        Bench::emitText(QStringLiteral("error"), QStringLiteral("emulator: ") + error);
-        return nullptr;
-    }
-    return emulator;
-}
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

@@ -79,6 +79,12 @@ bool connectServo(MainWindow &window)
     return Bench::spin(4000, [&] { return Access::form(window)->pushButton_connect->text() != ConnectText; });
 }
 
+PortEnumerator onlyPort(const QString &path)
+{
+    return [path] { return QStringList {path}; };
+}
+} // namespace
+
 std::unique_ptr<EmulatorThread> startEmulator(int lineRate, const ChildOptions &options)
 {
     auto emulator = std::make_unique<EmulatorThread>();
@@ -90,12 +96,6 @@ std::unique_ptr<EmulatorThread> startEmulator(int lineRate, const ChildOptions &
     }
     return emulator;
 }
-
-PortEnumerator onlyPort(const QString &path)
-{
-    return [path] { return QStringList {path}; };
-}
-} // namespace
 
 int runProgramIdle(const ChildOptions &options, bool portOpen)
 {

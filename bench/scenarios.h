@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class EmulatorThread;
+
 struct ChildOptions {
     QString mode;
     qint64 startNs = 0;                        // monotonic clock just before the parent started us
@@ -17,6 +21,10 @@ struct ChildOptions {
     int storeMs = 200;                         // time each of them takes to store a block
     int runs = 5;                              // repetitions of a quillomar-cli write
 };
+
+// The emulator on its own thread, pacing and delivering as `options` say;
+// null, with an error line printed, when it would not start.
+std::unique_ptr<EmulatorThread> startEmulator(int lineRate, const ChildOptions &options);
 
 int runBareWindow(const ChildOptions &options);
 int runTimerFloor(const ChildOptions &options);
