@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>An LCD card upgrade is running. Closing now leaves the card half written, and it needs a whole new upgrade.</source>
-        <translation>Une mise à jour de la carte LCD est en cours. Fermer maintenant laisse la carte à moitié écrite, et elle aura besoin d’une nouvelle mise à jour complète.</translation>
+        <translation>Une mise à jour de la carte LCD est en cours. Fermer maintenant laisse la carte à moitié écrite, et elle aura besoin d&apos;une nouvelle mise à jour complète.</translation>
     </message>
     <message>
         <source>Keep running</source>
