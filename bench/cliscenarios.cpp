@@ -166,43 +166,10 @@ int runCliUpgrade(const ChildOptions &options)
             QStringLiteral("exit %1: %2").arg(cli.exitCode).arg(QString::fromLocal8Bit(cli.err).trimmed()));
         return 1;
     }
-    bool imageMatches = false;
-    bool finishMatches = false;
-    emulator->call([&](DeviceEmulator &device) {
-        imageMatches = device.card().image() == image;
-        finishMatches = device.card().finishCheck() == LcdCardPersona::FinishCheck::Matched;
-        if (!imageMatches || !finishMatches) {
-            const QByteArray &got = device.card().image();
-            int at = 0;
-            while (at < got.size() && at < image.size() && got.at(at) == image.at(at))
-                ++at;
-            Bench::emitText(
-                QStringLiteral("mismatch"),
-                QStringLiteral("finish %1, card image %2 bytes of %3, first difference at byte %4, "
-                               "%5 resends")
-                    .arg(int(device.card().finishCheck()))
-                    .arg(got.size())
-                    .arg(image.size())
-                    .arg(at)
-                    .arg(device.card().updateResends()));
-            const QVector<QByteArray> want = Fixture::expectedRunFrames(image);
-            const QVector<QByteArray> sent = device.cardFrames();
-            int i = 0;
-            while (i < want.size() && i < sent.size() && want[i] == sent[i])
-                ++i;
-            Bench::emitText(
-                QStringLiteral("frames"),
-                QStringLiteral("%1 sent, %2 expected, first difference at %3: sent %4 expected %5")
-                    .arg(sent.size())
-                    .arg(want.size())
-                    .arg(i)
-                    .arg(QString::fromLatin1(sent.value(i).toHex()),
-                         QString::fromLatin1(want.value(i).toHex())));
-        }
-    });
+    const bool imageOk = cardHoldsImage(*emulator, image);
     Bench::emitFigure(QStringLiteral("words"), options.words);
     Bench::emitFigure(QStringLiteral("run_s"), double(cli.wallNs) / 1e9);
     Bench::emitFigure(QStringLiteral("frames_s"), frames.spanSeconds());
-    Bench::emitFigure(QStringLiteral("image_ok"), imageMatches && finishMatches ? 1 : 0);
+    Bench::emitFigure(QStringLiteral("image_ok"), imageOk ? 1 : 0);
     return 0;
 }

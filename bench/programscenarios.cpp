@@ -6,6 +6,7 @@
 #include "bench/scenarios.h"
 
 #include "debugoutput.h"
+#include "fixtures.h"
 #include "mainwindowtestaccess.h"
 
 #include <QApplication>
@@ -95,6 +96,42 @@ std::unique_ptr<EmulatorThread> startEmulator(int lineRate, const ChildOptions &
         return nullptr;
     }
     return emulator;
+}
+
+bool cardHoldsImage(EmulatorThread &emulator, const QByteArray &image)
+{
+    bool holds = false;
+    emulator.call([&](DeviceEmulator &device) {
+        holds = device.card().image() == image &&
+                device.card().finishCheck() == LcdCardPersona::FinishCheck::Matched;
+        if (holds)
+            return;
+        const QByteArray &got = device.card().image();
+        int at = 0;
+        while (at < got.size() && at < image.size() && got.at(at) == image.at(at))
+            ++at;
+        Bench::emitText(QStringLiteral("mismatch"),
+                        QStringLiteral("finish %1, card image %2 bytes of %3, first difference at byte %4, "
+                                       "%5 resends")
+                            .arg(int(device.card().finishCheck()))
+                            .arg(got.size())
+                            .arg(image.size())
+                            .arg(at)
+                            .arg(device.card().updateResends()));
+        const QVector<QByteArray> want = Fixture::expectedRunFrames(image);
+        const QVector<QByteArray> sent = device.cardFrames();
+        int i = 0;
+        while (i < want.size() && i < sent.size() && want[i] == sent[i])
+            ++i;
+        Bench::emitText(
+            QStringLiteral("frames"),
+            QStringLiteral("%1 sent, %2 expected, first difference at %3: sent %4 expected %5")
+                .arg(sent.size())
+                .arg(want.size())
+                .arg(i)
+                .arg(QString::fromLatin1(sent.value(i).toHex()), QString::fromLatin1(want.value(i).toHex())));
+    });
+    return holds;
 }
 
 int runProgramIdle(const ChildOptions &options, bool portOpen)
@@ -393,12 +430,7 @@ int runUpgrade(const ChildOptions &options)
         return 1;
     }
 
-    bool imageMatches = false;
-    bool finishMatches = false;
-    emulator->call([&](DeviceEmulator &device) {
-        imageMatches = device.card().image() == image;
-        finishMatches = device.card().finishCheck() == LcdCardPersona::FinishCheck::Matched;
-    });
+    const bool imageOk = cardHoldsImage(*emulator, image);
     const double updateSeconds = double(updateEndNs - updateStartNs) / 1e9;
     Bench::emitFigure(QStringLiteral("words"), options.words);
     Bench::emitFigure(QStringLiteral("run_s"), double(doneNs - startNs) / 1e9);
@@ -409,7 +441,7 @@ int runUpgrade(const ChildOptions &options)
     Bench::emitFigure(QStringLiteral("tick1_rate"), double(updateEndMs - updateStartMs) / updateSeconds);
     Bench::emitFigure(QStringLiteral("tick10_rate"),
                       double(updateEndServo - updateStartServo) / updateSeconds);
-    Bench::emitFigure(QStringLiteral("image_ok"), imageMatches && finishMatches ? 1 : 0);
+    Bench::emitFigure(QStringLiteral("image_ok"), imageOk ? 1 : 0);
     Bench::emitStats(QStringLiteral("update_system"), costByState[LcdState::Update]);
     Bench::emitStats(QStringLiteral("finish_system"), costByState[LcdState::Finish]);
     Bench::emitStats(QStringLiteral("upgrade_lcd"), lcdTicks.takeSamples());

@@ -218,6 +218,16 @@ Row ratioRow(const QString &group, const QString &figure, double measured, doubl
     return row;
 }
 
+// A figure whose run gave none.
+Row failedRow(const QString &group, const QString &figure, const QString &why)
+{
+    Row row;
+    row.group = group;
+    row.figure = figure;
+    row.measured = QStringLiteral("failed: ") + why;
+    return row;
+}
+
 // Milliseconds a word over a run of `seconds`.
 double msPerWord(double seconds, double words)
 {
@@ -650,12 +660,8 @@ int runReport(const QStringList &arguments)
                              adapterArguments(adapterCase.adapter, adapterCase.latencyMs),
                          words * (30 + adapterCase.latencyMs) + 120000);
             if (!run.ok) {
-                Row failed;
-                failed.group = group;
-                failed.figure = figure;
-                failed.measured = QStringLiteral("failed: ") +
-                                  run.texts.value(QStringLiteral("error"), QStringLiteral("no figures"));
-                table.add(failed);
+                table.add(failedRow(group, figure,
+                                    run.texts.value(QStringLiteral("error"), QStringLiteral("no figures"))));
                 continue;
             }
             const double msPerWord = run.value(QStringLiteral("run_s")) * 1000 / words;
@@ -695,12 +701,8 @@ int runReport(const QStringList &arguments)
                     .arg(adapter)
                     .arg(settings.cliRuns);
             if (!run.ok) {
-                Row failed;
-                failed.group = group;
-                failed.figure = figure;
-                failed.measured = QStringLiteral("failed: ") +
-                                  run.texts.value(QStringLiteral("error"), QStringLiteral("no figures"));
-                table.add(failed);
+                table.add(failedRow(group, figure,
+                                    run.texts.value(QStringLiteral("error"), QStringLiteral("no figures"))));
                 continue;
             }
             const double seconds = run.value(QStringLiteral("write_s.median"));
@@ -728,13 +730,11 @@ int runReport(const QStringList &arguments)
             const ChildResult window = runChild(QStringLiteral("upgrade"), upgradeArgs, timeoutMs);
             const ChildResult cli = runChild(QStringLiteral("cli-upgrade"), upgradeArgs, timeoutMs);
             if (!window.ok || !cli.ok) {
-                Row failed;
-                failed.group = group;
-                failed.figure = QStringLiteral("upgrade (%1)").arg(what);
-                failed.measured = QStringLiteral("failed: window %1, quillomar-cli %2")
-                                      .arg(window.texts.value(QStringLiteral("error"), QStringLiteral("ok")),
-                                           cli.texts.value(QStringLiteral("error"), QStringLiteral("ok")));
-                table.add(failed);
+                table.add(
+                    failedRow(group, QStringLiteral("upgrade (%1)").arg(what),
+                              QStringLiteral("window %1, quillomar-cli %2")
+                                  .arg(window.texts.value(QStringLiteral("error"), QStringLiteral("ok")),
+                                       cli.texts.value(QStringLiteral("error"), QStringLiteral("ok")))));
                 continue;
             }
             // First frame to last: the run itself, without start-up.

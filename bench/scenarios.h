@@ -2,6 +2,7 @@
 // Each scenario runs in a child process of its own (a fresh process for
 // fair start-up, RSS and CPU figures) and prints "@key=value" lines.
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -25,6 +26,9 @@ struct ChildOptions {
 // The emulator on its own thread, pacing and delivering as `options` say;
 // null, with an error line printed, when it would not start.
 std::unique_ptr<EmulatorThread> startEmulator(int lineRate, const ChildOptions &options);
+// True when the emulated card holds `image` and its finish check matched;
+// otherwise says where the card and its frames part from what was sent.
+bool cardHoldsImage(EmulatorThread &emulator, const QByteArray &image);
 
 int runBareWindow(const ChildOptions &options);
 int runTimerFloor(const ChildOptions &options);

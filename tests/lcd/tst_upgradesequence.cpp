@@ -12,8 +12,6 @@
 
 #include <QtTest>
 
-#include <memory>
-
 using UpgradeSequence::Notice;
 
 Q_DECLARE_METATYPE(UpgradeSequence::Notice)
@@ -21,21 +19,9 @@ Q_DECLARE_METATYPE(LcdState)
 
 namespace {
 
-// The window's upgrade fields and what its 1 ms tick does with them.
-struct Run {
-    LcdState lcdState = LcdState::Idle;
-    quint64 msTick = 12345;
-    quint32 lastPollTick = 0;
-    bool needNextWord = false;
-    bool lastWordFetched = false;
-    quint32 programPos = 0;
-    quint16 wordCount = 0;
-    quint8 lcdParam[LcdParamLength] = {};
-    quint8 lcdData[LcdDataLength] = {};
-    QByteArray firmwareImage;
-    std::unique_ptr<UpgradeSequence::SentWords> sentWords = std::make_unique<UpgradeSequence::SentWords>();
-    quint32 sentWordsCrc = UpgradeSequence::NoWordsCrc;
-    quint16 sentWordsCrcCount = 0;
+// The upgrade fields, and what a shell's 1 ms tick does with them.
+struct Run : UpgradeSequence::State {
+    Run() { msTick = 12345; }
 
     LcdRequester engine;
     RecordingPort port;
@@ -58,12 +44,6 @@ struct Run {
     quint64 endTick = 0;
     QVector<int> progress;
     QVector<LcdState> states;
-
-    UpgradeSequence::Fields fields()
-    {
-        return {lcdState, msTick,  lastPollTick,  needNextWord, lastWordFetched, programPos,       wordCount,
-                lcdParam, lcdData, firmwareImage, *sentWords,   sentWordsCrc,    sentWordsCrcCount};
-    }
 
     void begin(const QByteArray &image)
     {
