@@ -42,14 +42,6 @@ QString familyName(bool vor)
 {
     return vor ? QStringLiteral("vor") : QStringLiteral("standard");
 }
-
-void decodeFamilyBlock(bool vor, const QByteArray &block, ParamView &view)
-{
-    if (vor)
-        ParamCodec::decodeVor(block, view);
-    else
-        ParamCodec::decodeStd(block, view);
-}
 } // namespace
 
 ServoJob::ServoJob(const Options &options, const QString &portName, QObject *parent)
@@ -297,8 +289,8 @@ void ServoJob::verifyReadBack()
     }
     ParamView sent;
     ParamView readBack;
-    decodeFamilyBlock(m_result.vor, m_sentBlock, sent);
-    decodeFamilyBlock(m_result.vor, m_link.familyBlock(), readBack);
+    ParamCodec::decode(m_result.vor, m_sentBlock, sent);
+    ParamCodec::decode(m_result.vor, m_link.familyBlock(), readBack);
     QStringList differ;
     for (const ParamName &param : paramNames())
         if (sent.*param.field != readBack.*param.field)

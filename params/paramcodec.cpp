@@ -91,6 +91,14 @@ void decodeVor(const QByteArray &b, ParamView &view)
     }
 }
 
+void decode(bool vor, const QByteArray &block, ParamView &view)
+{
+    if (vor)
+        decodeVor(block, view);
+    else
+        decodeStd(block, view);
+}
+
 void encodeStd(QByteArray &b, const ParamView &view)
 {
     using namespace ParamBlock;

@@ -14,6 +14,8 @@ namespace ParamCodec {
 // the field as it was. Writes the "soft_start" debug line(s).
 void decodeStd(const QByteArray &block, ParamView &view);
 void decodeVor(const QByteArray &block, ParamView &view);
+// The decoder of the family that `vor` names.
+void decode(bool vor, const QByteArray &block, ParamView &view);
 
 // The record into the block (the inverse of decoding for levels in the
 // controls' ranges), first cut or zero-filled to the family's length. Words

@@ -161,10 +161,7 @@ QString ServoLink::modelName(qint16 modelWord) const
 
 void ServoLink::decodeBlock(ParamView &view) const
 {
-    if (isVorServo)
-        ParamCodec::decodeVor(vorBlock, view);
-    else
-        ParamCodec::decodeStd(stdBlock, view);
+    ParamCodec::decode(isVorServo, familyBlock(), view);
 }
 
 void ServoLink::encodeBlock(const ParamView &view)
