@@ -109,11 +109,12 @@ void ServoJob::tick()
 {
     if (m_finished)
         return;
-    ServoScheduler::runTick(m_state.fields(), m_port.isOpen(), m_link,
-                            [this](const ServoScheduler::Actions &actions) { apply(actions); });
     // A step starts on the tick after the last one ended, as a quick user's
     // next click would: that idle tick still judges what followed the answer.
-    if (m_finished || !m_nextDue || m_state.servoOp != ServoOp::Idle)
+    const bool nextWasDue = m_nextDue;
+    ServoScheduler::runTick(m_state.fields(), m_port.isOpen(), m_link,
+                            [this](const ServoScheduler::Actions &actions) { apply(actions); });
+    if (m_finished || !nextWasDue || !m_nextDue || m_state.servoOp != ServoOp::Idle)
         return;
     m_nextDue = false;
     ++m_at;

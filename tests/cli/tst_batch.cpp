@@ -43,6 +43,7 @@ private slots:
     void failingPortsDoNotStopTheOthers();
     void noisyAndGarblingServos_data();
     void noisyAndGarblingServos();
+    void servoAnsweringTwice();
     void noPortOpens_data();
     void noPortOpens();
 };
@@ -218,6 +219,34 @@ void TestCliBatch::noisyAndGarblingServos()
     QCOMPARE(rig.device(Noisy).servoFrames().size(), 4);
     QCOMPARE(rig.servoFrameHex(Garbling), QStringList {CliFrames::connectFrame()});
     QCOMPARE(rig.device(Garbling).servo().writesStored(), 0);
+}
+
+// A second copy of the connect answer, right behind the first, is what the
+// window's next idle tick takes for a servo gone; the next step must wait
+// for that tick rather than clear it away with its own request.
+void TestCliBatch::servoAnsweringTwice()
+{
+    enum { Twice, Fine, Devices };
+    CliRig rig;
+    QVERIFY2(rig.open(Devices, QStringLiteral("whole")), qPrintable(rig.errorString()));
+    for (int i = 0; i < Devices; ++i)
+        rig.device(i).servo().play(ServoFamily::Standard, stdFixtureBlock());
+    ServoFaults twice;
+    twice.copies = 2;
+    twice.copyGapMs = 3;
+    rig.device(Twice).servo().setFaults(twice);
+
+    const CliOutcome outcome =
+        rig.run({"write", rig.path(Twice), rig.path(Fine), "--set", "turn-brake=2", "--json", "--quiet"});
+    QCOMPARE(outcome.exitCode, 1);
+    const QVector<QJsonObject> objects = outcome.json();
+    QCOMPARE(objects.size(), 2);
+    QCOMPARE(jsonMismatches(objects.at(0),
+                            jsonObject(R"x({"ok":false,"error":"servo disconnected (it spoke unasked)"})x")),
+             QStringList());
+    QCOMPARE(jsonMismatches(objects.at(1), jsonObject(R"({"ok":true,"verified":true})")), QStringList());
+    QCOMPARE(rig.servoFrameHex(Twice), QStringList {CliFrames::connectFrame()});
+    QCOMPARE(rig.device(Twice).servo().writesStored(), 0);
 }
 
 void TestCliBatch::noPortOpens_data()
