@@ -125,7 +125,12 @@ QString MainWindow::appendLog(const char *message)
 
 void MainWindow::postLog(const char *message)
 {
-    ui->textEdit->setHtml(appendLog(uiText(message).toUtf8().constData()));
+    postText(uiText(message));
+}
+
+void MainWindow::postText(const QString &line)
+{
+    ui->textEdit->setHtml(appendLog(line.toUtf8().constData()));
 }
 
 void MainWindow::showError(const QString &text)

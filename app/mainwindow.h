@@ -136,6 +136,7 @@ private:
 
     // Shared helpers of the servo and upgrade slots.
     void postLog(const char *message);   // appendLog, then show it in textEdit
+    void postText(const QString &line);  // the same for a line translated already
     void showError(const QString &text); // QMessageBox::critical "Error"
     void showError(const char *text);    // one of Messages
     bool servoConnected() const;         // pushButton_connect text is not "Connect"

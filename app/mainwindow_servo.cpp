@@ -75,12 +75,9 @@ void MainWindow::lcd_Ticks()
 void MainWindow::applyServoActions(const ServoScheduler::Actions &actions)
 {
     if (actions.progressLine != ServoScheduler::Notice::None) {
-        // Only the words are translated: postLog finds no translation for
-        // the line with its dots and leaves it as it is.
-        QByteArray message = uiText(noticeText(actions.progressLine)).toUtf8();
-        message.append(QByteArray(progressDots, '.'));
-        message.append("<br/>");
-        postLog(message.constData());
+        // Only the words are translated, not the dots after them.
+        postText(uiText(noticeText(actions.progressLine)) + QString(progressDots, QLatin1Char('.')) +
+                 QStringLiteral("<br/>"));
     }
     if (actions.showServoBlock) {
         showParamView();
@@ -164,7 +161,8 @@ void MainWindow::sendTestPosition(quint16 pulseWidth, bool broadBand)
     servoLink->port->write(buildTestPositionFrame(pulseWidth));
 }
 
-// The vor family does not take the two outermost broad-band widths.
+// On a vor servo the two outermost broad-band buttons do nothing: 500 us
+// stays on the narrow band's button, and widths above 2100 us are refused.
 void MainWindow::on_pushButton_p1_clicked()
 {
     if (servoLink->isVorServo)

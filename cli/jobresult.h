@@ -20,3 +20,9 @@ struct JobResult {
     QString backup;
     QString saved; // read -o
 };
+
+// The family as the output names it.
+inline QString familyName(bool vor)
+{
+    return vor ? QStringLiteral("vor") : QStringLiteral("standard");
+}

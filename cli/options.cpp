@@ -24,17 +24,6 @@ constexpr CommandName commandNames[] = {
     {"upgrade", Command::Upgrade},
 };
 
-LevelRange rangeOf(qint16 ParamView::*field)
-{
-    if (field == &ParamView::responseLevel)
-        return ParamRanges::ResponseLevel;
-    if (field == &ParamView::centerAdjust)
-        return ParamRanges::CenterAdjust;
-    if (field == &ParamView::softStart)
-        return {ParamRanges::SoftStartOff, ParamRanges::SoftStartOn};
-    return ParamRanges::Level;
-}
-
 QString allNames()
 {
     QStringList names;
@@ -66,7 +55,7 @@ std::optional<ParamSetting> parseSetting(const QString &text, QString &error)
         error = QStringLiteral("--set %1: soft-start takes on or off").arg(text);
         return std::nullopt;
     }
-    const LevelRange range = rangeOf(param->field);
+    const LevelRange range = ParamRanges::rangeOf(param->field);
     bool ok = false;
     const int level = value.toInt(&ok);
     if (!ok || !range.contains(level)) {

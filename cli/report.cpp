@@ -27,11 +27,6 @@ QJsonValue hexOrNull(bool has, quint16 value)
     return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0'));
 }
 
-QString familyName(bool vor)
-{
-    return vor ? QStringLiteral("vor") : QStringLiteral("standard");
-}
-
 QString levelText(const ParamName &param, qint16 level)
 {
     if (param.field == &ParamView::softStart)

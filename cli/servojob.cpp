@@ -37,11 +37,6 @@ QString boxReason(ServoScheduler::Notice notice)
     }
     return QStringLiteral("servo failed");
 }
-
-QString familyName(bool vor)
-{
-    return vor ? QStringLiteral("vor") : QStringLiteral("standard");
-}
 } // namespace
 
 ServoJob::ServoJob(const Options &options, const QString &portName, QObject *parent)
@@ -200,10 +195,6 @@ void ServoJob::runStep()
         m_link.sendFamilyWrite();
         return;
     case Step::Default:
-        if (!viewMatchesServo(servoModelWord, paramView)) {
-            fail(QStringLiteral("Different kinds of servo!"));
-            return;
-        }
         if (!m_link.loadDefaultBlock(servoModelWord)) {
             fail(
                 QStringLiteral("The servo not support! (model word %1 has no defaults)").arg(servoModelWord));

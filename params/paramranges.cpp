@@ -4,13 +4,8 @@ ParamView formView(const ParamView &shown)
 {
     using namespace ParamRanges;
     ParamView form = shown;
-    form.maxPower = Level.clamp(shown.maxPower);
-    form.turnBoost = Level.clamp(shown.turnBoost);
-    form.deadBand = Level.clamp(shown.deadBand);
-    form.responseLevel = ResponseLevel.clamp(shown.responseLevel);
-    form.maxTorque = Level.clamp(shown.maxTorque);
-    form.turnBrake = Level.clamp(shown.turnBrake);
-    form.centerAdjust = CenterAdjust.clamp(shown.centerAdjust);
+    for (qint16 ParamView::*field : LevelFields)
+        form.*field = rangeOf(field).clamp(shown.*field);
     if (shown.softStart != SoftStartOff && shown.softStart != SoftStartOn)
         form.softStart = SoftStartNone;
     return form;

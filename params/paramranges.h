@@ -21,6 +21,21 @@ constexpr LevelRange CenterAdjust {-10, 10};
 constexpr qint16 SoftStartOff = 0; // comboBox_s8's items
 constexpr qint16 SoftStartOn = 1;
 constexpr qint16 SoftStartNone = -1; // no item chosen
+
+// The seven fields that take a level (all but the soft start), and the
+// range of each.
+constexpr qint16 ParamView::*LevelFields[] = {
+    &ParamView::maxPower,  &ParamView::turnBoost, &ParamView::deadBand,     &ParamView::responseLevel,
+    &ParamView::maxTorque, &ParamView::turnBrake, &ParamView::centerAdjust,
+};
+constexpr LevelRange rangeOf(qint16 ParamView::*field)
+{
+    if (field == &ParamView::responseLevel)
+        return ResponseLevel;
+    if (field == &ParamView::centerAdjust)
+        return CenterAdjust;
+    return Level;
+}
 } // namespace ParamRanges
 
 // What the form gives back for a view it was shown: every level clamped into
