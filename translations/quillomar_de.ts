@@ -29,15 +29,15 @@
     </message>
     <message>
         <source>Please wait! It needs seconds to read.</source>
-        <translation>Bitte warten! Auslesen dauert einige Sekunden.</translation>
+        <translation>Bitte warten! Das Auslesen dauert einige Sekunden.</translation>
     </message>
     <message>
         <source>Please wait! It needs seconds to write.</source>
-        <translation>Bitte warten! Übertragen dauert einige Sekunden.</translation>
+        <translation>Bitte warten! Das Übertragen dauert einige Sekunden.</translation>
     </message>
     <message>
         <source>Please wait! It needs seconds to connect.</source>
-        <translation>Bitte warten! Verbinden dauert einige Sekunden.</translation>
+        <translation>Bitte warten! Das Verbinden dauert einige Sekunden.</translation>
     </message>
     <message>
         <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Save file success!&lt;/span&gt;&lt;br/&gt;</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Begin update LCD card success!&lt;/span&gt;&lt;br/&gt;</source>
-        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;Update der LCD-Karte begonnen!&lt;/span&gt;&lt;br/&gt;</translation>
+        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;Update der LCD-Karte gestartet!&lt;/span&gt;&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Upgrade LCD card success!&lt;/span&gt;&lt;br/&gt;</source>
@@ -78,7 +78,7 @@
     <message>
         <source>Connect.&lt;pre&gt;<byte value="xd"/>
 &lt;/pre&gt;</source>
-        <translation>Verbinde.&lt;pre&gt;<byte value="xd"/>
+        <translation>Verbinde …&lt;pre&gt;<byte value="xd"/>
 &lt;/pre&gt;</translation>
     </message>
     <message>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>The servo not support!</source>
-        <translation>Dieser Servo wird nicht unterstützt!</translation>
+        <translation>Dieses Servo wird nicht unterstützt!</translation>
     </message>
     <message>
         <source>Read data fail!</source>
@@ -119,15 +119,15 @@
     </message>
     <message>
         <source>Please choose right firmware</source>
-        <translation>Bitte die richtige Firmware wählen</translation>
+        <translation>Bitte die richtige Firmware wählen.</translation>
     </message>
     <message>
         <source>Please load firmware</source>
-        <translation>Bitte zuerst Firmware laden</translation>
+        <translation>Bitte zuerst die Firmware laden.</translation>
     </message>
     <message>
         <source>Please check connection</source>
-        <translation>Bitte Verbindung prüfen</translation>
+        <translation>Bitte die Verbindung prüfen.</translation>
     </message>
     <message>
         <source>The firmware file is empty!</source>
@@ -247,11 +247,11 @@
     </message>
     <message>
         <source>Max Torque</source>
-        <translation>Max. Kraft</translation>
+        <translation>Max. Stellkraft</translation>
     </message>
     <message>
         <source>Turn Brake</source>
-        <translation>Dreh-Bremse</translation>
+        <translation>Drehbremse</translation>
     </message>
     <message>
         <source>Center Adjustment</source>
@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>An LCD card upgrade is running. Closing now leaves the card half written, and it needs a whole new upgrade.</source>
-        <translation>Ein Update der LCD-Karte läuft. Wird jetzt geschlossen, bleibt die Karte halb beschrieben und braucht ein komplett neues Update.</translation>
+        <translation>Ein Update der LCD-Karte läuft. Wird das Programm jetzt geschlossen, bleibt die Karte halb beschrieben und muss komplett neu aktualisiert werden.</translation>
     </message>
     <message>
         <source>Keep running</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Waiting for the servo&apos;s answer</source>
-        <translation>Warte auf die Antwort des Servos</translation>
+        <translation>Warten auf die Antwort des Servos</translation>
     </message>
 </context>
 </TS>

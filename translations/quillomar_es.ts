@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Read servo success!&lt;/span&gt; &lt;br/&gt;</source>
-        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;¡Servo leído!&lt;/span&gt; &lt;br/&gt;</translation>
+        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;¡Datos leídos del servo!&lt;/span&gt; &lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Write servo success!&lt;/span&gt; &lt;br/&gt;</source>
-        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;¡Servo grabado!&lt;/span&gt; &lt;br/&gt;</translation>
+        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;¡Datos grabados en el servo!&lt;/span&gt; &lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Default servo  success!&lt;/span&gt; &lt;br/&gt;</source>
-        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;¡Servo restablecido!&lt;/span&gt; &lt;br/&gt;</translation>
+        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;¡Valores de fábrica restablecidos!&lt;/span&gt; &lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Different kinds of servo!&lt;/span&gt;&lt;br/&gt;</source>
@@ -29,15 +29,15 @@
     </message>
     <message>
         <source>Please wait! It needs seconds to read.</source>
-        <translation>¡Espere! La lectura tarda unos segundos.</translation>
+        <translation>Espere, por favor. La lectura tarda unos segundos.</translation>
     </message>
     <message>
         <source>Please wait! It needs seconds to write.</source>
-        <translation>¡Espere! La grabación tarda unos segundos.</translation>
+        <translation>Espere, por favor. La grabación tarda unos segundos.</translation>
     </message>
     <message>
         <source>Please wait! It needs seconds to connect.</source>
-        <translation>¡Espere! La conexión tarda unos segundos.</translation>
+        <translation>Espere, por favor. La conexión tarda unos segundos.</translation>
     </message>
     <message>
         <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Save file success!&lt;/span&gt;&lt;br/&gt;</source>
@@ -78,7 +78,7 @@
     <message>
         <source>Connect.&lt;pre&gt;<byte value="xd"/>
 &lt;/pre&gt;</source>
-        <translation>Conectando.&lt;pre&gt;<byte value="xd"/>
+        <translation>Conectando…&lt;pre&gt;<byte value="xd"/>
 &lt;/pre&gt;</translation>
     </message>
     <message>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>The servo not support!</source>
-        <translation>¡Servo no compatible!</translation>
+        <translation>¡Este servo no es compatible!</translation>
     </message>
     <message>
         <source>Read data fail!</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Default data fail!</source>
-        <translation>¡Error al restablecer los valores!</translation>
+        <translation>¡Error al restablecer los valores de fábrica!</translation>
     </message>
     <message>
         <source>Connect servo fail!</source>
@@ -119,15 +119,15 @@
     </message>
     <message>
         <source>Please choose right firmware</source>
-        <translation>Elija el firmware correcto</translation>
+        <translation>Elija el firmware correcto.</translation>
     </message>
     <message>
         <source>Please load firmware</source>
-        <translation>Cargue primero el firmware</translation>
+        <translation>Cargue primero el firmware.</translation>
     </message>
     <message>
         <source>Please check connection</source>
-        <translation>Compruebe la conexión</translation>
+        <translation>Compruebe la conexión.</translation>
     </message>
     <message>
         <source>The firmware file is empty!</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>binary(*.bin)</source>
-        <translation>binario(*.bin)</translation>
+        <translation>Archivo binario(*.bin)</translation>
     </message>
     <message>
         <source>Broad Band</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Response Level</source>
-        <translation>Nivel respuesta</translation>
+        <translation>Nivel de respuesta</translation>
     </message>
     <message>
         <source>Max Torque</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>Turn Brake</source>
-        <translation>Freno giro</translation>
+        <translation>Freno de giro</translation>
     </message>
     <message>
         <source>Center Adjustment</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>Servo Test</source>
-        <translation>Prueba servo</translation>
+        <translation>Prueba de servo</translation>
     </message>
     <message>
         <source>Information</source>
@@ -323,11 +323,11 @@
     </message>
     <message>
         <source>An LCD card upgrade is running. Closing now leaves the card half written, and it needs a whole new upgrade.</source>
-        <translation>Hay una actualización de la tarjeta LCD en curso. Si cierra ahora, la tarjeta queda escrita a medias y necesita una actualización completa nueva.</translation>
+        <translation>Hay una actualización de la tarjeta LCD en curso. Si cierra ahora, la tarjeta quedará grabada a medias y habrá que actualizarla de nuevo por completo.</translation>
     </message>
     <message>
         <source>Keep running</source>
-        <translation>Seguir</translation>
+        <translation>Seguir actualizando</translation>
     </message>
     <message>
         <source>Close anyway</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Write servo success!&lt;/span&gt; &lt;br/&gt;</source>
-        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;Écriture du servo réussie&#xa0;!&lt;/span&gt; &lt;br/&gt;</translation>
+        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;Écriture dans le servo réussie&#xa0;!&lt;/span&gt; &lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Default servo  success!&lt;/span&gt; &lt;br/&gt;</source>
@@ -29,15 +29,15 @@
     </message>
     <message>
         <source>Please wait! It needs seconds to read.</source>
-        <translation>Patientez&#xa0;! La lecture prend quelques secondes.</translation>
+        <translation>Veuillez patienter, la lecture prend quelques secondes.</translation>
     </message>
     <message>
         <source>Please wait! It needs seconds to write.</source>
-        <translation>Patientez&#xa0;! L&apos;écriture prend quelques secondes.</translation>
+        <translation>Veuillez patienter, l&apos;écriture prend quelques secondes.</translation>
     </message>
     <message>
         <source>Please wait! It needs seconds to connect.</source>
-        <translation>Patientez&#xa0;! La connexion prend quelques secondes.</translation>
+        <translation>Veuillez patienter, la connexion prend quelques secondes.</translation>
     </message>
     <message>
         <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Save file success!&lt;/span&gt;&lt;br/&gt;</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Connect LCD card fail!&lt;/span&gt;&lt;br/&gt;</source>
-        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Échec de connexion à la carte LCD&#xa0;!&lt;/span&gt;&lt;br/&gt;</translation>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Échec de la connexion à la carte LCD&#xa0;!&lt;/span&gt;&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Begin update LCD card success!&lt;/span&gt;&lt;br/&gt;</source>
@@ -78,7 +78,7 @@
     <message>
         <source>Connect.&lt;pre&gt;<byte value="xd"/>
 &lt;/pre&gt;</source>
-        <translation>Connexion.&lt;pre&gt;<byte value="xd"/>
+        <translation>Connexion…&lt;pre&gt;<byte value="xd"/>
 &lt;/pre&gt;</translation>
     </message>
     <message>
@@ -111,23 +111,23 @@
     </message>
     <message>
         <source>Connect servo fail!</source>
-        <translation>Échec de connexion au servo&#xa0;!</translation>
+        <translation>Échec de la connexion au servo&#xa0;!</translation>
     </message>
     <message>
         <source>Disconnect servo fail!</source>
-        <translation>Échec de déconnexion du servo&#xa0;!</translation>
+        <translation>Échec de la déconnexion du servo&#xa0;!</translation>
     </message>
     <message>
         <source>Please choose right firmware</source>
-        <translation>Choisissez le bon firmware</translation>
+        <translation>Choisissez le bon firmware.</translation>
     </message>
     <message>
         <source>Please load firmware</source>
-        <translation>Chargez d&apos;abord un firmware</translation>
+        <translation>Chargez d&apos;abord un firmware.</translation>
     </message>
     <message>
         <source>Please check connection</source>
-        <translation>Vérifiez la connexion</translation>
+        <translation>Vérifiez la connexion.</translation>
     </message>
     <message>
         <source>The firmware file is empty!</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>The firmware file is too large!</source>
-        <translation>Le fichier firmware est trop gros&#xa0;!</translation>
+        <translation>Le fichier firmware est trop volumineux&#xa0;!</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>binary(*.bin)</source>
-        <translation>binaire(*.bin)</translation>
+        <translation>Fichier binaire(*.bin)</translation>
     </message>
     <message>
         <source>Broad Band</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source> LCD Upgrade</source>
-        <translation> Mise à jour carte LCD</translation>
+        <translation> Mettre à jour la carte LCD</translation>
     </message>
     <message>
         <source>save</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Response Level</source>
-        <translation>Niveau réponse</translation>
+        <translation>Réactivité</translation>
     </message>
     <message>
         <source>Max Torque</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Soft Start</source>
-        <translation>Départ doux</translation>
+        <translation>Soft start</translation>
     </message>
     <message>
         <source>PWM</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>Servo Test</source>
-        <translation>Test servo</translation>
+        <translation>Test du servo</translation>
     </message>
     <message>
         <source>Information</source>
@@ -323,11 +323,11 @@
     </message>
     <message>
         <source>An LCD card upgrade is running. Closing now leaves the card half written, and it needs a whole new upgrade.</source>
-        <translation>Une mise à jour de la carte LCD est en cours. Fermer maintenant laisse la carte à moitié écrite, et elle aura besoin d&apos;une nouvelle mise à jour complète.</translation>
+        <translation>Une mise à jour de la carte LCD est en cours. Si vous fermez maintenant, la carte restera à moitié écrite et devra être entièrement remise à jour.</translation>
     </message>
     <message>
         <source>Keep running</source>
-        <translation>Continuer</translation>
+        <translation>Poursuivre la mise à jour</translation>
     </message>
     <message>
         <source>Close anyway</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Different kinds of servo!&lt;/span&gt;&lt;br/&gt;</source>
-        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;サーボの種類が違います！&lt;/span&gt;&lt;br/&gt;</translation>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;サーボの種類が違います。&lt;/span&gt;&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Please wait! It needs seconds to read.</source>
@@ -78,7 +78,7 @@
     <message>
         <source>Connect.&lt;pre&gt;<byte value="xd"/>
 &lt;/pre&gt;</source>
-        <translation>接続中.&lt;pre&gt;<byte value="xd"/>
+        <translation>接続中…&lt;pre&gt;<byte value="xd"/>
 &lt;/pre&gt;</translation>
     </message>
     <message>
@@ -87,15 +87,15 @@
     </message>
     <message>
         <source>Please connect!</source>
-        <translation>先にサーボを接続してください！</translation>
+        <translation>先にサーボを接続してください。</translation>
     </message>
     <message>
         <source>Servo disconnect!</source>
-        <translation>サーボとの接続が切れました！</translation>
+        <translation>サーボとの接続が切れました。</translation>
     </message>
     <message>
         <source>The servo not support!</source>
-        <translation>このサーボには対応していません！</translation>
+        <translation>このサーボには対応していません。</translation>
     </message>
     <message>
         <source>Read data fail!</source>
@@ -119,23 +119,23 @@
     </message>
     <message>
         <source>Please choose right firmware</source>
-        <translation>正しいファームウェアを選んでください</translation>
+        <translation>正しいファームウェアを選んでください。</translation>
     </message>
     <message>
         <source>Please load firmware</source>
-        <translation>先にファームウェアを読み込んでください</translation>
+        <translation>先にファームウェアを読み込んでください。</translation>
     </message>
     <message>
         <source>Please check connection</source>
-        <translation>接続を確認してください</translation>
+        <translation>接続を確認してください。</translation>
     </message>
     <message>
         <source>The firmware file is empty!</source>
-        <translation>ファームウェアファイルが空です！</translation>
+        <translation>ファームウェアファイルが空です。</translation>
     </message>
     <message>
         <source>The firmware file is too large!</source>
-        <translation>ファームウェアファイルが大きすぎます！</translation>
+        <translation>ファームウェアファイルが大きすぎます。</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>bat File(*.bat)</source>
-        <translation>bat ファイル(*.bat)</translation>
+        <translation>batファイル(*.bat)</translation>
     </message>
     <message>
         <source>Open</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>binary(*.bin)</source>
-        <translation>バイナリ(*.bin)</translation>
+        <translation>バイナリファイル(*.bin)</translation>
     </message>
     <message>
         <source>Broad Band</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Reset Default</source>
-        <translation>初期値に戻す</translation>
+        <translation>初期化</translation>
     </message>
     <message>
         <source>Download Data</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Keep running</source>
-        <translation>続行する</translation>
+        <translation>アップデートを続ける</translation>
     </message>
     <message>
         <source>Close anyway</source>
@@ -335,11 +335,11 @@
     </message>
     <message>
         <source>An LCD card upgrade is running</source>
-        <translation>LCDカードのアップデート中です</translation>
+        <translation>LCDカードのアップデート中です。</translation>
     </message>
     <message>
         <source>Waiting for the servo&apos;s answer</source>
-        <translation>サーボの応答を待っています</translation>
+        <translation>サーボの応答を待っています。</translation>
     </message>
 </context>
 </TS>

@@ -57,28 +57,28 @@
     </message>
     <message>
         <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Connect LCD card success!&lt;/span&gt;&lt;br/&gt;</source>
-        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;连接LCD卡成功！&lt;/span&gt;&lt;br/&gt;</translation>
+        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;连接 LCD 编程卡成功！&lt;/span&gt;&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Connect LCD card fail!&lt;/span&gt;&lt;br/&gt;</source>
-        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;连接LCD卡失败！&lt;/span&gt;&lt;br/&gt;</translation>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;连接 LCD 编程卡失败！&lt;/span&gt;&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Begin update LCD card success!&lt;/span&gt;&lt;br/&gt;</source>
-        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;开始升级LCD卡！&lt;/span&gt;&lt;br/&gt;</translation>
+        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;已开始升级 LCD 编程卡！&lt;/span&gt;&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Upgrade LCD card success!&lt;/span&gt;&lt;br/&gt;</source>
-        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;LCD卡升级成功！&lt;/span&gt;&lt;br/&gt;</translation>
+        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;LCD 编程卡升级成功！&lt;/span&gt;&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Upgrade LCD card fail!&lt;/span&gt;&lt;br/&gt;</source>
-        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;LCD卡升级失败！&lt;/span&gt;&lt;br/&gt;</translation>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;LCD 编程卡升级失败！&lt;/span&gt;&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Connect.&lt;pre&gt;<byte value="xd"/>
 &lt;/pre&gt;</source>
-        <translation>连接中.&lt;pre&gt;<byte value="xd"/>
+        <translation>正在连接…&lt;pre&gt;<byte value="xd"/>
 &lt;/pre&gt;</translation>
     </message>
     <message>
@@ -119,15 +119,15 @@
     </message>
     <message>
         <source>Please choose right firmware</source>
-        <translation>请选择正确的固件</translation>
+        <translation>请选择正确的固件。</translation>
     </message>
     <message>
         <source>Please load firmware</source>
-        <translation>请先加载固件</translation>
+        <translation>请先加载固件。</translation>
     </message>
     <message>
         <source>Please check connection</source>
-        <translation>请检查连接</translation>
+        <translation>请检查连接。</translation>
     </message>
     <message>
         <source>The firmware file is empty!</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source> LCD Upgrade</source>
-        <translation> LCD卡升级</translation>
+        <translation> LCD 编程卡升级</translation>
     </message>
     <message>
         <source>save</source>
@@ -319,11 +319,11 @@
     </message>
     <message>
         <source>LCD card upgrade running</source>
-        <translation>LCD卡升级进行中</translation>
+        <translation>LCD 编程卡升级进行中</translation>
     </message>
     <message>
         <source>An LCD card upgrade is running. Closing now leaves the card half written, and it needs a whole new upgrade.</source>
-        <translation>LCD卡正在升级。现在关闭会使LCD卡只写入一半，需要重新完整升级。</translation>
+        <translation>LCD 编程卡正在升级。现在关闭会使编程卡只写入一半，必须重新完整升级。</translation>
     </message>
     <message>
         <source>Keep running</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>An LCD card upgrade is running</source>
-        <translation>LCD卡正在升级</translation>
+        <translation>LCD 编程卡正在升级</translation>
     </message>
     <message>
         <source>Waiting for the servo&apos;s answer</source>

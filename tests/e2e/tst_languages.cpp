@@ -24,16 +24,16 @@ struct Expected {
 
 // The tests' own copy of a few translations.
 const Expected Languages[] = {
-    {"zh_CN", "设置", "读取数据", "连接", "断开", "读取舵机成功！", "错误", "请先加载固件", "打开",
+    {"zh_CN", "设置", "读取数据", "连接", "断开", "读取舵机成功！", "错误", "请先加载固件。", "打开",
      "保存文件"},
     {"de", "Einstellungen", "Auslesen", "Verbinden", "Trennen", "Servo ausgelesen!", "Fehler",
-     "Bitte zuerst Firmware laden", "Öffnen", "Datei speichern"},
-    {"es", "Ajustes", "Leer datos", "Conectar", "Desconectar", "¡Servo leído!", "Error",
-     "Cargue primero el firmware", "Abrir", "Guardar archivo"},
+     "Bitte zuerst die Firmware laden.", "Öffnen", "Datei speichern"},
+    {"es", "Ajustes", "Leer datos", "Conectar", "Desconectar", "¡Datos leídos del servo!", "Error",
+     "Cargue primero el firmware.", "Abrir", "Guardar archivo"},
     {"fr", "Réglages", "Lecture", "Connecter", "Déconnecter", "Lecture du servo réussie\u00a0!", "Erreur",
-     "Chargez d'abord un firmware", "Ouvrir", "Enregistrer le fichier"},
+     "Chargez d'abord un firmware.", "Ouvrir", "Enregistrer le fichier"},
     {"ja", "設定", "データ読込", "接続", "切断", "サーボ読込成功！", "エラー",
-     "先にファームウェアを読み込んでください", "開く", "ファイルを保存"},
+     "先にファームウェアを読み込んでください。", "開く", "ファイルを保存"},
 };
 
 QString text(const char *utf8)
@@ -126,7 +126,7 @@ void TestLanguages::connectTimesOutInTheLanguage_data()
 {
     QTest::addColumn<QString>("wait");
     QTest::addColumn<QString>("failure");
-    QTest::newRow("de") << text("Bitte warten! Verbinden dauert einige Sekunden.")
+    QTest::newRow("de") << text("Bitte warten! Das Verbinden dauert einige Sekunden.")
                         << text("Verbindung zum Servo fehlgeschlagen!");
     QTest::newRow("ja") << text("お待ちください。接続に数秒かかります。") << text("サーボ接続失敗！");
 }
