@@ -476,10 +476,10 @@ void ServoJob::abort()
 {
     if (m_finished)
         return;
-    if (m_result.ok) {
-        m_result.ok = false;
-        m_result.error = QStringLiteral("interrupted twice; not done: disconnect");
-    }
+    m_result.ok = false;
+    m_result.error = m_result.error.isEmpty()
+                         ? QStringLiteral("interrupted twice; not done: disconnect")
+                         : m_result.error + QStringLiteral("; interrupted again, not done: disconnect");
     m_loss.stop();
     finish();
 }
