@@ -123,12 +123,13 @@ void TestCliBatch::fileIntoBatchWithBackups()
     const QStringList lines = again.outLines();
     QCOMPARE(lines.size(), 3);
     for (int i = 0; i < 2; ++i)
-        QVERIFY2(QRegularExpression(QStringLiteral("^(%1|%2) +ok      H4512V1, defaults restored, verified, backup /")
-                                        .arg(QRegularExpression::escape(rig.path(0)),
-                                             QRegularExpression::escape(rig.path(1))))
-                     .match(lines.at(i))
-                     .hasMatch(),
-                 qPrintable(lines.at(i)));
+        QVERIFY2(
+            QRegularExpression(
+                QStringLiteral("^(%1|%2) +ok      H4512V1, defaults restored, verified, backup /")
+                    .arg(QRegularExpression::escape(rig.path(0)), QRegularExpression::escape(rig.path(1))))
+                .match(lines.at(i))
+                .hasMatch(),
+            qPrintable(lines.at(i)));
     QCOMPARE(lines.at(2), QStringLiteral("2 ports: 2 ok, 0 failed"));
 }
 
