@@ -73,7 +73,8 @@ private:
             Output::error(QStringLiteral("%1: %2").arg(r.port, r.error));
         const QByteArray text = resultOutput(m_options, r, m_width);
         if (m_options.outputToStdout()) {
-            if (!m_options.quiet)
+            // stdout holds the file; the result goes beside the error.
+            if (!m_options.quiet && r.ok)
                 Output::diagnostic(text);
         } else {
             Output::write(text);

@@ -254,8 +254,10 @@ void TestCliCommands::command()
             QVERIFY2(text.contains(error), qPrintable(text));
         }
     }
+    QStringList paths = rig.paths();
     seen.sort();
-    QCOMPARE(seen, rig.paths());
+    paths.sort();
+    QCOMPARE(seen, paths);
     // With --json a failure is said in its object alone: nothing on stderr,
     // neither the debug lines nor the library's warnings.
     QCOMPARE(outcome.err, QByteArray());

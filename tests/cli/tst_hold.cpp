@@ -30,6 +30,7 @@ private slots:
     void outputFollowsFinishing();
     void eachFailureOnce_data();
     void eachFailureOnce();
+    void portInUseNamesItsHolder();
 
 private:
     static bool waitForFrames(CliRig &rig, int devices, int frames);
@@ -239,6 +240,30 @@ void TestCliHold::eachFailureOnce()
     for (const QString &text : says)
         QVERIFY2(!out.contains(text.mid(text.indexOf(QLatin1String(": ")) + 2)), qPrintable(out));
     QVERIFY2(out.endsWith(QLatin1String("4 ports: 1 ok, 3 failed\n")), qPrintable(out));
+}
+
+// A second run on a port that the first holds says who holds it.
+void TestCliHold::portInUseNamesItsHolder()
+{
+    CliRig holder;
+    QVERIFY2(holder.open(1), qPrintable(holder.errorString()));
+    holder.device(0).servo().play(ServoFamily::Standard, stdFixtureBlock());
+    holder.start({"test", holder.path(0), "1500", "--hold", "30"});
+    QVERIFY(waitForFrames(holder, 1, 2));
+    CliRig second;
+    QVERIFY2(second.open(0), qPrintable(second.errorString()));
+    const CliOutcome outcome = second.run({"info", holder.path(0)});
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.errLines(),
+             QStringList {
+                 QStringLiteral("quillomar-cli: %1: the port is in use by PID %2 (quillomar-cli); close it "
+                                "and try again")
+                     .arg(holder.path(0))
+                     .arg(holder.process().processId())});
+    QCOMPARE(::kill(pid_t(holder.process().processId()), SIGTERM), 0);
+    QCOMPARE(holder.finish(10000).exitCode, 143);
+    QCOMPARE(holder.servoFrameHex(0).mid(2),
+             (QStringList {CliFrames::positionFrame(0), CliFrames::disconnectFrame()}));
 }
 
 QTEST_GUILESS_MAIN(TestCliHold)
