@@ -133,6 +133,8 @@ void CliRig::start(const QStringList &arguments)
     m_process->setWorkingDirectory(m_dir.path());
     if (!m_stdoutFile.isEmpty())
         m_process->setStandardOutputFile(m_stdoutFile);
+    if (!m_stderrFile.isEmpty())
+        m_process->setStandardErrorFile(m_stderrFile);
     keepDescriptorsFromChildren();
     m_process->start(QStringLiteral(QUILLOMAR_CLI), arguments);
     m_process->waitForStarted(5000);

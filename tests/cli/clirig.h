@@ -57,6 +57,7 @@ public:
     // file (a device such as /dev/full) instead of the pipe.
     void setEnvironment(const QString &name, const QString &value) { m_environment.insert(name, value); }
     void setStdoutFile(const QString &path) { m_stdoutFile = path; }
+    void setStderrFile(const QString &path) { m_stderrFile = path; }
 
     // Runs the program to its end (or kills it after `timeoutMs`).
     CliOutcome run(const QStringList &arguments, int timeoutMs = 30000);
@@ -79,6 +80,7 @@ private:
     QString m_error;
     QMap<QString, QString> m_environment;
     QString m_stdoutFile;
+    QString m_stderrFile;
     int m_watch = -1;
     int m_opens = 0;
 };

@@ -14,6 +14,10 @@
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
+
 using namespace Fixture;
 
 class TestCliHold : public QObject
@@ -31,6 +35,7 @@ private slots:
     void eachFailureOnce_data();
     void eachFailureOnce();
     void portInUseNamesItsHolder();
+    void countdownOnATerminal();
 
 private:
     static bool waitForFrames(CliRig &rig, int devices, int frames);
@@ -264,6 +269,36 @@ void TestCliHold::portInUseNamesItsHolder()
     QCOMPARE(holder.finish(10000).exitCode, 143);
     QCOMPARE(holder.servoFrameHex(0).mid(2),
              (QStringList {CliFrames::positionFrame(0), CliFrames::disconnectFrame()}));
+}
+
+// stderr a terminal: the hold's seconds left, redrawn in place, and the
+// line cleared at the end; the result stays on stdout.
+void TestCliHold::countdownOnATerminal()
+{
+    int master = -1;
+    int slave = -1;
+    char name[128] = {};
+    QCOMPARE(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    ::fcntl(master, F_SETFD, FD_CLOEXEC);
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    CliRig rig;
+    QVERIFY2(rig.open(2), qPrintable(rig.errorString()));
+    for (int i = 0; i < 2; ++i)
+        rig.device(i).servo().play(ServoFamily::Standard, stdFixtureBlock());
+    rig.setStderrFile(QString::fromLocal8Bit(name));
+    ::close(slave);
+    const CliOutcome outcome = rig.run({"test", rig.path(0), rig.path(1), "2100", "--hold", "1.5"});
+    QByteArray terminal;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = ::read(master, buffer, sizeof buffer)) > 0;)
+        terminal.append(buffer, int(got));
+    ::close(master);
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(terminal.contains("\rholding 2100 us on 2 servos: 2 s left (Ctrl-C releases)"),
+             terminal.constData());
+    QVERIFY2(terminal.contains("1 s left"), terminal.constData());
+    QVERIFY2(terminal.endsWith("\r\033[K"), terminal.constData());
+    QCOMPARE(outcome.outLines().size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestCliHold)
