@@ -67,9 +67,11 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-// `write PORT... FILE` with verify to options.ports servos at once, each
-// taking options.storeMs to store a block, options.runs times.
-int runCliWrite(const ChildOptions &options)
+// quillomar-cli on options.ports servos at once, options.runs times, each
+// run checked by its JSON: `write PORT... FILE` with verify (each servo
+// taking options.storeMs to store the block), `test PORT... 1500 --hold 1`
+// with its release, or `diff PORT... FILE` against the servo's own block.
+int runCliServos(const ChildOptions &options, const QString &verb)
 {
     if (!cliBuilt())
         return 1;
@@ -94,6 +96,13 @@ int runCliWrite(const ChildOptions &options)
     const QString file = QDir(folder.path()).filePath(QStringLiteral("setup.bat"));
     if (!writeFile(file, Fixture::stdFixtureBlockReencoded()))
         return 1;
+    const bool writes = verb == QLatin1String("write");
+    QStringList arguments = QStringList {verb} + ports;
+    if (verb == QLatin1String("test"))
+        arguments << QStringLiteral("1500") << QStringLiteral("--hold") << QStringLiteral("1");
+    else
+        arguments << file;
+    arguments << QStringLiteral("--json") << QStringLiteral("--quiet");
 
     std::vector<qint64> wallNs;
     for (int run = 0; run < options.runs; ++run) {
@@ -104,27 +113,29 @@ int runCliWrite(const ChildOptions &options)
                 storedBefore.push_back(device.servo().writesStored());
             });
         }
-        const CliRun cli = runCli(QStringList {QStringLiteral("write")} + ports +
-                                      QStringList {file, QStringLiteral("--json"), QStringLiteral("--quiet")},
-                                  60000);
-        int verified = 0;
+        const CliRun cli = runCli(arguments, 60000);
+        int good = 0;
         for (const QByteArray &line : cli.out.split('\n')) {
             const QJsonObject object = QJsonDocument::fromJson(line).object();
-            if (object.value(QStringLiteral("ok")).toBool() &&
-                object.value(QStringLiteral("verified")).toBool())
-                ++verified;
+            if (!object.value(QStringLiteral("ok")).toBool())
+                continue;
+            if (writes                          ? object.value(QStringLiteral("verified")).toBool()
+                : verb == QLatin1String("test") ? object.value(QStringLiteral("released")).toBool()
+                                                : object.value(QStringLiteral("same")).toBool())
+                ++good;
         }
         int stored = 0;
         for (std::size_t i = 0; i < servos.size(); ++i) {
             servos[i]->call(
                 [&](DeviceEmulator &device) { stored += device.servo().writesStored() - storedBefore[i]; });
         }
-        if (!cli.finished || cli.exitCode != 0 || verified != options.ports || stored != options.ports) {
+        if (!cli.finished || cli.exitCode != 0 || good != options.ports ||
+            stored != (writes ? options.ports : 0)) {
             Bench::emitText(QStringLiteral("error"),
-                            QStringLiteral("run %1: exit %2, %3 of %4 verified, %5 blocks stored: %6")
+                            QStringLiteral("run %1: exit %2, %3 of %4 done, %5 blocks stored: %6")
                                 .arg(run)
                                 .arg(cli.exitCode)
-                                .arg(verified)
+                                .arg(good)
                                 .arg(options.ports)
                                 .arg(stored)
                                 .arg(QString::fromLocal8Bit(cli.err).trimmed()));
@@ -134,9 +145,9 @@ int runCliWrite(const ChildOptions &options)
     }
     std::sort(wallNs.begin(), wallNs.end());
     Bench::emitFigure(QStringLiteral("ports"), options.ports);
-    Bench::emitFigure(QStringLiteral("write_s.median"), double(wallNs[wallNs.size() / 2]) / 1e9);
-    Bench::emitFigure(QStringLiteral("write_s.min"), double(wallNs.front()) / 1e9);
-    Bench::emitFigure(QStringLiteral("write_s.max"), double(wallNs.back()) / 1e9);
+    Bench::emitFigure(QStringLiteral("run_s.median"), double(wallNs[wallNs.size() / 2]) / 1e9);
+    Bench::emitFigure(QStringLiteral("run_s.min"), double(wallNs.front()) / 1e9);
+    Bench::emitFigure(QStringLiteral("run_s.max"), double(wallNs.back()) / 1e9);
     return 0;
 }
 

@@ -80,8 +80,10 @@ int runChild(int argc, char *argv[], const ChildOptions &options)
         return runServoLoop(options);
     if (mode == QLatin1String("upgrade"))
         return runUpgrade(options);
-    if (mode == QLatin1String("cli-write"))
-        return runCliWrite(options);
+    for (const char *verb : {"write", "test", "diff"}) {
+        if (mode == QLatin1String("cli-") + QLatin1String(verb))
+            return runCliServos(options, QLatin1String(verb));
+    }
     if (mode == QLatin1String("cli-upgrade"))
         return runCliUpgrade(options);
     std::fprintf(stderr, "unknown mode %s\n", qPrintable(mode));

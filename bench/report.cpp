@@ -316,7 +316,8 @@ void printHelp()
         "  --ftdi-latency: the ftdi adapter's latency timer, 1 to 255 ms (default 16)\n"
         "  the adapter group: upgrades at 115200 baud, whole and ftdi at 16 ms and 1 ms\n"
         "  the cli group: quillomar-cli write with verify to 1, 4 and 8 servos at once\n"
-        "                 that take 200 ms to store a block (5 runs each, 3 with --quick),\n"
+        "                 that take 200 ms to store a block, test and diff on 1 and 8\n"
+        "                 (5 runs each, 3 with --quick),\n"
         "                 and its upgrade beside the window's, same image, same line\n",
         qPrintable(DeviceEmulator::deliveryNames().join(QStringLiteral(", "))));
 }
@@ -684,36 +685,50 @@ int runReport(const QStringList &arguments)
         const QString group = QStringLiteral("cli");
         constexpr int StoreMs = 200;
         constexpr double ManyPortsLimit = 1.15;
-        double onePort = std::nan("");
-        for (int ports : {1, 4, 8}) {
-            const ChildResult run =
-                runChild(QStringLiteral("cli-write"),
-                         QStringList {QStringLiteral("--ports"), QString::number(ports),
-                                      QStringLiteral("--store-ms"), QString::number(StoreMs),
-                                      QStringLiteral("--runs"), QString::number(settings.cliRuns)} +
-                             adapterArgs,
-                         settings.cliRuns * 60000 + 30000);
-            const QString figure =
-                QStringLiteral("write FILE with verify, %1 servo%2 at once (%3 ms to store%4), median of %5")
-                    .arg(ports)
-                    .arg(ports == 1 ? QString() : QStringLiteral("s"))
-                    .arg(StoreMs)
-                    .arg(adapter)
-                    .arg(settings.cliRuns);
-            if (!run.ok) {
-                table.add(failedRow(group, figure,
-                                    run.texts.value(QStringLiteral("error"), QStringLiteral("no figures"))));
-                continue;
+        struct CliCase {
+            const char *verb;
+            QVector<int> ports;
+            const char *what;
+        };
+        const CliCase cases[] = {
+            {"write", {1, 4, 8}, "write FILE with verify"},
+            {"test", {1, 8}, "test 1500 --hold 1, then the release"},
+            {"diff", {1, 8}, "diff against the servo's own file"},
+        };
+        for (const CliCase &cliCase : cases) {
+            double onePort = std::nan("");
+            for (int ports : cliCase.ports) {
+                const ChildResult run =
+                    runChild(QStringLiteral("cli-") + QLatin1String(cliCase.verb),
+                             QStringList {QStringLiteral("--ports"), QString::number(ports),
+                                          QStringLiteral("--store-ms"), QString::number(StoreMs),
+                                          QStringLiteral("--runs"), QString::number(settings.cliRuns)} +
+                                 adapterArgs,
+                             settings.cliRuns * 60000 + 30000);
+                const QString figure =
+                    QStringLiteral("%1, %2 servo%3 at once (%4 ms to store%5), median of %6")
+                        .arg(QLatin1String(cliCase.what))
+                        .arg(ports)
+                        .arg(ports == 1 ? QString() : QStringLiteral("s"))
+                        .arg(StoreMs)
+                        .arg(adapter)
+                        .arg(settings.cliRuns);
+                if (!run.ok) {
+                    table.add(
+                        failedRow(group, figure,
+                                  run.texts.value(QStringLiteral("error"), QStringLiteral("no figures"))));
+                    continue;
+                }
+                const double seconds = run.value(QStringLiteral("run_s.median"));
+                if (ports == 1)
+                    onePort = seconds;
+                Row row = ratioRow(group, figure, seconds, onePort, QStringLiteral(" s"), 3,
+                                   QStringLiteral("1 servo"), ports == 8 ? ManyPortsLimit : std::nan(""));
+                row.measured += QStringLiteral(" (min %1, max %2)")
+                                    .arg(number(run.value(QStringLiteral("run_s.min")), 3),
+                                         number(run.value(QStringLiteral("run_s.max")), 3));
+                table.add(row);
             }
-            const double seconds = run.value(QStringLiteral("write_s.median"));
-            if (ports == 1)
-                onePort = seconds;
-            Row row = ratioRow(group, figure, seconds, onePort, QStringLiteral(" s"), 3,
-                               QStringLiteral("1 servo"), ports == 8 ? ManyPortsLimit : std::nan(""));
-            row.measured += QStringLiteral(" (min %1, max %2)")
-                                .arg(number(run.value(QStringLiteral("write_s.min")), 3),
-                                     number(run.value(QStringLiteral("write_s.max")), 3));
-            table.add(row);
         }
 
         const int words = settings.upgradeWords.isEmpty() ? 4096 : settings.upgradeWords.first();

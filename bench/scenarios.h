@@ -18,9 +18,9 @@ struct ChildOptions {
     int lineRate = 0;                          // emulator line pacing in baud, 0 for none
     QString adapter = QStringLiteral("whole"); // the emulator's delivery profile
     int ftdiLatencyMs = 16;                    // its latency timer, for "ftdi"
-    int ports = 1;                             // servos a quillomar-cli write goes to
+    int ports = 1;                             // servos a quillomar-cli run goes to
     int storeMs = 200;                         // time each of them takes to store a block
-    int runs = 5;                              // repetitions of a quillomar-cli write
+    int runs = 5;                              // repetitions of a quillomar-cli run
 };
 
 // The emulator on its own thread, pacing and delivering as `options` say;
@@ -37,5 +37,6 @@ int runTickCost(const ChildOptions &options);
 int runServoLoop(const ChildOptions &options);
 int runUpgrade(const ChildOptions &options);
 // quillomar-cli as a process (cliscenarios.cpp).
-int runCliWrite(const ChildOptions &options);
+// `verb` is write, test or diff.
+int runCliServos(const ChildOptions &options, const QString &verb);
 int runCliUpgrade(const ChildOptions &options);

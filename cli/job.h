@@ -13,12 +13,17 @@ public:
     using QObject::QObject;
 
     virtual void start() = 0;
-    // Ctrl-C: nothing more is sent, the port is closed, and the result says
-    // what was left undone.
-    virtual void interrupt() = 0;
+    // Ctrl-C: nothing more is sent but the release of a held test position
+    // and the Disconnect after it, the port is closed, and the result says
+    // what was left undone. True while the job still has that to do.
+    virtual bool interrupt() = 0;
+    // A second Ctrl-C: the port is closed at once.
+    virtual void abort() = 0;
     virtual bool isFinished() const = 0;
     virtual const JobResult &result() const = 0;
 
 signals:
     void finished();
+    // A test position went out and is held for `ms`.
+    void holdStarted(int ms);
 };

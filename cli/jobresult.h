@@ -4,6 +4,16 @@
 #include "params/paramview.h"
 
 #include <QString>
+#include <QVector>
+
+// One parameter that differs: the servo holds `from`, the file (or the
+// write) has `to`. `name` is a parameter's name, or "model_word".
+struct ParamChange {
+    QString name;
+    bool softStart = false; // on and off rather than numbers
+    qint16 from = 0;
+    qint16 to = 0;
+};
 
 struct JobResult {
     QString port;
@@ -18,7 +28,16 @@ struct JobResult {
     ParamView params; // as the form shows them
     bool verified = false;
     QString backup;
-    QString saved; // read -o
+    QString saved;         // read -o
+    bool replaced = false; // -o replaced a file that was there
+    bool compared = false; // diff and --dry-run: changes holds the differences
+    QVector<ParamChange> changes;
+    bool released = false; // test: the release went out
+    // upgrade
+    int imageBytes = 0;
+    int imageWords = 0;
+    quint32 imageCrc = 0;
+    double seconds = 0;
 };
 
 // The family as the output names it.

@@ -11,18 +11,71 @@
 #include <cmath>
 #include <optional>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 constexpr double MaxHoldSeconds = 3600;
 
-struct CommandName {
+struct CommandInfo {
     const char *name;
     Command command;
+    const char *usage;   // after "quillomar-cli "
+    const char *summary; // one line
+    const char *details; // more lines, each indented by the caller
+    const char *examples;
 };
-constexpr CommandName commandNames[] = {
-    {"ports", Command::Ports},     {"info", Command::Info},         {"read", Command::Read},
-    {"write", Command::Write},     {"defaults", Command::Defaults}, {"test", Command::Test},
-    {"upgrade", Command::Upgrade},
+
+constexpr CommandInfo commands[] = {
+    {"ports", Command::Ports, "ports", "list the serial ports, their serial numbers and USB ids (opens none)",
+     "", "quillomar-cli ports --json"},
+    {"info", Command::Info, "info [PORT...]", "family, model word, model, version text", "",
+     "quillomar-cli info /dev/ttyUSB0 sn:A10K3B7Q"},
+    {"read", Command::Read, "read [PORT...] [-o FILE]", "the eight parameters",
+     "-o saves the block read as a parameter file (one PORT only); -o - writes it to stdout\n"
+     "and the result to stderr; an existing regular file is replaced whole",
+     "quillomar-cli read /dev/ttyUSB0 -o servo.bat\nquillomar-cli read /dev/ttyUSB0 -o - | xxd"},
+    {"write", Command::Write, "write [PORT...] FILE | --set NAME=VALUE...",
+     "write a parameter file, or change some parameters and keep the rest",
+     "--dry-run reads each servo and prints what would change, and writes nothing",
+     "quillomar-cli write /dev/ttyUSB0 /dev/ttyUSB1 --backup backups setup.bat\n"
+     "quillomar-cli write /dev/ttyUSB0 --set max_power=8 soft_start=on\n"
+     "quillomar-cli write /dev/ttyUSB0 setup.bat --dry-run"},
+    {"defaults", Command::Defaults, "defaults [PORT...]", "restore the model's defaults", "",
+     "quillomar-cli defaults /dev/ttyUSB0 --backup backups"},
+    {"test", Command::Test, "test [PORT...] WIDTH [--hold SECONDS]",
+     "a test pulse width (500 to 2500 us, at most 2100 on a vor servo), then 0",
+     "the servos hold the width side by side for the hold (default 2 s); Ctrl-C or SIGTERM\n"
+     "sends the 0 width (the release) at once, a second one exits without it",
+     "quillomar-cli test /dev/ttyUSB0 1500 --hold 5\nquillomar-cli test /dev/ttyUSB{0..7} 1500 --hold 60"},
+    {"upgrade", Command::Upgrade, "upgrade [PORT] FILE",
+     "upgrade an LCD card's firmware; the image is called Quillomar.bin", "",
+     "quillomar-cli upgrade /dev/ttyUSB0 firmware/Quillomar.bin"},
+    {"show", Command::Show, "show FILE...",
+     "family, model and eight parameters of a parameter file (no servo)", "",
+     "quillomar-cli show setup.bat backups/*.bat"},
+    {"diff", Command::Diff, "diff [PORT...] FILE",
+     "the parameters where each servo differs from the file, as name: servo -> file",
+     "exit status 0 when every servo holds the file's parameters, 1 when any differs or a port fails",
+     "quillomar-cli diff /dev/ttyUSB{0..7} setup.bat"},
 };
+
+const CommandInfo *findCommand(const QString &name)
+{
+    for (const CommandInfo &entry : commands)
+        if (name == QLatin1String(entry.name))
+            return &entry;
+    return nullptr;
+}
+
+QString commandList()
+{
+    QStringList names;
+    for (const CommandInfo &entry : commands)
+        names << QLatin1String(entry.name);
+    return names.join(QStringLiteral(", "));
+}
 
 QString allNames()
 {
@@ -32,19 +85,29 @@ QString allNames()
     return names.join(QStringLiteral(", "));
 }
 
+const ParamName *findParam(const QString &name)
+{
+    for (const ParamName &candidate : paramNames())
+        if (name == QLatin1String(candidate.name) || name == QLatin1String(candidate.otherName))
+            return &candidate;
+    return nullptr;
+}
+
 // NAME=VALUE into a setting, or the reason it is not one.
 std::optional<ParamSetting> parseSetting(const QString &text, QString &error)
 {
     const int equals = text.indexOf(QLatin1Char('='));
-    const QString name = text.left(equals);
+    const QString name = equals < 0 ? text : text.left(equals);
     const QString value = text.mid(equals + 1);
-    const ParamName *param = nullptr;
-    for (const ParamName &candidate : paramNames())
-        if (name == QLatin1String(candidate.name))
-            param = &candidate;
-    if (equals < 0 || !param) {
+    const ParamName *param = findParam(name);
+    if (!param) {
         error = QStringLiteral("--set %1: unknown parameter '%2'; the parameters are %3")
                     .arg(text, name, allNames());
+        return std::nullopt;
+    }
+    if (equals < 0 || value.isEmpty()) {
+        error =
+            QStringLiteral("--set %1: no value; give it as %2=VALUE").arg(text, QLatin1String(param->name));
         return std::nullopt;
     }
     if (param->field == &ParamView::softStart) {
@@ -52,7 +115,7 @@ std::optional<ParamSetting> parseSetting(const QString &text, QString &error)
             return ParamSetting {param->field, ParamRanges::SoftStartOn};
         if (value == QLatin1String("off"))
             return ParamSetting {param->field, ParamRanges::SoftStartOff};
-        error = QStringLiteral("--set %1: soft-start takes on or off").arg(text);
+        error = QStringLiteral("--set %1: soft_start takes on or off").arg(text);
         return std::nullopt;
     }
     const LevelRange range = ParamRanges::rangeOf(param->field);
@@ -60,7 +123,7 @@ std::optional<ParamSetting> parseSetting(const QString &text, QString &error)
     const int level = value.toInt(&ok);
     if (!ok || !range.contains(level)) {
         error = QStringLiteral("--set %1: %2 takes a whole number from %3 to %4")
-                    .arg(text, name)
+                    .arg(text, QLatin1String(param->name))
                     .arg(range.minimum)
                     .arg(range.maximum);
         return std::nullopt;
@@ -81,6 +144,51 @@ QString portKey(const QString &port)
     const QString canonical = QFileInfo(path).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
 #endif
+}
+
+// What an existing path is when it is not a regular file: "a folder", "a
+// device", "a FIFO"; empty for a regular file or nothing at all.
+QString notRegularKind(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QString();
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("a folder");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return QStringLiteral("a device");
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("a FIFO");
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("not a regular file");
+    return QString();
+#else
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return QString();
+    return info.isDir() ? QStringLiteral("a folder") : QStringLiteral("not a regular file");
+#endif
+}
+
+QString checkOutputFile(const QString &path)
+{
+    const QFileInfo info(path);
+    // stat follows links: a link to a device is refused as the device is.
+    const QString kind = notRegularKind(path);
+    if (!kind.isEmpty()) {
+        if (info.isSymLink())
+            return QStringLiteral("-o '%1' is a link to %2 ('%3'); -o takes a regular file, or - for stdout")
+                .arg(path, kind, info.symLinkTarget());
+        return QStringLiteral("-o '%1' is %2; -o takes a regular file, or - for stdout").arg(path, kind);
+    }
+    const QString folder = info.absolutePath();
+    const QFileInfo dir(folder);
+    if (!dir.isDir())
+        return QStringLiteral("-o '%1': the folder '%2' does not exist").arg(path, folder);
+    if (!dir.isWritable())
+        return QStringLiteral("-o '%1': the folder '%2' cannot be written to").arg(path, folder);
+    return QString();
 }
 
 QString checkParamFile(const QString &path)
@@ -124,66 +232,64 @@ QString loadFirmware(const QString &argument, QByteArray &image)
     return QStringLiteral("firmware image '%1' cannot be used").arg(argument);
 }
 
-bool takesPorts(Command command)
+// sn:SERIAL into the path of the one port with that USB serial number.
+QString resolveSerial(const QString &port, const ParseContext &context, QString &error)
 {
-    return command != Command::Ports;
-}
-
-const char *nameOf(Command command)
-{
-    for (const CommandName &entry : commandNames)
-        if (entry.command == command)
-            return entry.name;
-    return "";
-}
-
-struct Parser {
-    QStringList args;
-    int at = 0;
-    QStringList positional;
-    QString error;
-    bool setSeen = false;
-    bool holdSeen = false;
-    bool verifyOff = false;
-    QString holdText;
-    QStringList setTexts;
-    Options options;
-
-    // The value of an option, from "--name=value" or the next argument.
-    std::optional<QString> value(const QString &option, const QString &inlineValue, bool hasInline)
-    {
-        if (hasInline)
-            return inlineValue;
-        if (at + 1 >= args.size()) {
-            error = QStringLiteral("%1 needs a value").arg(option);
-            return std::nullopt;
-        }
-        return args.at(++at);
+    const QString serial = port.mid(3);
+    QStringList matches;
+    if (context.listPorts) {
+        for (const PortEntry &entry : context.listPorts())
+            if (!serial.isEmpty() && entry.serialNumber == serial)
+                matches << entry.path;
     }
-};
+    if (matches.size() == 1)
+        return matches.first();
+    if (matches.isEmpty())
+        error = QStringLiteral("no port has the serial number '%1'; `quillomar-cli ports` lists the ports "
+                               "and their serial numbers")
+                    .arg(serial);
+    else
+        error = QStringLiteral("the serial number '%1' matches %2 ports: %3; name one by its path")
+                    .arg(serial)
+                    .arg(matches.size())
+                    .arg(matches.join(QStringLiteral(", ")));
+    return QString();
+}
 } // namespace
+
+QString counted(int count, const char *singular, const char *plural)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? singular : plural));
+}
 
 const QVector<ParamName> &paramNames()
 {
     static const QVector<ParamName> names = {
-        {"max-power", "max_power", &ParamView::maxPower},
-        {"turn-boost", "turn_boost", &ParamView::turnBoost},
-        {"dead-band", "dead_band", &ParamView::deadBand},
-        {"response-level", "response_level", &ParamView::responseLevel},
-        {"max-torque", "max_torque", &ParamView::maxTorque},
-        {"turn-brake", "turn_brake", &ParamView::turnBrake},
-        {"soft-start", "soft_start", &ParamView::softStart},
-        {"center-adjust", "center_adjust", &ParamView::centerAdjust},
+        {"max_power", "max-power", &ParamView::maxPower},
+        {"turn_boost", "turn-boost", &ParamView::turnBoost},
+        {"dead_band", "dead-band", &ParamView::deadBand},
+        {"response_level", "response-level", &ParamView::responseLevel},
+        {"max_torque", "max-torque", &ParamView::maxTorque},
+        {"turn_brake", "turn-brake", &ParamView::turnBrake},
+        {"soft_start", "soft-start", &ParamView::softStart},
+        {"center_adjust", "center-adjust", &ParamView::centerAdjust},
     };
     return names;
 }
 
-ParseResult parseArguments(const QStringList &arguments)
+ParseResult parseArguments(const QStringList &arguments, const ParseContext &context)
 {
     ParseResult result;
-    Parser p;
-    p.args = arguments;
+    Options &o = result.options;
+    QStringList positional;
+    QStringList setTexts;
+    QStringList seen; // options that are given once
+    bool setSeen = false;
+    bool holdSeen = false;
+    bool verifyOff = false;
+    bool helpAsked = false;
     bool onlyPositional = false;
+    QString holdText;
 
     auto fail = [&result](const QString &error) {
         result.outcome = ParseResult::Outcome::UsageError;
@@ -191,14 +297,13 @@ ParseResult parseArguments(const QStringList &arguments)
         return result;
     };
 
-    for (p.at = 0; p.at < p.args.size(); ++p.at) {
-        const QString arg = p.args.at(p.at);
+    for (int at = 0; at < arguments.size(); ++at) {
+        const QString arg = arguments.at(at);
         if (onlyPositional || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
-            if (p.setSeen && arg.contains(QLatin1Char('=')) && !onlyPositional) {
-                p.setTexts << arg;
-                continue;
-            }
-            p.positional << arg;
+            if (setSeen && arg.contains(QLatin1Char('=')) && !onlyPositional)
+                setTexts << arg;
+            else
+                positional << arg;
             continue;
         }
         if (arg == QLatin1String("--")) {
@@ -208,109 +313,168 @@ ParseResult parseArguments(const QStringList &arguments)
         const int equals = arg.indexOf(QLatin1Char('='));
         const bool hasInline = arg.startsWith(QLatin1String("--")) && equals > 0;
         const QString name = hasInline ? arg.left(equals) : arg;
-        const QString inlineValue = hasInline ? arg.mid(equals + 1) : QString();
-        auto noValue = [&]() { return !hasInline; };
+        // The value of an option, from "--name=value" or the next argument.
+        auto value = [&](const char *usage) -> std::optional<QString> {
+            if (hasInline)
+                return arg.mid(equals + 1);
+            if (at + 1 >= arguments.size()) {
+                fail(QStringLiteral("%1 needs a value: %2").arg(name, QLatin1String(usage)));
+                return std::nullopt;
+            }
+            return arguments.at(++at);
+        };
+        // An option that holds one value may be given once.
+        auto once = [&](const QString &canonical) {
+            if (seen.contains(canonical)) {
+                fail(QStringLiteral("%1 is given twice; give it once").arg(canonical));
+                return false;
+            }
+            seen << canonical;
+            return true;
+        };
 
         if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-            result.outcome = ParseResult::Outcome::Help;
-            return result;
-        }
-        if (name == QLatin1String("--version")) {
+            helpAsked = true;
+        } else if (name == QLatin1String("--version")) {
             result.outcome = ParseResult::Outcome::Version;
             return result;
-        }
-        if (name == QLatin1String("--json") && noValue()) {
-            p.options.json = true;
-        } else if (name == QLatin1String("--quiet") && noValue()) {
-            p.options.quiet = true;
-        } else if (name == QLatin1String("--no-verify") && noValue()) {
-            p.verifyOff = true;
+        } else if ((name == QLatin1String("--json") || name == QLatin1String("-j")) && !hasInline) {
+            o.json = true;
+        } else if ((name == QLatin1String("--quiet") || name == QLatin1String("-q")) && !hasInline) {
+            o.quiet = true;
+        } else if (name == QLatin1String("--verbose") && !hasInline) {
+            o.verbose = true;
+        } else if (name == QLatin1String("--no-verify") && !hasInline) {
+            verifyOff = true;
+        } else if (name == QLatin1String("--dry-run") && !hasInline) {
+            o.dryRun = true;
         } else if (name == QLatin1String("--backup")) {
-            const auto dir = p.value(name, inlineValue, hasInline);
+            const auto dir = value("--backup DIR, an existing folder");
             if (!dir)
-                return fail(p.error + QStringLiteral(": --backup DIR, an existing folder"));
-            p.options.backupDir = *dir;
+                return result;
+            if (!once(QStringLiteral("--backup")))
+                return result;
+            o.backupDir = *dir;
         } else if (name == QLatin1String("-o") || name == QLatin1String("--output")) {
-            const auto file = p.value(name, inlineValue, hasInline);
+            const auto file = value("-o FILE, the parameter file to save, or - for stdout");
             if (!file)
-                return fail(p.error + QStringLiteral(": -o FILE, the parameter file to save"));
-            p.options.outputFile = *file;
+                return result;
+            if (!once(QStringLiteral("-o")))
+                return result;
+            o.outputFile = *file;
         } else if (name == QLatin1String("--hold")) {
-            const auto seconds = p.value(name, inlineValue, hasInline);
+            const auto seconds = value("--hold SECONDS");
             if (!seconds)
-                return fail(p.error + QStringLiteral(": --hold SECONDS"));
-            p.holdSeen = true;
-            p.holdText = *seconds;
+                return result;
+            if (!once(QStringLiteral("--hold")))
+                return result;
+            holdSeen = true;
+            holdText = *seconds;
         } else if (name == QLatin1String("--set")) {
-            const auto setting = p.value(name, inlineValue, hasInline);
+            const auto setting = value("--set NAME=VALUE");
             if (!setting)
-                return fail(p.error + QStringLiteral(": --set NAME=VALUE"));
-            p.setSeen = true;
-            p.setTexts << *setting;
+                return result;
+            setSeen = true;
+            setTexts << *setting;
         } else {
-            return fail(QStringLiteral("unknown option '%1'; the options are --json, --quiet, --backup DIR, "
-                                       "--no-verify, -o FILE (read), --set NAME=VALUE (write), --hold "
-                                       "SECONDS (test), --help, --version")
+            return fail(QStringLiteral("unknown option '%1'; the options are --json (-j), --quiet (-q), "
+                                       "--verbose, --backup DIR, --no-verify, --dry-run, -o FILE (read), "
+                                       "--set NAME=VALUE (write), --hold SECONDS (test), --help, --version")
                             .arg(arg));
         }
     }
 
-    if (p.positional.isEmpty())
-        return fail(QStringLiteral("no command given; the commands are ports, info, read, write, defaults, "
-                                   "test and upgrade"));
-    const QString commandText = p.positional.takeFirst();
-    bool known = false;
-    for (const CommandName &entry : commandNames) {
-        if (commandText == QLatin1String(entry.name)) {
-            p.options.command = entry.command;
-            known = true;
+    if (positional.isEmpty()) {
+        if (helpAsked) {
+            result.outcome = ParseResult::Outcome::Help;
+            return result;
         }
+        return fail(QStringLiteral("no command given; the commands are %1").arg(commandList()));
     }
-    if (!known)
+    const QString commandText = positional.takeFirst();
+    if (commandText == QLatin1String("help")) {
+        if (positional.size() > 1)
+            return fail(QStringLiteral("help takes one COMMAND, not %1").arg(positional.size()));
+        if (!positional.isEmpty() && !findCommand(positional.first()))
+            return fail(QStringLiteral("help: unknown command '%1'; the commands are %2")
+                            .arg(positional.first(), commandList()));
+        result.outcome = ParseResult::Outcome::Help;
+        result.helpCommand = positional.value(0);
+        return result;
+    }
+    const CommandInfo *info = findCommand(commandText);
+    if (!info)
         return fail(
-            QStringLiteral("unknown command '%1'; the commands are ports, info, read, write, defaults, "
-                           "test and upgrade")
-                .arg(commandText));
+            QStringLiteral("unknown command '%1'; the commands are %2").arg(commandText, commandList()));
+    if (helpAsked) {
+        result.outcome = ParseResult::Outcome::Help;
+        result.helpCommand = commandText;
+        return result;
+    }
+    o.command = info->command;
 
-    Options &o = p.options;
-    const QString command = QString::fromLatin1(nameOf(o.command));
-    auto onlyFor = [&](bool given, const char *option, const char *commands) -> bool {
+    const QString command = commandText;
+    auto onlyFor = [&](bool given, const char *option, const char *forCommands) -> bool {
         if (!given)
             return true;
         fail(QStringLiteral("%1 does not go with %2; it is for %3")
-                 .arg(QLatin1String(option), command, QLatin1String(commands)));
+                 .arg(QLatin1String(option), command, QLatin1String(forCommands)));
         return false;
     };
+    const bool writes = o.command == Command::Write || o.command == Command::Defaults;
     if (!onlyFor(!o.outputFile.isEmpty() && o.command != Command::Read, "-o", "read") ||
-        !onlyFor(p.setSeen && o.command != Command::Write, "--set", "write") ||
-        !onlyFor(p.holdSeen && o.command != Command::Test, "--hold", "test") ||
-        !onlyFor(!o.backupDir.isEmpty() && o.command != Command::Write && o.command != Command::Defaults,
-                 "--backup", "write and defaults") ||
-        !onlyFor(p.verifyOff && o.command != Command::Write && o.command != Command::Defaults, "--no-verify",
-                 "write and defaults"))
+        !onlyFor(setSeen && o.command != Command::Write, "--set", "write") ||
+        !onlyFor(holdSeen && o.command != Command::Test, "--hold", "test") ||
+        !onlyFor(o.dryRun && o.command != Command::Write, "--dry-run", "write") ||
+        !onlyFor(!o.backupDir.isEmpty() && !writes, "--backup", "write and defaults") ||
+        !onlyFor(verifyOff && !writes, "--no-verify", "write and defaults"))
         return result;
-    o.verify = !p.verifyOff;
+    o.verify = !verifyOff;
+    if (o.dryRun && (!o.backupDir.isEmpty() || verifyOff))
+        return fail(
+            QStringLiteral("--dry-run writes nothing, so it takes no %1")
+                .arg(o.backupDir.isEmpty() ? QStringLiteral("--no-verify") : QStringLiteral("--backup")));
+
+    auto takeNumber = [&](const char *what, QString &into) -> bool {
+        if (positional.isEmpty()) {
+            fail(QStringLiteral("%1 needs %2").arg(command, QLatin1String(what)));
+            return false;
+        }
+        into = positional.takeLast();
+        return true;
+    };
 
     switch (o.command) {
     case Command::Ports:
-        if (!p.positional.isEmpty())
-            return fail(QStringLiteral("ports takes no argument, not '%1'").arg(p.positional.first()));
+        if (!positional.isEmpty())
+            return fail(QStringLiteral("ports takes no argument, not '%1'").arg(positional.first()));
         break;
+    case Command::Show:
+        if (positional.isEmpty())
+            return fail(QStringLiteral("show needs at least one parameter FILE"));
+        o.showFiles = positional;
+        for (const QString &file : qAsConst(o.showFiles)) {
+            const QString error = checkParamFile(file);
+            if (!error.isEmpty())
+                return fail(error);
+        }
+        result.options = o;
+        return result;
     case Command::Info:
     case Command::Read:
     case Command::Defaults:
-        o.ports = p.positional;
+        o.ports = positional;
         break;
     case Command::Write:
-        if (p.setSeen) {
-            for (const QString &port : qAsConst(p.positional)) {
+        if (setSeen) {
+            for (const QString &port : qAsConst(positional)) {
                 if (QFileInfo(port).isFile())
                     return fail(
                         QStringLiteral("write takes either a parameter file or --set, not both ('%1')")
                             .arg(port));
             }
-            o.ports = p.positional;
-            for (const QString &text : qAsConst(p.setTexts)) {
+            o.ports = positional;
+            for (const QString &text : qAsConst(setTexts)) {
                 QString error;
                 const std::optional<ParamSetting> setting = parseSetting(text, error);
                 if (!setting)
@@ -322,50 +486,60 @@ ParseResult parseArguments(const QStringList &arguments)
             }
             break;
         }
-        if (p.positional.size() < 2)
-            return fail(QStringLiteral("write needs at least one PORT and then a parameter FILE (or --set "
-                                       "NAME=VALUE)"));
-        o.paramFile = p.positional.takeLast();
-        o.ports = p.positional;
+        if (!takeNumber("a parameter FILE (or --set NAME=VALUE)", o.paramFile))
+            return result;
+        o.ports = positional;
+        break;
+    case Command::Diff:
+        if (!takeNumber("a parameter FILE", o.paramFile))
+            return result;
+        o.ports = positional;
         break;
     case Command::Test: {
-        if (p.positional.size() != 2)
-            return fail(QStringLiteral("test takes one PORT and one WIDTH in microseconds (%1 to %2), got %3 "
-                                       "arguments")
-                            .arg(TestWidthMin)
-                            .arg(TestWidthMax)
-                            .arg(p.positional.size()));
-        o.ports = QStringList {p.positional.at(0)};
+        QString widthText;
+        if (!takeNumber("a WIDTH in microseconds", widthText))
+            return result;
+        o.ports = positional;
         bool ok = false;
-        const int width = p.positional.at(1).toInt(&ok);
+        const int width = widthText.toInt(&ok);
         if (!ok || width < TestWidthMin || width > TestWidthMax)
             return fail(QStringLiteral("test WIDTH '%1': a whole number of microseconds from %2 to %3")
-                            .arg(p.positional.at(1))
+                            .arg(widthText)
                             .arg(TestWidthMin)
                             .arg(TestWidthMax));
         o.width = quint16(width);
-        if (p.holdSeen) {
-            const double seconds = p.holdText.toDouble(&ok);
+        if (holdSeen) {
+            const double seconds = holdText.toDouble(&ok);
             if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > MaxHoldSeconds)
                 return fail(QStringLiteral("--hold '%1': a number of seconds from 0 to %2")
-                                .arg(p.holdText)
+                                .arg(holdText)
                                 .arg(MaxHoldSeconds));
             o.holdMs = int(std::lround(seconds * 1000));
         }
         break;
     }
     case Command::Upgrade:
-        if (p.positional.size() != 2)
-            return fail(QStringLiteral("upgrade takes one PORT and one firmware FILE (%1), got %2 arguments")
-                            .arg(QLatin1String(FirmwareFileName))
-                            .arg(p.positional.size()));
-        o.ports = QStringList {p.positional.at(0)};
-        o.firmwarePath = p.positional.at(1);
+        if (positional.isEmpty() || positional.size() > 2)
+            return fail(QStringLiteral("upgrade takes one PORT and one firmware FILE (%1), got %2")
+                            .arg(QLatin1String(FirmwareFileName),
+                                 counted(positional.size(), "argument", "arguments")));
+        o.firmwarePath = positional.takeLast();
+        o.ports = positional;
         break;
     }
 
-    if (takesPorts(o.command) && o.ports.isEmpty())
-        return fail(QStringLiteral("%1 needs at least one PORT").arg(command));
+    if (o.command != Command::Ports && o.ports.isEmpty() && !context.defaultPort.trimmed().isEmpty())
+        o.ports << context.defaultPort.trimmed();
+    if (o.command != Command::Ports && o.ports.isEmpty())
+        return fail(QStringLiteral("%1 needs at least one PORT (or QUILLOMAR_PORT naming one)").arg(command));
+    for (QString &port : o.ports) {
+        if (!port.startsWith(QLatin1String("sn:")))
+            continue;
+        QString error;
+        port = resolveSerial(port, context, error);
+        if (!error.isEmpty())
+            return fail(error);
+    }
     for (int i = 0; i < o.ports.size(); ++i)
         for (int j = 0; j < i; ++j)
             if (portKey(o.ports.at(i)) == portKey(o.ports.at(j)))
@@ -376,9 +550,13 @@ ParseResult parseArguments(const QStringList &arguments)
         if (o.ports.size() > 1)
             return fail(QStringLiteral("-o FILE takes one PORT, not %1; for several ports use --json")
                             .arg(o.ports.size()));
-        const QFileInfo out(o.outputFile);
-        if (out.isDir() || !out.absoluteDir().exists())
-            return fail(QStringLiteral("-o '%1': not a file in an existing folder").arg(o.outputFile));
+        if (o.outputToStdout() && o.json)
+            return fail(QStringLiteral("-o - and --json both write to stdout; give one of them"));
+        if (!o.outputToStdout()) {
+            const QString error = checkOutputFile(o.outputFile);
+            if (!error.isEmpty())
+                return fail(error);
+        }
     }
     if (!o.backupDir.isEmpty()) {
         const QFileInfo dir(o.backupDir);
@@ -392,61 +570,71 @@ ParseResult parseArguments(const QStringList &arguments)
             return fail(error);
     }
     if (o.command == Command::Upgrade) {
+        if (o.ports.size() != 1)
+            return fail(QStringLiteral("upgrade takes one PORT, not %1").arg(o.ports.size()));
         const QString error = loadFirmware(o.firmwarePath, o.firmwareImage);
         if (!error.isEmpty())
             return fail(error);
     }
-    result.options = o;
     return result;
 }
 
-QString helpText()
+QString helpText(const QString &command)
 {
-    return QStringLiteral("Usage: quillomar-cli COMMAND [PORT...] [ARGUMENTS] [OPTIONS]\n"
-                          "\n"
-                          "Servo and LCD-card work from a terminal or a script. Several PORTs run side\n"
-                          "by side, each on its own; results come out in the order the ports were given.\n"
-                          "A PORT is a serial port name or path: ttyUSB0, /dev/ttyUSB0, COM5 on Windows.\n"
-                          "\n"
-                          "Commands:\n"
-                          "  ports                              list the serial ports (opens none)\n"
-                          "      quillomar-cli ports --json\n"
-                          "  info     PORT...                   family, model word, model, version text\n"
-                          "      quillomar-cli info /dev/ttyUSB0 /dev/ttyUSB1\n"
-                          "  read     PORT... [-o FILE]         the eight parameters; -o saves the block\n"
-                          "                                     read as a parameter file (one PORT only)\n"
-                          "      quillomar-cli read /dev/ttyUSB0 -o servo.bat\n"
-                          "  write    PORT... FILE              write a parameter file to each servo\n"
-                          "      quillomar-cli write /dev/ttyUSB0 /dev/ttyUSB1 --backup backups setup.bat\n"
-                          "  write    PORT... --set NAME=VALUE...  change some parameters, keep the rest\n"
-                          "      quillomar-cli write /dev/ttyUSB0 --set max-power=8 soft-start=on\n"
-                          "  defaults PORT...                   restore the model's defaults\n"
-                          "      quillomar-cli defaults /dev/ttyUSB0 --backup backups\n"
-                          "  test     PORT WIDTH [--hold SECONDS]  a test pulse width (500 to 2500 us,\n"
-                          "                                     at most 2100 on a vor servo), then 0 after\n"
-                          "                                     the hold (default 2 s)\n"
-                          "      quillomar-cli test /dev/ttyUSB0 1500 --hold 5\n"
-                          "  upgrade  PORT FILE                 upgrade an LCD card's firmware; the image\n"
-                          "                                     is called Quillomar.bin\n"
-                          "      quillomar-cli upgrade /dev/ttyUSB0 firmware/Quillomar.bin\n"
-                          "\n"
-                          "Parameters (--set) and their levels:\n"
-                          "  max-power, turn-boost, dead-band, max-torque, turn-brake   1 to 10\n"
-                          "  response-level 1 to 3, center-adjust -10 to 10, soft-start on or off\n"
-                          "\n"
-                          "Options:\n"
-                          "  --json          one JSON object a port on stdout, one a line\n"
-                          "      quillomar-cli read /dev/ttyUSB0 /dev/ttyUSB1 --json\n"
-                          "  --quiet         no progress on stderr\n"
-                          "      quillomar-cli upgrade /dev/ttyUSB0 Quillomar.bin --quiet\n"
-                          "  --backup DIR    before writing, save each servo's block in DIR (write,\n"
-                          "                  defaults); put one back with: quillomar-cli write PORT FILE\n"
-                          "      quillomar-cli defaults /dev/ttyUSB0 --backup ~/servo-backups\n"
-                          "  --no-verify     do not read the servo back after a write or defaults\n"
-                          "      quillomar-cli write /dev/ttyUSB0 setup.bat --no-verify\n"
-                          "  --help          this text\n"
-                          "  --version       the program's version\n"
-                          "\n"
-                          "Exit status: 0 every port succeeded, 1 a port failed, 2 usage or input error\n"
-                          "(nothing sent), 130 interrupted (Ctrl-C), 143 terminated (SIGTERM).\n");
+    const auto indent = [](const char *text, const char *prefix) {
+        QString lines;
+        for (const QString &line : QString::fromLatin1(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            lines += QLatin1String(prefix) + line + QLatin1Char('\n');
+        return lines;
+    };
+    if (const CommandInfo *info = findCommand(command)) {
+        QString summary = QLatin1String(info->summary);
+        summary[0] = summary.at(0).toUpper();
+        QString text = QStringLiteral("Usage: quillomar-cli %1 [OPTIONS]\n\n%2.\n")
+                           .arg(QLatin1String(info->usage), summary);
+        text += indent(info->details, "");
+        text += QStringLiteral("\nExamples:\n") + indent(info->examples, "  ");
+        text += QStringLiteral("\nquillomar-cli --help lists every command and option.\n");
+        return text;
+    }
+    QString text =
+        QStringLiteral("Usage: quillomar-cli COMMAND [PORT...] [ARGUMENTS] [OPTIONS]\n"
+                       "       quillomar-cli help COMMAND, quillomar-cli COMMAND --help: one command\n"
+                       "\n"
+                       "Servo and LCD-card work from a terminal or a script. Several PORTs run side\n"
+                       "by side, each on its own; each port's result comes out as soon as it is done.\n"
+                       "A PORT is a serial port name or path (ttyUSB0, /dev/ttyUSB0, COM5 on Windows)\n"
+                       "or sn:SERIAL, the USB serial number that `ports` lists. With no PORT,\n"
+                       "QUILLOMAR_PORT names one.\n"
+                       "\n"
+                       "Commands:\n");
+    for (const CommandInfo &info : commands) {
+        text += QStringLiteral("  %1\n").arg(QLatin1String(info.usage));
+        text += QStringLiteral("      %1\n").arg(QLatin1String(info.summary));
+        text += indent(info.details, "      ");
+        text += indent(info.examples, "      e.g. ");
+    }
+    text += QStringLiteral("\n"
+                           "Parameters (--set NAME=VALUE; max-power and the like are taken too):\n"
+                           "  max_power, turn_boost, dead_band, max_torque, turn_brake   1 to 10\n"
+                           "  response_level 1 to 3, center_adjust -10 to 10, soft_start on or off\n"
+                           "\n"
+                           "Options:\n"
+                           "  -j, --json      one JSON object a port on stdout, one a line\n"
+                           "      e.g. quillomar-cli read /dev/ttyUSB0 /dev/ttyUSB1 --json\n"
+                           "  -q, --quiet     no progress on stderr\n"
+                           "      e.g. quillomar-cli upgrade /dev/ttyUSB0 Quillomar.bin --quiet\n"
+                           "  --verbose       the library's warnings and debug lines on stderr\n"
+                           "  --backup DIR    before writing, save each servo's block in DIR (write,\n"
+                           "                  defaults); put one back with: quillomar-cli write PORT FILE\n"
+                           "      e.g. quillomar-cli defaults /dev/ttyUSB0 --backup ~/servo-backups\n"
+                           "  --no-verify     do not read the servo back after a write or defaults\n"
+                           "  --dry-run       write: read, print what would change, write nothing\n"
+                           "  --help          this text, or one command's with a COMMAND\n"
+                           "  --version       the program's version\n"
+                           "\n"
+                           "Exit status: 0 every port succeeded, 1 a port failed (or diff found a\n"
+                           "difference, or stdout could not be written), 2 usage or input error (nothing\n"
+                           "sent), 130 interrupted (Ctrl-C), 143 terminated (SIGTERM).\n");
+    return text;
 }

@@ -60,3 +60,27 @@ void ProgressBar::end()
         m_drawn = false;
     }
 }
+
+HoldCountdown::HoldCountdown(bool quiet)
+    : m_active(!quiet && isatty(fileno(stderr)) != 0)
+{
+}
+
+void HoldCountdown::show(int msLeft, int width, int ports)
+{
+    if (!m_active)
+        return;
+    std::fprintf(stderr, "\rholding %d us on %d servo%s: %d s left (Ctrl-C releases) \033[K", width, ports,
+                 ports == 1 ? "" : "s", (qMax(0, msLeft) + 999) / 1000);
+    std::fflush(stderr);
+    m_drawn = true;
+}
+
+void HoldCountdown::end()
+{
+    if (!m_drawn)
+        return;
+    std::fputs("\r\033[K", stderr);
+    std::fflush(stderr);
+    m_drawn = false;
+}

@@ -20,3 +20,18 @@ private:
     QElapsedTimer m_clock;
     bool m_drawn = false;
 };
+
+// A test's hold on a terminal: the seconds left, redrawn in place on
+// stderr; nothing when stderr is no terminal or with --quiet.
+class HoldCountdown
+{
+public:
+    explicit HoldCountdown(bool quiet);
+    // Draws the line for `msLeft` of a hold of `width` us on `ports` servos.
+    void show(int msLeft, int width, int ports);
+    void end();
+
+private:
+    bool m_active;
+    bool m_drawn = false;
+};

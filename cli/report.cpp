@@ -1,48 +1,57 @@
 #include "cli/report.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSerialPortInfo>
-#include <QTextStream>
-
-#include <cstdio>
 
 namespace {
-QTextStream &out()
+QByteArray jsonLine(const QJsonObject &object)
 {
-    static QTextStream stream(stdout);
-    return stream;
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
-void printJson(const QJsonObject &object)
+QString hexId(quint16 value)
 {
-    out() << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << '\n';
-}
-
-QJsonValue hexOrNull(bool has, quint16 value)
-{
-    if (!has)
-        return QJsonValue::Null;
     return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0'));
 }
 
-QString levelText(const ParamName &param, qint16 level)
+QJsonValue levelJson(bool softStart, qint16 level)
 {
-    if (param.field == &ParamView::softStart)
+    if (softStart)
+        return level == 1;
+    return level;
+}
+
+QString levelText(bool softStart, qint16 level)
+{
+    if (softStart)
         return level == 1 ? QStringLiteral("on") : QStringLiteral("off");
     return QString::number(level);
+}
+
+QJsonObject changesJson(const QVector<ParamChange> &changes, const char *toKey)
+{
+    QJsonObject object;
+    for (const ParamChange &change : changes)
+        object.insert(change.name,
+                      QJsonObject {{QStringLiteral("servo"), levelJson(change.softStart, change.from)},
+                                   {QLatin1String(toKey), levelJson(change.softStart, change.to)}});
+    return object;
 }
 
 QJsonObject jsonResult(const Options &options, const JobResult &r)
 {
     QJsonObject object;
-    object.insert(QStringLiteral("port"), r.port);
+    object.insert(options.command == Command::Show ? QStringLiteral("file") : QStringLiteral("port"), r.port);
     object.insert(QStringLiteral("ok"), r.ok);
     if (!r.ok)
         object.insert(QStringLiteral("error"), r.error);
-    if (options.command == Command::Upgrade)
+    if (options.command == Command::Upgrade) {
+        object.insert(QStringLiteral("image_bytes"), r.imageBytes);
+        object.insert(QStringLiteral("words"), r.imageWords);
+        object.insert(QStringLiteral("crc32"), QStringLiteral("%1").arg(r.imageCrc, 8, 16, QLatin1Char('0')));
+        object.insert(QStringLiteral("seconds"), qRound(r.seconds * 1000) / 1000.0);
         return object;
+    }
     if (r.connected) {
         object.insert(QStringLiteral("family"), familyName(r.vor));
         object.insert(QStringLiteral("model_word"), r.modelWord);
@@ -50,47 +59,68 @@ QJsonObject jsonResult(const Options &options, const JobResult &r)
                       r.model.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(r.model));
         object.insert(QStringLiteral("version"), r.version);
     }
-    if (options.command == Command::Read && r.hasParams) {
+    const bool showsParams = options.command == Command::Read || options.command == Command::Show;
+    if (showsParams && r.hasParams) {
         QJsonObject params;
-        for (const ParamName &param : paramNames()) {
-            const qint16 level = r.params.*param.field;
-            if (param.field == &ParamView::softStart)
-                params.insert(QLatin1String(param.jsonName), level == 1);
-            else
-                params.insert(QLatin1String(param.jsonName), level);
-        }
+        for (const ParamName &param : paramNames())
+            params.insert(QLatin1String(param.name),
+                          levelJson(param.field == &ParamView::softStart, r.params.*param.field));
         object.insert(QStringLiteral("params"), params);
         if (!r.saved.isEmpty())
             object.insert(QStringLiteral("file"), r.saved);
+    }
+    if (options.command == Command::Diff && r.compared) {
+        object.insert(QStringLiteral("same"), r.changes.isEmpty());
+        object.insert(QStringLiteral("differences"), changesJson(r.changes, "file"));
+    }
+    if (options.command == Command::Write && options.dryRun) {
+        object.insert(QStringLiteral("dry_run"), true);
+        if (r.compared)
+            object.insert(QStringLiteral("changes"), changesJson(r.changes, "write"));
+        return object;
     }
     if (options.command == Command::Write || options.command == Command::Defaults) {
         object.insert(QStringLiteral("verified"), r.verified);
         object.insert(QStringLiteral("backup"),
                       r.backup.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(r.backup));
     }
+    if (options.command == Command::Test) {
+        object.insert(QStringLiteral("width"), options.width);
+        object.insert(QStringLiteral("hold"), options.holdMs / 1000.0);
+        object.insert(QStringLiteral("released"), r.released);
+    }
     return object;
 }
 
-void printBlock(const Options &options, const JobResult &r)
+QString changeLines(const QVector<ParamChange> &changes)
 {
-    out() << r.port << '\n';
-    auto line = [](const QString &label, const QString &value) {
-        out() << "  " << label.leftJustified(16) << value << '\n';
+    QString text;
+    for (const ParamChange &change : changes)
+        text += QStringLiteral("  %1: %2 \u2192 %3\n")
+                    .arg(change.name, levelText(change.softStart, change.from),
+                         levelText(change.softStart, change.to));
+    return text;
+}
+
+QString blockText(const Options &options, const JobResult &r)
+{
+    QString text = r.port + QLatin1Char('\n');
+    auto line = [&text](const QString &label, const QString &value) {
+        text += QStringLiteral("  ") + label.leftJustified(16) + value + QLatin1Char('\n');
     };
-    if (!r.ok)
-        line(QStringLiteral("error"), r.error);
-    if (!r.connected)
-        return;
     line(QStringLiteral("family"), familyName(r.vor));
     line(QStringLiteral("model word"), QString::number(r.modelWord));
     line(QStringLiteral("model"), r.model.isEmpty() ? QStringLiteral("(unknown)") : r.model);
     line(QStringLiteral("version"), r.version);
-    if (options.command != Command::Read || !r.hasParams)
-        return;
+    if (options.command == Command::Info || !r.hasParams)
+        return text;
     for (const ParamName &param : paramNames())
-        line(QLatin1String(param.name), levelText(param, r.params.*param.field));
+        line(QLatin1String(param.name),
+             levelText(param.field == &ParamView::softStart, r.params.*param.field));
     if (!r.saved.isEmpty())
-        line(QStringLiteral("saved"), r.saved);
+        line(QStringLiteral("saved"),
+             r.replaced ? r.saved + QStringLiteral(" (replaced the file that was there)") : r.saved);
+    return text;
 }
 
 QString doneText(const Options &options, const JobResult &r)
@@ -98,6 +128,13 @@ QString doneText(const Options &options, const JobResult &r)
     QStringList parts;
     switch (options.command) {
     case Command::Write:
+        if (options.dryRun) {
+            parts << (r.changes.isEmpty() ? QStringLiteral("dry run, nothing would change")
+                                          : QStringLiteral("dry run, would change %1")
+                                                .arg(counted(r.changes.size(), "parameter", "parameters")));
+            break;
+        }
+        Q_FALLTHROUGH();
     case Command::Defaults:
         parts << (options.command == Command::Write ? QStringLiteral("written")
                                                     : QStringLiteral("defaults restored"));
@@ -105,11 +142,24 @@ QString doneText(const Options &options, const JobResult &r)
         if (!r.backup.isEmpty())
             parts << QStringLiteral("backup %1").arg(r.backup);
         break;
+    case Command::Diff:
+        parts << (r.changes.isEmpty()
+                      ? QStringLiteral("same as %1").arg(options.paramFile)
+                      : QStringLiteral("%1 from %2")
+                            .arg(counted(r.changes.size(), "parameter differs", "parameters differ"),
+                                 options.paramFile));
+        break;
     case Command::Test:
-        parts << QStringLiteral("test position %1 us, then released").arg(options.width);
+        parts << QStringLiteral("test position %1 us for %2 s, then released")
+                     .arg(options.width)
+                     .arg(options.holdMs / 1000.0);
         break;
     case Command::Upgrade:
-        parts << QStringLiteral("LCD card upgraded");
+        parts << QStringLiteral("LCD card upgraded: %1 bytes, %2, CRC-32 %3, %4 s")
+                     .arg(r.imageBytes)
+                     .arg(counted(r.imageWords, "word", "words"))
+                     .arg(r.imageCrc, 8, 16, QLatin1Char('0'))
+                     .arg(r.seconds, 0, 'f', 1);
         break;
     default:
         break;
@@ -118,74 +168,89 @@ QString doneText(const Options &options, const JobResult &r)
         parts.prepend(r.model.isEmpty() ? QStringLiteral("model word %1").arg(r.modelWord) : r.model);
     return parts.join(QStringLiteral(", "));
 }
+
+bool differs(const Options &options, const JobResult &r)
+{
+    return options.command == Command::Diff && r.ok && !r.changes.isEmpty();
+}
 } // namespace
 
-void printPorts(bool json)
+QByteArray portsOutput(const QVector<PortEntry> &ports, bool json)
 {
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    QByteArray out;
     if (json) {
-        for (const QSerialPortInfo &info : ports) {
+        for (const PortEntry &entry : ports) {
             QJsonObject object;
-            object.insert(QStringLiteral("port"), info.portName());
-            object.insert(QStringLiteral("path"), info.systemLocation());
-            object.insert(QStringLiteral("description"), info.description());
-            object.insert(QStringLiteral("manufacturer"), info.manufacturer());
-            object.insert(QStringLiteral("serial_number"), info.serialNumber());
+            object.insert(QStringLiteral("port"), entry.name);
+            object.insert(QStringLiteral("path"), entry.path);
+            object.insert(QStringLiteral("description"), entry.description);
+            object.insert(QStringLiteral("manufacturer"), entry.manufacturer);
+            object.insert(QStringLiteral("serial_number"), entry.serialNumber);
             object.insert(QStringLiteral("vid"),
-                          hexOrNull(info.hasVendorIdentifier(), info.vendorIdentifier()));
+                          entry.hasIds ? QJsonValue(hexId(entry.vendorId)) : QJsonValue());
             object.insert(QStringLiteral("pid"),
-                          hexOrNull(info.hasProductIdentifier(), info.productIdentifier()));
-            printJson(object);
+                          entry.hasIds ? QJsonValue(hexId(entry.productId)) : QJsonValue());
+            out += jsonLine(object);
         }
-        out().flush();
-        return;
+        return out;
     }
     int width = 4;
-    for (const QSerialPortInfo &info : ports)
-        width = qMax(width, info.portName().size());
-    for (const QSerialPortInfo &info : ports) {
-        QString ids;
-        if (info.hasVendorIdentifier() && info.hasProductIdentifier())
-            ids = QStringLiteral("%1:%2")
-                      .arg(info.vendorIdentifier(), 4, 16, QLatin1Char('0'))
-                      .arg(info.productIdentifier(), 4, 16, QLatin1Char('0'));
+    for (const PortEntry &entry : ports)
+        width = qMax(width, entry.name.size());
+    for (const PortEntry &entry : ports) {
         QStringList details;
-        for (const QString &text : {info.description(), info.manufacturer(), ids})
+        if (entry.hasIds)
+            details << QStringLiteral("USB %1:%2").arg(hexId(entry.vendorId), hexId(entry.productId));
+        if (!entry.serialNumber.isEmpty())
+            details << QStringLiteral("sn:%1").arg(entry.serialNumber);
+        for (const QString &text : {entry.description, entry.manufacturer})
             if (!text.isEmpty())
                 details << text;
-        out() << info.portName().leftJustified(width) << "  " << info.systemLocation();
+        QString line = entry.name.leftJustified(width) + QStringLiteral("  ") + entry.path;
         if (!details.isEmpty())
-            out() << "  " << details.join(QStringLiteral(", "));
-        out() << '\n';
+            line += QStringLiteral("  ") + details.join(QStringLiteral(", "));
+        out += line.toUtf8() + '\n';
     }
-    if (ports.isEmpty())
-        std::fputs("no serial ports found\n", stderr);
-    out().flush();
+    return out;
 }
 
-void printResults(const Options &options, const QVector<JobResult> &results)
+QByteArray resultOutput(const Options &options, const JobResult &r, int width)
 {
-    if (options.json) {
-        for (const JobResult &r : results)
-            printJson(jsonResult(options, r));
-        out().flush();
-        return;
-    }
-    const bool blocks = options.command == Command::Info || options.command == Command::Read;
-    int width = 4;
-    for (const JobResult &r : results)
-        width = qMax(width, r.port.size());
+    if (options.json)
+        return jsonLine(jsonResult(options, r));
+    const QString port = r.port.leftJustified(width);
+    if (!r.ok)
+        return (port + QStringLiteral("  FAILED\n")).toUtf8();
+    if (options.command == Command::Info || options.command == Command::Read ||
+        options.command == Command::Show)
+        return blockText(options, r).toUtf8();
+    QString status = QStringLiteral("ok    ");
+    if (options.command == Command::Diff)
+        status = r.changes.isEmpty() ? QStringLiteral("same  ") : QStringLiteral("differ");
+    QString text = port + QStringLiteral("  ") + status + QStringLiteral("  ") + doneText(options, r) +
+                   QLatin1Char('\n');
+    if (r.compared)
+        text += changeLines(r.changes);
+    return text.toUtf8();
+}
+
+QByteArray summaryOutput(const Options &options, const QVector<JobResult> &results)
+{
+    if (options.json || results.size() < 2 || options.command == Command::Show)
+        return QByteArray();
     int failed = 0;
+    int differ = 0;
     for (const JobResult &r : results) {
         failed += r.ok ? 0 : 1;
-        if (blocks) {
-            printBlock(options, r);
-            continue;
-        }
-        out() << r.port.leftJustified(width) << "  " << (r.ok ? "ok    " : "FAILED") << "  "
-              << (r.ok ? doneText(options, r) : r.error) << '\n';
+        differ += differs(options, r) ? 1 : 0;
     }
-    if (results.size() > 1)
-        out() << results.size() << " ports: " << results.size() - failed << " ok, " << failed << " failed\n";
-    out().flush();
+    const int ok = int(results.size()) - failed - differ;
+    if (options.command == Command::Diff)
+        return QStringLiteral("%1 ports: %2 same, %3 differ, %4 failed\n")
+            .arg(results.size())
+            .arg(ok)
+            .arg(differ)
+            .arg(failed)
+            .toUtf8();
+    return QStringLiteral("%1 ports: %2 ok, %3 failed\n").arg(results.size()).arg(ok).arg(failed).toUtf8();
 }

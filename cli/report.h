@@ -1,13 +1,18 @@
 #pragma once
-// What goes to stdout: the ports list and each port's result, as aligned
-// text or one JSON object a line.
+// What goes to stdout: the ports list, each port's result as it is done,
+// and the summary; aligned text or one JSON object a line.
 
 #include "cli/jobresult.h"
 #include "cli/options.h"
+#include "cli/portlist.h"
 
+#include <QByteArray>
 #include <QVector>
 
-// The ports the system lists; opens none.
-void printPorts(bool json);
+QByteArray portsOutput(const QVector<PortEntry> &ports, bool json);
 
-void printResults(const Options &options, const QVector<JobResult> &results);
+// One port's (or, for show, one file's) result. `width` pads the port.
+QByteArray resultOutput(const Options &options, const JobResult &result, int width);
+
+// The last line of a text run over several ports; empty otherwise.
+QByteArray summaryOutput(const Options &options, const QVector<JobResult> &results);

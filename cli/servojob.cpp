@@ -1,6 +1,9 @@
 #include "cli/servojob.h"
 
 #include "cli/backupname.h"
+#include "cli/fileview.h"
+#include "cli/output.h"
+#include "cli/porterror.h"
 
 #include "params/paramcodec.h"
 #include "params/paramfile.h"
@@ -12,6 +15,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 constexpr int ServoTickMs = 10;
@@ -65,8 +69,14 @@ ServoJob::ServoJob(const Options &options, const QString &portName, QObject *par
     case Command::Read:
         m_plan << Step::Read;
         break;
+    case Command::Diff:
+        m_plan << Step::Read << Step::Compare;
+        break;
     case Command::Write:
-        m_plan << Step::Write;
+        if (options.dryRun)
+            m_plan << Step::Read << Step::Compare;
+        else
+            m_plan << Step::Write;
         break;
     case Command::Defaults:
         m_plan << Step::Default;
@@ -77,9 +87,10 @@ ServoJob::ServoJob(const Options &options, const QString &portName, QObject *par
     case Command::Info:
     case Command::Ports:
     case Command::Upgrade:
+    case Command::Show:
         break;
     }
-    if (writes && options.verify)
+    if (writes && options.verify && !options.dryRun)
         m_plan << Step::Verify;
     m_plan << Step::Disconnect;
 }
@@ -87,7 +98,7 @@ ServoJob::ServoJob(const Options &options, const QString &portName, QObject *par
 void ServoJob::start()
 {
     if (!openLine(&m_port, m_savedFlags)) {
-        fail(QStringLiteral("cannot open port: %1").arg(m_port.errorString()));
+        fail(openFailureText(m_port));
         return;
     }
     m_timer.start();
@@ -144,12 +155,8 @@ void ServoJob::apply(const ServoScheduler::Actions &actions)
         m_result.hasParams = true;
         m_result.params = formView(paramView);
         if (!m_options.outputFile.isEmpty()) {
-            const QByteArray &block = m_link.familyBlock();
-            if (!writeParamFile(m_options.outputFile, block, block.size())) {
-                fail(QStringLiteral("cannot save the block in '%1'").arg(m_options.outputFile));
-                break;
-            }
-            m_result.saved = m_options.outputFile;
+            saveOutput();
+            break;
         }
         stepDone();
         break;
@@ -187,6 +194,9 @@ void ServoJob::runStep()
         startOp(ServoOp::Read);
         m_link.sendRead();
         return;
+    case Step::Compare:
+        compare();
+        return;
     case Step::Write:
         if (!prepareWrite())
             return;
@@ -214,10 +224,12 @@ void ServoJob::runStep()
             return;
         }
         m_port.write(buildTestPositionFrame(m_options.width));
+        m_positionSent = true;
         m_holdTimer.start(m_options.holdMs);
+        emit holdStarted(m_options.holdMs);
         return;
     case Step::Release:
-        m_port.write(buildTestPositionFrame(ReleaseWidth));
+        sendRelease();
         stepDone();
         return;
     case Step::Disconnect:
@@ -258,6 +270,58 @@ bool ServoJob::prepareWrite()
         paramView.*setting.field = setting.level;
     m_link.encodeBlock(paramView);
     return true;
+}
+
+void ServoJob::sendRelease()
+{
+    m_port.write(buildTestPositionFrame(ReleaseWidth));
+    m_result.released = true;
+}
+
+void ServoJob::saveOutput()
+{
+    const QByteArray &block = m_link.familyBlock();
+    if (m_options.outputToStdout()) {
+        // A failed stdout is the run's failure, said once at its end.
+        Output::write(block);
+        stepDone();
+        return;
+    }
+    m_result.replaced = QFileInfo::exists(m_options.outputFile);
+    if (!writeParamFile(m_options.outputFile, block, block.size())) {
+        fail(QStringLiteral("cannot save the block in '%1'; the file that was there is unchanged")
+                 .arg(m_options.outputFile));
+        return;
+    }
+    m_result.saved = m_options.outputFile;
+    stepDone();
+}
+
+// diff and --dry-run: the servo's levels as just read against the file's,
+// or against what the write would send.
+void ServoJob::compare()
+{
+    const ParamView held = formView(paramView);
+    if (m_options.command == Command::Diff) {
+        JobResult file;
+        QByteArray block;
+        if (!viewParamFile(m_options.paramFile, file, block)) {
+            fail(QStringLiteral("parameter file '%1' cannot be read").arg(m_options.paramFile));
+            return;
+        }
+        if (file.vor != m_link.isVorServo) {
+            fail(QStringLiteral("parameter file '%1' is for a %2 servo, this one is %3")
+                     .arg(m_options.paramFile, familyName(file.vor), familyName(m_link.isVorServo)));
+            return;
+        }
+        m_result.changes = paramChanges(held, file.params);
+    } else {
+        if (!prepareWrite())
+            return;
+        m_result.changes = paramChanges(held, paramView);
+    }
+    m_result.compared = true;
+    stepDone();
 }
 
 void ServoJob::saveBackup()
@@ -303,6 +367,8 @@ void ServoJob::fail(const QString &reason)
         m_result.ok = false;
         m_result.error = reason;
     }
+    if (m_positionSent && !m_result.released && m_port.isOpen() && !m_loss.pending())
+        sendRelease();
     // A servo that answered Connect is let go as the window's Disconnect does.
     const int disconnectAt = m_plan.indexOf(Step::Disconnect);
     if (m_port.isOpen() && m_result.connected && !m_loss.pending() && m_at < disconnectAt) {
@@ -329,6 +395,11 @@ void ServoJob::finish()
 void ServoJob::closeLostPort()
 {
     const QString why = m_port.errorString();
+    // Where the line still takes it, the servo is let go of its position.
+    if (m_positionSent && !m_result.released && m_port.isOpen()) {
+        sendRelease();
+        m_port.waitForBytesWritten(100);
+    }
     if (m_port.isOpen())
         closeLine(&m_port, m_savedFlags);
     m_port.clearError();
@@ -350,6 +421,9 @@ QString ServoJob::undoneText() const
             break;
         case Step::Read:
             undone << QStringLiteral("read");
+            break;
+        case Step::Compare:
+            undone << QStringLiteral("compare");
             break;
         case Step::Write:
         case Step::Default:
@@ -374,14 +448,38 @@ QString ServoJob::undoneText() const
     return undone.join(QStringLiteral(", "));
 }
 
-void ServoJob::interrupt()
+bool ServoJob::interrupt()
 {
     if (m_finished)
-        return;
+        return false;
+    // A servo held at a test position heats against its end stop: it is
+    // released and let go as after the hold, and the run ends then.
+    if (m_positionSent && !m_result.released && m_port.isOpen() && !m_loss.pending()) {
+        m_holdTimer.stop();
+        sendRelease();
+        m_result.ok = false;
+        m_result.error = QStringLiteral("interrupted during the hold; the servo was released");
+        m_at = m_plan.indexOf(Step::Release);
+        m_nextDue = true;
+        return true;
+    }
     const QString undone = undoneText();
     m_result.ok = false;
     m_result.error = undone.isEmpty() ? QStringLiteral("interrupted")
                                       : QStringLiteral("interrupted; not done: %1").arg(undone);
     m_loss.stop(); // nothing more goes out
+    finish();
+    return false;
+}
+
+void ServoJob::abort()
+{
+    if (m_finished)
+        return;
+    m_result.ok = false;
+    m_result.error = m_result.error.isEmpty()
+                         ? QStringLiteral("interrupted twice; not done: disconnect")
+                         : m_result.error + QStringLiteral("; interrupted again, not done: disconnect");
+    m_loss.stop();
     finish();
 }

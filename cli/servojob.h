@@ -27,13 +27,14 @@ public:
     ServoJob(const Options &options, const QString &portName, QObject *parent = nullptr);
 
     void start() override;
-    void interrupt() override;
+    bool interrupt() override;
+    void abort() override;
 
     bool isFinished() const override { return m_finished; }
     const JobResult &result() const override { return m_result; }
 
 private:
-    enum class Step { Connect, Backup, Read, Write, Default, Verify, Position, Release, Disconnect };
+    enum class Step { Connect, Backup, Read, Compare, Write, Default, Verify, Position, Release, Disconnect };
 
     void tick();
     void apply(const ServoScheduler::Actions &actions);
@@ -45,6 +46,9 @@ private:
     bool prepareWrite();
     void saveBackup();
     void verifyReadBack();
+    void compare();
+    void saveOutput();
+    void sendRelease();
     void closeLostPort();
     QString undoneText() const;
 
@@ -65,6 +69,7 @@ private:
     bool m_nextDue = false;
     bool m_stepSucceeded = false;
     bool m_finished = false;
+    bool m_positionSent = false;
     QByteArray m_connectBlock; // the block as Connect's answer gave it
     QByteArray m_sentBlock;
     JobResult m_result;

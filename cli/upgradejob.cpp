@@ -1,5 +1,6 @@
 #include "cli/upgradejob.h"
 
+#include "cli/porterror.h"
 #include "cli/progressbar.h"
 
 #include "servo/logging.h"
@@ -41,11 +42,12 @@ UpgradeJob::~UpgradeJob() = default;
 void UpgradeJob::start()
 {
     if (!openLine(&m_port, m_savedFlags)) {
-        endRun(false, QStringLiteral("cannot open port: %1").arg(m_port.errorString()));
+        endRun(false, openFailureText(m_port));
         return;
     }
     m_progress = std::make_unique<ProgressBar>(m_options.quiet, m_run.firmwareImage.size() / 4);
     UpgradeSequence::startRun(m_run.fields(), m_requester, lcdRx);
+    m_clock.start();
     m_timer.start();
 }
 
@@ -87,6 +89,10 @@ void UpgradeJob::endRun(bool success, const QString &reason)
     if (m_progress)
         m_progress->end();
     m_result.ok = success;
+    m_result.imageBytes = int(m_run.firmwareImage.size());
+    m_result.imageWords = int(m_run.firmwareImage.size() / 4);
+    m_result.imageCrc = success ? UpgradeSequence::sentWordsCrc32(m_run.fields()) : 0;
+    m_result.seconds = m_clock.isValid() ? double(m_clock.nsecsElapsed()) / 1e9 : 0;
     m_result.error = reason;
     m_finished = true;
     emit finished();
@@ -101,10 +107,10 @@ void UpgradeJob::closeLostPort()
                       .arg(why, runFailure(UpgradeSequence::lostPortNotice(state))));
 }
 
-void UpgradeJob::interrupt()
+bool UpgradeJob::interrupt()
 {
     if (m_finished)
-        return;
+        return false;
     const bool started = m_run.lcdState != LcdState::Idle && m_run.lcdState != LcdState::Connect;
     m_run.lcdState = LcdState::Idle;
     endRun(false, started
@@ -114,4 +120,5 @@ void UpgradeJob::interrupt()
                             .arg(m_run.firmwareImage.size() / 4)
                       : QStringLiteral("interrupted before the card answered; the card is not upgraded, "
                                        "run it again"));
+    return false;
 }

@@ -28,7 +28,8 @@ public:
     ~UpgradeJob() override;
 
     void start() override;
-    void interrupt() override;
+    bool interrupt() override;
+    void abort() override {}
 
     bool isFinished() const override { return m_finished; }
     const JobResult &result() const override { return m_result; }
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<ProgressBar> m_progress;
     bool m_finished = false;
     JobResult m_result;
+    QElapsedTimer m_clock;
 
     UpgradeSequence::State m_run;
     QByteArray lcdRx;

@@ -126,8 +126,15 @@ void CliRig::start(const QStringList &arguments)
     m_process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    environment.remove(QStringLiteral("QUILLOMAR_PORT"));
+    for (auto it = m_environment.constBegin(); it != m_environment.constEnd(); ++it)
+        environment.insert(it.key(), it.value());
     m_process->setProcessEnvironment(environment);
     m_process->setWorkingDirectory(m_dir.path());
+    if (!m_stdoutFile.isEmpty())
+        m_process->setStandardOutputFile(m_stdoutFile);
+    if (!m_stderrFile.isEmpty())
+        m_process->setStandardErrorFile(m_stderrFile);
     keepDescriptorsFromChildren();
     m_process->start(QStringLiteral(QUILLOMAR_CLI), arguments);
     m_process->waitForStarted(5000);
@@ -187,5 +194,5 @@ QStringList cliProfiles()
     const QString chosen = chosenDeliveryProfile();
     if (!chosen.isEmpty())
         return {chosen};
-    return {QStringLiteral("whole"), QStringLiteral("ftdi")};
+    return DeviceEmulator::deliveryNames();
 }

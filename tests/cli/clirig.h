@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -52,6 +53,12 @@ public:
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
     QString dirPath() const { return m_dir.path(); }
 
+    // For the runs that follow: an environment variable, and stdout into a
+    // file (a device such as /dev/full) instead of the pipe.
+    void setEnvironment(const QString &name, const QString &value) { m_environment.insert(name, value); }
+    void setStdoutFile(const QString &path) { m_stdoutFile = path; }
+    void setStderrFile(const QString &path) { m_stderrFile = path; }
+
     // Runs the program to its end (or kills it after `timeoutMs`).
     CliOutcome run(const QStringList &arguments, int timeoutMs = 30000);
 
@@ -71,10 +78,13 @@ private:
     std::unique_ptr<QProcess> m_process;
     QTemporaryDir m_dir;
     QString m_error;
+    QMap<QString, QString> m_environment;
+    QString m_stdoutFile;
+    QString m_stderrFile;
     int m_watch = -1;
     int m_opens = 0;
 };
 
-// The profiles a table runs: whole writes and an FTDI adapter, or only the
+// The profiles a table runs: every delivery the emulator knows, or only the
 // one QUILLOMAR_TEST_DELIVERY names.
 QStringList cliProfiles();

@@ -1,7 +1,7 @@
 // Several ports at once: one file into a batch of servos with backups, and
 // a batch where some ports fail (silent, cannot open, lost mid-write, a
 // servo that stores something else) while the others finish. Results come
-// in the order the ports were given.
+// as each port finishes, one line a port.
 
 #include "clirig.h"
 #include "clitest.h"
@@ -22,6 +22,19 @@ void profileRows()
     QTest::addColumn<QString>("profile");
     for (const QString &profile : cliProfiles())
         QTest::newRow(qPrintable(profile)) << profile;
+}
+
+// The objects by their port; an empty map when a port is missing or twice.
+QMap<QString, QJsonObject> byPort(const QVector<QJsonObject> &objects)
+{
+    QMap<QString, QJsonObject> map;
+    for (const QJsonObject &object : objects) {
+        const QString port = object.value(QStringLiteral("port")).toString();
+        if (port.isEmpty() || map.contains(port))
+            return {};
+        map.insert(port, object);
+    }
+    return map;
 }
 
 QByteArray readAll(const QString &path)
@@ -76,21 +89,20 @@ void TestCliBatch::fileIntoBatchWithBackups()
     const CliOutcome outcome =
         rig.run(QStringList {"write"} + ports + QStringList {file, "--backup", backups, "--json"});
     QCOMPARE(outcome.exitCode, 0);
-    const QVector<QJsonObject> objects = outcome.json();
+    const QMap<QString, QJsonObject> objects = byPort(outcome.json());
     QCOMPARE(objects.size(), Servos);
     for (int i = 0; i < Servos; ++i) {
-        QCOMPARE(objects.at(i).value(QStringLiteral("port")).toString(), ports.at(i));
-        QCOMPARE(
-            jsonMismatches(objects.at(i), jsonObject(R"({"ok":true,"verified":true,"model":"H4512V1"})")),
-            QStringList());
+        QVERIFY(objects.contains(ports.at(i)));
+        QCOMPARE(jsonMismatches(objects.value(ports.at(i)),
+                                jsonObject(R"({"ok":true,"verified":true,"model":"H4512V1"})")),
+                 QStringList());
     }
     for (int i = 0; i < Servos; ++i) {
         QCOMPARE(rig.servoFrameHex(i), (QStringList {CliFrames::connectFrame(),
                                                      CliFrames::writeFrame(false, stdFixtureBlockReencoded()),
                                                      CliFrames::readFrame(), CliFrames::disconnectFrame()}));
         // The backup holds the block Connect's answer gave, named by port, model and time.
-        const QString backup =
-            objects.at(ports.indexOf(rig.path(i))).value(QStringLiteral("backup")).toString();
+        const QString backup = objects.value(rig.path(i)).value(QStringLiteral("backup")).toString();
         const QString portPart = QFileInfo(rig.path(i)).fileName();
         QVERIFY2(QRegularExpression(QStringLiteral("^%1_H4512V1_\\d{8}-\\d{6}\\.bat$").arg(portPart))
                      .match(QFileInfo(backup).fileName())
@@ -99,11 +111,8 @@ void TestCliBatch::fileIntoBatchWithBackups()
         QCOMPARE(QFileInfo(backup).absolutePath(), QFileInfo(backups).absoluteFilePath());
         QCOMPARE(readAll(backup).toHex(' '), before.at(i).toHex(' '));
     }
-    // Which ports are done goes to stderr, one line a port.
-    QCOMPARE(outcome.errLines()
-                 .filter(QRegularExpression(QStringLiteral("^quillomar-cli: \\d of 4 done: ")))
-                 .size(),
-             Servos);
+    // Each port's result is its line on stdout; stderr has nothing to add.
+    QCOMPARE(outcome.err, QByteArray());
 
     // A second batch a moment later keeps the first backups and adds its own.
     const CliOutcome again =
@@ -113,11 +122,14 @@ void TestCliBatch::fileIntoBatchWithBackups()
     QCOMPARE(again.err, QByteArray());
     const QStringList lines = again.outLines();
     QCOMPARE(lines.size(), 3);
-    QVERIFY2(QRegularExpression(QStringLiteral("^%1 +ok      H4512V1, defaults restored, verified, backup /")
-                                    .arg(QRegularExpression::escape(rig.path(0))))
-                 .match(lines.at(0))
-                 .hasMatch(),
-             qPrintable(lines.at(0)));
+    for (int i = 0; i < 2; ++i)
+        QVERIFY2(
+            QRegularExpression(
+                QStringLiteral("^(%1|%2) +ok      H4512V1, defaults restored, verified, backup /")
+                    .arg(QRegularExpression::escape(rig.path(0)), QRegularExpression::escape(rig.path(1))))
+                .match(lines.at(i))
+                .hasMatch(),
+            qPrintable(lines.at(i)));
     QCOMPARE(lines.at(2), QStringLiteral("2 ports: 2 ok, 0 failed"));
 }
 
@@ -158,19 +170,18 @@ void TestCliBatch::failingPortsDoNotStopTheOthers()
     const CliOutcome outcome =
         rig.run(QStringList {"write"} + ports + QStringList {"--set", "max-power=4", "--json", "--quiet"});
     QCOMPARE(outcome.exitCode, 1);
-    const QVector<QJsonObject> objects = outcome.json();
+    const QMap<QString, QJsonObject> objects = byPort(outcome.json());
     QCOMPARE(objects.size(), ports.size());
     const QStringList errors = {
-        QString(), "no answer to connect", "cannot open port", "port lost", "verify failed: dead-band differ",
+        QString(), "no answer to connect", "no such port", "port lost", "verify failed: dead_band differ",
         QString()};
     for (int i = 0; i < ports.size(); ++i) {
-        const QJsonObject &object = objects.at(i);
-        QCOMPARE(object.value(QStringLiteral("port")).toString(), ports.at(i));
+        const QJsonObject object = objects.value(ports.at(i));
         QCOMPARE(object.value(QStringLiteral("ok")).toBool(), errors.at(i).isEmpty());
         QVERIFY2(object.value(QStringLiteral("error")).toString().contains(errors.at(i)),
                  qPrintable(object.value(QStringLiteral("error")).toString()));
     }
-    QCOMPARE(objects.at(Silent).contains(QStringLiteral("family")), false);
+    QCOMPARE(objects.value(rig.path(Silent)).contains(QStringLiteral("family")), false);
 
     QByteArray edited = stdFixtureBlockReencoded();
     putWord(edited, 54, 1016); // Max Power level 4
@@ -285,7 +296,7 @@ void TestCliBatch::noPortOpens()
         QVERIFY(objects.at(i)
                     .value(QStringLiteral("error"))
                     .toString()
-                    .contains(QStringLiteral("cannot open port")));
+                    .contains(QStringLiteral("no such port; `quillomar-cli ports` lists the ports")));
     }
 }
 

@@ -1,7 +1,7 @@
 // Every quillomar-cli command on a servo of each family, as a process
-// against the emulator: the frames the servo saw, byte for byte against the
-// tests' own fixtures, what it holds afterwards, the JSON and the exit
-// status. The refusals send nothing but Connect and Disconnect.
+// against the emulator behind every adapter: the frames the servo saw, byte
+// for byte against the tests' own fixtures, what it holds afterwards, the
+// JSON and the exit status. The refusals, diff and --dry-run send no write.
 
 #include "clirig.h"
 #include "clitest.h"
@@ -35,6 +35,10 @@ private slots:
     void command();
     void textOutput_data();
     void textOutput();
+    void blockToStdout_data();
+    void blockToStdout();
+    void show_data();
+    void show();
 };
 
 void TestCliCommands::command_data()
@@ -134,6 +138,50 @@ void TestCliCommands::command_data()
             << QStringList {connectFrame(), positionFrame(2100), positionFrame(0), disconnectFrame()} << vor
             << 0 << vorInfo << QString();
 
+        QTest::addRow("test, two servos, %s", n)
+            << p << S << std << QStringList {"test", "PORT", "PORT2", "1500", "--hold", "0.2", "--json"}
+            << QByteArray()
+            << QStringList {connectFrame(), positionFrame(1500), positionFrame(0), disconnectFrame()} << std
+            << 0 << jsonObject(R"({"ok":true,"width":1500,"hold":0.2,"released":true})") << QString();
+
+        QByteArray stdOtherDeadBand = std;
+        putWord(stdOtherDeadBand, 12, 5);
+        QByteArray vorOtherBrake = vor;
+        putWord(vorOtherBrake, 10, 60); // level 4
+        const QStringList readOnly = {connectFrame(), readFrame(), disconnectFrame()};
+        QTest::addRow("diff, same, standard, %s", n)
+            << p << S << std << QStringList {"diff", "PORT", "FILE", "--json"} << std << readOnly << std << 0
+            << jsonObject(R"({"ok":true,"same":true,"differences":{}})") << QString();
+        QTest::addRow("diff, differs, standard, %s", n)
+            << p << S << std << QStringList {"diff", "PORT", "FILE", "--json"} << stdOtherDeadBand << readOnly
+            << std << 1
+            << jsonObject(R"({"ok":true,"same":false,"differences":{"dead_band":{"servo":2,"file":5}}})")
+            << QString();
+        QTest::addRow("diff, differs, vor, %s", n)
+            << p << V << vor << QStringList {"diff", "PORT", "FILE", "--json"} << vorOtherBrake << readOnly
+            << vor << 1
+            << jsonObject(R"({"ok":true,"same":false,"differences":{"turn_brake":{"servo":1,"file":4}}})")
+            << QString();
+        QTest::addRow("diff, file of the other family, %s", n)
+            << p << S << std << QStringList {"diff", "PORT", "FILE", "--json"} << vor << readOnly << std << 1
+            << refused << QStringLiteral("is for a vor servo");
+        QTest::addRow("dry run, file, standard, %s", n)
+            << p << S << stdDefaultRow0(4205) << QStringList {"write", "PORT", "FILE", "--dry-run", "--json"}
+            << std << readOnly << stdDefaultRow0(4205) << 0
+            << jsonObject(R"({"ok":true,"dry_run":true,"changes":{"turn_boost":{"servo":8,"write":1},
+                "max_torque":{"servo":6,"write":7},"turn_brake":{"servo":3,"write":7},
+                "center_adjust":{"servo":0,"write":-7}}})")
+            << QString();
+        QTest::addRow("dry run, set, vor, %s", n)
+            << p << V << vor << QStringList {"write", "PORT", "--set", "dead-band=5", "--dry-run", "--json"}
+            << QByteArray() << readOnly << vor << 0
+            << jsonObject(R"({"ok":true,"dry_run":true,"changes":{"dead_band":{"servo":3,"write":5}}})")
+            << QString();
+        QTest::addRow("dry run, file of another model, %s", n)
+            << p << S << std << QStringList {"write", "PORT", "FILE", "--dry-run", "--json"}
+            << stdBlockWithModel(4321) << readOnly << std << 1 << refused
+            << QStringLiteral("Different kinds of servo!");
+
         // Refusals: the servo is let go again and gets nothing else.
         QTest::addRow("refused, file of another model, %s", n)
             << p << S << std << QStringList {"write", "PORT", "FILE", "--json"} << stdBlockWithModel(4321)
@@ -172,13 +220,17 @@ void TestCliCommands::command()
     QFETCH(QJsonObject, fields);
     QFETCH(QString, error);
 
+    const int servos = arguments.contains(QStringLiteral("PORT2")) ? 2 : 1;
     CliRig rig;
-    QVERIFY2(rig.open(1, profile), qPrintable(rig.errorString()));
-    rig.device(0).servo().play(family, servoBlock);
+    QVERIFY2(rig.open(servos, profile), qPrintable(rig.errorString()));
+    for (int i = 0; i < servos; ++i)
+        rig.device(i).servo().play(family, servoBlock);
     const QString filePath = file.isEmpty() ? QString() : rig.writeFile(QStringLiteral("servo.bat"), file);
     for (QString &argument : arguments) {
         if (argument == QLatin1String("PORT"))
             argument = rig.path(0);
+        else if (argument == QLatin1String("PORT2"))
+            argument = rig.path(1);
         else if (argument == QLatin1String("FILE"))
             argument = filePath;
     }
@@ -186,22 +238,29 @@ void TestCliCommands::command()
     const CliOutcome outcome = rig.run(arguments);
     QVERIFY2(outcome.exited, outcome.err.constData());
     QCOMPARE(outcome.exitCode, exitCode);
-    QCOMPARE(rig.servoFrameHex(0), frames);
-    QCOMPARE(rig.device(0).strayBytes(), 0);
-    QCOMPARE(rig.device(0).servo().block().toHex(' '), stored.toHex(' '));
-
     const QVector<QJsonObject> objects = outcome.json();
-    QCOMPARE(objects.size(), 1);
-    QCOMPARE(objects.first().value(QStringLiteral("port")).toString(), rig.path(0));
-    QCOMPARE(jsonMismatches(objects.first(), fields), QStringList());
-    QCOMPARE(objects.first().contains(QStringLiteral("error")), exitCode != 0);
-    if (!error.isEmpty()) {
-        const QString text = objects.first().value(QStringLiteral("error")).toString();
-        QVERIFY2(text.contains(error), qPrintable(text));
-        // Diagnostics go to stderr too, never the debug lines.
-        QVERIFY2(QString::fromUtf8(outcome.err).contains(error), outcome.err.constData());
+    QCOMPARE(objects.size(), servos);
+    QStringList seen;
+    for (int i = 0; i < servos; ++i) {
+        QCOMPARE(rig.servoFrameHex(i), frames);
+        QCOMPARE(rig.device(i).strayBytes(), 0);
+        QCOMPARE(rig.device(i).servo().block().toHex(' '), stored.toHex(' '));
+        const QJsonObject &object = objects.at(i);
+        seen << object.value(QStringLiteral("port")).toString();
+        QCOMPARE(jsonMismatches(object, fields), QStringList());
+        QCOMPARE(object.contains(QStringLiteral("error")), !object.value(QStringLiteral("ok")).toBool());
+        if (!error.isEmpty()) {
+            const QString text = object.value(QStringLiteral("error")).toString();
+            QVERIFY2(text.contains(error), qPrintable(text));
+        }
     }
-    QVERIFY2(!outcome.err.contains("quillomar.servo"), outcome.err.constData());
+    QStringList paths = rig.paths();
+    seen.sort();
+    paths.sort();
+    QCOMPARE(seen, paths);
+    // With --json a failure is said in its object alone: nothing on stderr,
+    // neither the debug lines nor the library's warnings.
+    QCOMPARE(outcome.err, QByteArray());
 }
 
 void TestCliCommands::textOutput_data()
@@ -219,18 +278,22 @@ void TestCliCommands::textOutput_data()
                                           "  model word      2005",
                                           "  model           N7730V1",
                                           "  version         v1.1 N7730V1-05",
-                                          "  max-power       10",
-                                          "  turn-boost      1",
-                                          "  dead-band       3",
-                                          "  response-level  2",
-                                          "  max-torque      7",
-                                          "  turn-brake      1",
-                                          "  soft-start      on",
-                                          "  center-adjust   2"};
+                                          "  max_power       10",
+                                          "  turn_boost      1",
+                                          "  dead_band       3",
+                                          "  response_level  2",
+                                          "  max_torque      7",
+                                          "  turn_brake      1",
+                                          "  soft_start      on",
+                                          "  center_adjust   2"};
     QTest::newRow("write") << ServoFamily::Standard << QStringList {"write", "PORT", "--set", "max-power=3"}
                            << QStringList {"PORT  ok      H4512V1, written, verified"};
     QTest::newRow("test") << ServoFamily::Vor << QStringList {"test", "PORT", "500", "--hold", "0"}
-                          << QStringList {"PORT  ok      N7730V1, test position 500 us, then released"};
+                          << QStringList {
+                                 "PORT  ok      N7730V1, test position 500 us for 0 s, then released"};
+    QTest::newRow("diff") << ServoFamily::Standard << QStringList {"diff", "PORT", "FILE"}
+                          << QStringList {"PORT  differ  H4512V1, 1 parameter differs from FILE",
+                                          "  soft_start: off \u2192 on"};
 }
 
 void TestCliCommands::textOutput()
@@ -241,13 +304,78 @@ void TestCliCommands::textOutput()
     CliRig rig;
     QVERIFY2(rig.open(1), qPrintable(rig.errorString()));
     rig.device(0).servo().play(family, family == ServoFamily::Vor ? vorFixtureBlock() : stdFixtureBlock());
+    QByteArray softStartOn = stdFixtureBlock();
+    putWord(softStartOn, 32, 1);
+    const QString file = rig.writeFile(QStringLiteral("on.bat"), softStartOn);
     arguments.replaceInStrings(QStringLiteral("PORT"), rig.path(0));
+    arguments.replaceInStrings(QStringLiteral("FILE"), file);
     const CliOutcome outcome = rig.run(arguments);
-    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.exitCode, arguments.first() == QLatin1String("diff") ? 1 : 0);
     // "PORT" pads to the port's width, which is the path itself here.
     lines.replaceInStrings(QStringLiteral("PORT"), rig.path(0));
+    lines.replaceInStrings(QStringLiteral("FILE"), file);
     QCOMPARE(outcome.outLines(), lines);
     QCOMPARE(outcome.err, QByteArray());
+}
+
+void TestCliCommands::blockToStdout_data()
+{
+    QTest::addColumn<ServoFamily>("family");
+    QTest::addColumn<QByteArray>("block");
+    QTest::newRow("standard") << ServoFamily::Standard << stdFixtureBlock();
+    QTest::newRow("vor") << ServoFamily::Vor << vorFixtureBlock();
+}
+
+// -o - writes the parameter file's exact bytes to stdout, and the result
+// goes to stderr beside it.
+void TestCliCommands::blockToStdout()
+{
+    QFETCH(ServoFamily, family);
+    QFETCH(QByteArray, block);
+    CliRig rig;
+    QVERIFY2(rig.open(1), qPrintable(rig.errorString()));
+    rig.device(0).servo().play(family, block);
+    const CliOutcome outcome = rig.run({"read", rig.path(0), "-o", "-"});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.out.toHex(' '), block.toHex(' '));
+    QVERIFY2(outcome.err.startsWith(rig.path(0).toUtf8() + "\n  family"), outcome.err.constData());
+    QVERIFY(!QFileInfo::exists(rig.filePath(QStringLiteral("-"))));
+}
+
+void TestCliCommands::show_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QJsonObject>("fields");
+    QTest::newRow("standard") << stdFixtureBlock()
+                              << jsonObject(
+                                     R"({"ok":true,"family":"standard","model_word":4205,"model":"H4512V1",
+        "version":"v1.1 H4512V1-05","params":{"max_power":9,"turn_boost":1,"dead_band":2,"response_level":1,
+        "max_torque":7,"turn_brake":7,"soft_start":false,"center_adjust":-7}})");
+    QTest::newRow("vor") << vorFixtureBlock()
+                         << jsonObject(R"({"ok":true,"family":"vor","model_word":2005,"model":"N7730V1",
+        "version":"v1.1 N7730V1-05","params":{"max_power":10,"turn_boost":1,"dead_band":3,"response_level":2,
+        "max_torque":7,"turn_brake":1,"soft_start":true,"center_adjust":2}})");
+    QTest::newRow("unknown model") << stdBlockWithModel(9905)
+                                   << jsonObject(R"({"ok":true,"model":null,"version":"XX-XX-XX"})");
+}
+
+// show needs no servo: no port is opened.
+void TestCliCommands::show()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QJsonObject, fields);
+    CliRig rig;
+    QVERIFY2(rig.open(1), qPrintable(rig.errorString()));
+    const QString path = rig.writeFile(QStringLiteral("a.bat"), file);
+    const QString other = rig.writeFile(QStringLiteral("b.bat"), vorFixtureBlock());
+    const CliOutcome outcome = rig.run({"show", path, other, "--json"});
+    QCOMPARE(outcome.exitCode, 0);
+    const QVector<QJsonObject> objects = outcome.json();
+    QCOMPARE(objects.size(), 2);
+    QCOMPARE(objects.at(0).value(QStringLiteral("file")).toString(), path);
+    QCOMPARE(jsonMismatches(objects.at(0), fields), QStringList());
+    QCOMPARE(objects.at(1).value(QStringLiteral("family")).toString(), QStringLiteral("vor"));
+    QCOMPARE(rig.portOpens(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCliCommands)

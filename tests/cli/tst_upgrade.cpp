@@ -7,6 +7,7 @@
 
 #include "debugoutput.h"
 #include "eventloop.h"
+#include "tools/emulator/lcdcardpersona.h"
 #include "tools/emulator/servopersona.h"
 
 #include <QDir>
@@ -16,6 +17,18 @@
 #include <csignal>
 
 using namespace Fixture;
+
+namespace {
+// The emulator's CRC-32 over the image's little-endian words.
+quint32 expectedImageCrc(const QByteArray &image)
+{
+    QVector<quint32> words;
+    for (int at = 0; at + 3 < image.size(); at += 4)
+        words.append(quint32(quint8(image.at(at))) | quint32(quint8(image.at(at + 1))) << 8 |
+                     quint32(quint8(image.at(at + 2))) << 16 | quint32(quint8(image.at(at + 3))) << 24);
+    return LcdCardPersona::imageCrc(words);
+}
+} // namespace
 
 class TestCliUpgrade : public QObject
 {
@@ -62,7 +75,12 @@ void TestCliUpgrade::upgrade()
     QCOMPARE(rig.device(0).servoFrames().size(), 0);
     const QVector<QJsonObject> objects = outcome.json();
     QCOMPARE(objects.size(), 1);
-    QCOMPARE(jsonMismatches(objects.first(), jsonObject(R"({"ok":true})")), QStringList());
+    QCOMPARE(jsonMismatches(objects.first(), jsonObject(R"({"ok":true,"image_bytes":204,"words":51})")),
+             QStringList());
+    // The finish frame's CRC-32, over the padded words, as the card got it.
+    QCOMPARE(objects.first().value(QStringLiteral("crc32")).toString(),
+             QStringLiteral("%1").arg(expectedImageCrc(padded), 8, 16, QLatin1Char('0')));
+    QVERIFY(objects.first().value(QStringLiteral("seconds")).toDouble() > 0);
 
     // stderr is no terminal here: a plain line at every 10 %, from the first
     // word that reaches it.
@@ -112,7 +130,8 @@ void TestCliUpgrade::signalDuringUpgrade()
     QCOMPARE(objects.first().value(QStringLiteral("ok")).toBool(), false);
     const QString error = objects.first().value(QStringLiteral("error")).toString();
     QVERIFY2(error.contains(QLatin1String("the card is not upgraded, run it again")), qPrintable(error));
-    QVERIFY2(outcome.err.contains("the card is not upgraded, run it again"), outcome.err.constData());
+    // Said once, in the JSON.
+    QCOMPARE(outcome.err, QByteArray());
 
     // The port was let go: it opens again for the next run at once.
     const CliOutcome again = rig.run({"upgrade", rig.path(0), file, "--quiet"}, 5000);

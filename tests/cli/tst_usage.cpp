@@ -1,15 +1,41 @@
-// Bad input to quillomar-cli: one line on stderr that names what is wrong
-// and what is allowed, exit status 2, and no port opened, not even the
-// good ones named beside the bad argument.
+// quillomar-cli's usage as a process: bad input is one line on stderr that
+// names what is wrong and what is allowed, exit status 2, and no port
+// opened, not even the good ones named beside the bad argument; help,
+// a full stdout, ports by serial number and QUILLOMAR_PORT.
 
 #include "clirig.h"
+#include "clitest.h"
 
 #include "debugoutput.h"
+#include "tools/emulator/servopersona.h"
 
 #include <QDir>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+// A port list for the program, one object a line as `ports --json` prints
+// them: the rig's devices behind USB adapters with these serial numbers.
+QString portList(CliRig &rig, const QStringList &serials)
+{
+    QByteArray lines;
+    for (int i = 0; i < serials.size(); ++i) {
+        const QJsonObject object {{"port", QFileInfo(rig.path(i)).fileName()},
+                                  {"path", rig.path(i)},
+                                  {"description", "USB Serial"},
+                                  {"manufacturer", "Maker"},
+                                  {"serial_number", serials.at(i)},
+                                  {"vid", "0403"},
+                                  {"pid", "6001"}};
+        lines += QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+    }
+    return rig.writeFile(QStringLiteral("ports.jsonl"), lines);
+}
+} // namespace
 
 class TestCliUsage : public QObject
 {
@@ -22,86 +48,37 @@ private slots:
     void helpAndVersion_data();
     void helpAndVersion();
     void portsAreListedNotOpened();
+    void stdoutFull_data();
+    void stdoutFull();
+    void portBySerialOrDefault();
 };
 
 void TestCliUsage::badInput_data()
 {
-    // PORT and PORT2 stand for the two devices, OK, SHORT, EMPTY and
-    // FOLDER for files of the rig's folder, NAMED, FWEMPTY, FWLARGE and
-    // FWMISSING for firmware images.
+    // The parser's every row runs in process (cli_parse); these few run the
+    // program for its exit status and streams. PORT and PORT2 stand for the
+    // two devices, OK, FOLDER, FIFO and LINK for the rig's files, and the
+    // port list the program sees gives both devices one serial number.
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("says");
 
     QTest::newRow("no command") << QStringList {} << "no command given; the commands are ports, info";
-    QTest::newRow("unknown command") << QStringList {"frobnicate", "PORT"} << "unknown command 'frobnicate'";
     QTest::newRow("unknown option") << QStringList {"info", "PORT", "--fast"}
                                     << "unknown option '--fast'; the options are";
-    QTest::newRow("option with a value it does not take")
-        << QStringList {"info", "PORT", "--json=yes"} << "unknown option '--json=yes'";
-    QTest::newRow("no port") << QStringList {"info"} << "info needs at least one PORT";
-    QTest::newRow("ports with an argument") << QStringList {"ports", "PORT"} << "ports takes no argument";
-    QTest::newRow("write without a file")
-        << QStringList {"write", "PORT"} << "write needs at least one PORT and then";
-    QTest::newRow("write with a file and --set")
-        << QStringList {"write", "PORT", "OK", "--set", "max-power=3"} << "either a parameter file or --set";
-    QTest::newRow("test without a width")
-        << QStringList {"test", "PORT"} << "test takes one PORT and one WIDTH";
-    QTest::newRow("test with an extra argument")
-        << QStringList {"test", "PORT", "1500", "PORT2"} << "test takes one PORT and one WIDTH";
-    QTest::newRow("upgrade with an extra argument") << QStringList {"upgrade", "PORT", "NAMED", "PORT2"}
-                                                    << "upgrade takes one PORT and one firmware FILE";
-    QTest::newRow("width below 500") << QStringList {"test", "PORT", "499"} << "from 500 to 2500";
-    QTest::newRow("width above 2500") << QStringList {"test", "PORT", "2501"} << "from 500 to 2500";
-    QTest::newRow("width not a number") << QStringList {"test", "PORT", "15x0"} << "test WIDTH '15x0'";
-    QTest::newRow("hold negative") << QStringList {"test", "PORT", "1500", "--hold", "-1"}
-                                   << "from 0 to 3600";
-    QTest::newRow("hold not a number")
-        << QStringList {"test", "PORT", "1500", "--hold", "long"} << "--hold 'long'";
-    QTest::newRow("hold without a value")
-        << QStringList {"test", "PORT", "1500", "--hold"} << "--hold needs a value";
-    QTest::newRow("level above its range") << QStringList {"write", "PORT", "--set", "max-power=11"}
-                                           << "max-power takes a whole number from 1 to 10";
-    QTest::newRow("response level above 3")
-        << QStringList {"write", "PORT", "--set", "response-level=4"} << "from 1 to 3";
-    QTest::newRow("center below -10")
-        << QStringList {"write", "PORT", "--set", "center-adjust=-11"} << "from -10 to 10";
-    QTest::newRow("level not a number")
-        << QStringList {"write", "PORT", "--set", "dead-band=low"} << "dead-band takes";
-    QTest::newRow("soft start not on or off")
-        << QStringList {"write", "PORT", "--set", "soft-start=yes"} << "soft-start takes on or off";
-    QTest::newRow("unknown parameter") << QStringList {"write", "PORT", "--set", "max-speed=3"}
-                                       << "unknown parameter 'max-speed'; the parameters are max-power";
-    QTest::newRow("parameter set twice")
-        << QStringList {"write", "PORT", "--set", "max-power=3", "max-power=4"} << "set twice";
-    QTest::newRow("--set without a value") << QStringList {"write", "PORT", "--set"} << "--set needs a value";
-    QTest::newRow("parameter file missing") << QStringList {"write", "PORT", "/nonexistent/servo.bat"}
-                                            << "'/nonexistent/servo.bat' does not exist";
-    QTest::newRow("parameter file a folder") << QStringList {"write", "PORT", "FOLDER"} << "cannot be read";
-    QTest::newRow("parameter file of 85 bytes")
-        << QStringList {"write", "PORT", "SHORT"} << "is 85 bytes long; a parameter file is 86 bytes";
-    QTest::newRow("parameter file empty")
-        << QStringList {"write", "PORT", "PORT2", "EMPTY"} << "is 0 bytes long";
-    QTest::newRow("firmware of another name")
-        << QStringList {"upgrade", "PORT", "OK"} << "has the wrong name; it must be called Quillomar.bin";
-    QTest::newRow("firmware missing") << QStringList {"upgrade", "PORT", "FWMISSING"} << "does not exist";
-    QTest::newRow("firmware empty") << QStringList {"upgrade", "PORT", "FWEMPTY"} << "is empty";
-    QTest::newRow("firmware too large")
-        << QStringList {"upgrade", "PORT", "FWLARGE"} << "is too large; it may hold at most 240000 bytes";
-    QTest::newRow("same port twice") << QStringList {"info", "PORT", "PORT2", "PORT"} << "is named twice";
+    QTest::newRow("parameter with no value")
+        << QStringList {"write", "PORT", "--set", "max-power"} << "--set max-power: no value";
+    QTest::newRow("test with a bad width on three ports")
+        << QStringList {"test", "PORT", "PORT2", "9"} << "test WIDTH '9'";
     QTest::newRow("same port twice, spelt two ways")
         << QStringList {"read", "PORT", "ALIAS"} << "is named twice";
-    QTest::newRow("-o with several ports")
-        << QStringList {"read", "PORT", "PORT2", "-o", "OUT"} << "-o FILE takes one PORT, not 2";
-    QTest::newRow("-o in a missing folder")
-        << QStringList {"read", "PORT", "-o", "/nonexistent/x.bat"} << "not a file in an existing folder";
-    QTest::newRow("-o with write") << QStringList {"write", "PORT", "OK", "-o", "OUT"}
-                                   << "-o does not go with write";
-    QTest::newRow("--hold with info")
-        << QStringList {"info", "PORT", "--hold", "1"} << "--hold does not go with info";
-    QTest::newRow("--backup with read")
-        << QStringList {"read", "PORT", "--backup", "FOLDER"} << "--backup does not go with read";
-    QTest::newRow("--backup not a folder")
-        << QStringList {"defaults", "PORT", "--backup", "OK"} << "not a folder that can be written to";
+    QTest::newRow("serial number of two adapters")
+        << QStringList {"info", "sn:TWIN"} << "the serial number 'TWIN' matches 2 ports: PORT, PORT2";
+    QTest::newRow("show of no parameter file") << QStringList {"show", "FOLDER"} << "cannot be read";
+    QTest::newRow("-o a device") << QStringList {"read", "PORT", "-o", "/dev/full"} << "is a device";
+    QTest::newRow("-o a FIFO") << QStringList {"read", "PORT", "-o", "FIFO"} << "is a FIFO";
+    QTest::newRow("-o a folder") << QStringList {"read", "PORT", "-o", "FOLDER"} << "is a folder";
+    QTest::newRow("-o a link to a device")
+        << QStringList {"read", "PORT", "-o", "LINK"} << "is a link to a device";
 }
 
 void TestCliUsage::badInput()
@@ -111,26 +88,23 @@ void TestCliUsage::badInput()
     CliRig rig;
     QVERIFY2(rig.open(2), qPrintable(rig.errorString()));
     QVERIFY(QDir(rig.dirPath()).mkpath(QStringLiteral("folder")));
-    QVERIFY(QDir(rig.dirPath()).mkpath(QStringLiteral("fw/empty")));
-    QVERIFY(QDir(rig.dirPath()).mkpath(QStringLiteral("fw/large")));
+    const QString fifo = rig.filePath(QStringLiteral("fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = rig.filePath(QStringLiteral("null.bat"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), link));
+    rig.setEnvironment(QStringLiteral("QUILLOMAR_TEST_PORTS"), portList(rig, {"TWIN", "TWIN"}));
     const QMap<QString, QString> stand = {
         {QStringLiteral("PORT"), rig.path(0)},
         {QStringLiteral("PORT2"), rig.path(1)},
         {QStringLiteral("ALIAS"),
          rig.path(0).replace(QStringLiteral("/dev/pts/"), QStringLiteral("/dev/pts/../pts/"))},
-        {QStringLiteral("OK"), rig.writeFile(QStringLiteral("ok.bat"), QByteArray(86, '\1'))},
-        {QStringLiteral("SHORT"), rig.writeFile(QStringLiteral("short.bat"), QByteArray(85, '\1'))},
-        {QStringLiteral("EMPTY"), rig.writeFile(QStringLiteral("empty.bat"), QByteArray())},
         {QStringLiteral("FOLDER"), rig.filePath(QStringLiteral("folder"))},
-        {QStringLiteral("OUT"), rig.filePath(QStringLiteral("out.bat"))},
-        {QStringLiteral("NAMED"), rig.writeFile(QStringLiteral("Quillomar.bin"), QByteArray(400, '\1'))},
-        {QStringLiteral("FWMISSING"), rig.filePath(QStringLiteral("fw/Quillomar.bin"))},
-        {QStringLiteral("FWEMPTY"), rig.writeFile(QStringLiteral("fw/empty/Quillomar.bin"), QByteArray())},
-        {QStringLiteral("FWLARGE"),
-         rig.writeFile(QStringLiteral("fw/large/Quillomar.bin"), QByteArray(240001, '\1'))},
+        {QStringLiteral("FIFO"), fifo},
+        {QStringLiteral("LINK"), link},
     };
     for (QString &argument : arguments)
         argument = stand.value(argument, argument);
+    says.replace(QStringLiteral("PORT2"), rig.path(1)).replace(QStringLiteral("PORT"), rig.path(0));
 
     const CliOutcome outcome = rig.run(arguments);
     QVERIFY(outcome.exited);
@@ -142,6 +116,7 @@ void TestCliUsage::badInput()
     QVERIFY2(lines.first().contains(says), qPrintable(lines.first()));
     QCOMPARE(rig.portOpens(), 0);
     QCOMPARE(rig.device(0).frames().size() + rig.device(1).frames().size(), 0);
+    QCOMPARE(QFileInfo(fifo).isFile(), false);
 }
 
 void TestCliUsage::helpAndVersion_data()
@@ -155,7 +130,11 @@ void TestCliUsage::helpAndVersion_data()
                                             "quillomar-cli info /dev/ttyUSB0",
                                             "quillomar-cli read /dev/ttyUSB0 -o",
                                             "--backup backups setup.bat",
-                                            "--set max-power=8 soft-start=on",
+                                            "--set max_power=8 soft_start=on",
+                                            "sn:SERIAL",
+                                            "QUILLOMAR_PORT",
+                                            "--dry-run",
+                                            "show FILE...",
                                             "quillomar-cli defaults",
                                             "quillomar-cli test /dev/ttyUSB0 1500 --hold 5",
                                             "quillomar-cli upgrade",
@@ -163,7 +142,10 @@ void TestCliUsage::helpAndVersion_data()
                                             "-o FILE",
                                             "(one PORT only)"};
     QTest::newRow("--help after a bad argument")
-        << QStringList {"test", "PORT", "9", "--help"} << QStringList {"Usage: quillomar-cli COMMAND"};
+        << QStringList {"test", "PORT", "9", "--help"}
+        << QStringList {"Usage: quillomar-cli test [PORT...] WIDTH", "Examples:\n  quillomar-cli test "};
+    QTest::newRow("help diff") << QStringList {"help", "diff"}
+                               << QStringList {"Usage: quillomar-cli diff [PORT...] FILE", "exit status 0"};
 }
 
 void TestCliUsage::helpAndVersion()
@@ -199,6 +181,73 @@ void TestCliUsage::portsAreListedNotOpened()
         }
     }
     QCOMPARE(rig.portOpens(), 0);
+}
+
+void TestCliUsage::stdoutFull_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("frames"); // what the servo still got
+    using namespace CliFrames;
+    QTest::newRow("--help") << QStringList {"--help"} << QStringList {};
+    QTest::newRow("ports") << QStringList {"ports"} << QStringList {};
+    QTest::newRow("show") << QStringList {"show", "FILE"} << QStringList {};
+    QTest::newRow("info --json") << QStringList {"info", "PORT", "--json"}
+                                 << QStringList {connectFrame(), disconnectFrame()};
+    QTest::newRow("read -o -") << QStringList {"read", "PORT", "-o", "-", "-q"}
+                               << QStringList {connectFrame(), readFrame(), disconnectFrame()};
+}
+
+// A full disk under stdout fails the run with one line, and the servo is
+// let go all the same.
+void TestCliUsage::stdoutFull()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, frames);
+    CliRig rig;
+    QVERIFY2(rig.open(1), qPrintable(rig.errorString()));
+    rig.device(0).servo().play(ServoFamily::Standard, Fixture::stdFixtureBlock());
+    rig.setEnvironment(QStringLiteral("QUILLOMAR_TEST_PORTS"), portList(rig, {"A1"}));
+    arguments.replaceInStrings(QStringLiteral("PORT"), rig.path(0));
+    arguments.replaceInStrings(QStringLiteral("FILE"),
+                               rig.writeFile(QStringLiteral("a.bat"), Fixture::stdFixtureBlock()));
+    rig.setStdoutFile(QStringLiteral("/dev/full"));
+    const CliOutcome outcome = rig.run(arguments);
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.errLines(),
+             QStringList {"quillomar-cli: cannot write to stdout: No space left on device"});
+    QCOMPARE(rig.servoFrameHex(0), frames);
+}
+
+// sn:SERIAL takes the port whose adapter has that serial number, from the
+// list the test hands in; QUILLOMAR_PORT stands in for a missing PORT.
+void TestCliUsage::portBySerialOrDefault()
+{
+    CliRig rig;
+    QVERIFY2(rig.open(2), qPrintable(rig.errorString()));
+    for (int i = 0; i < 2; ++i)
+        rig.device(i).servo().play(ServoFamily::Standard, Fixture::stdFixtureBlock());
+    rig.setEnvironment(QStringLiteral("QUILLOMAR_TEST_PORTS"), portList(rig, {"A10K3B7Q", "B20X"}));
+
+    const CliOutcome bySerial = rig.run({"info", "sn:B20X", "--json"});
+    QCOMPARE(bySerial.exitCode, 0);
+    QCOMPARE(bySerial.json().size(), 1);
+    QCOMPARE(bySerial.json().first().value(QStringLiteral("port")).toString(), rig.path(1));
+    QCOMPARE(rig.device(0).frames().size(), 0);
+    QCOMPARE(rig.servoFrameHex(1), (QStringList {CliFrames::connectFrame(), CliFrames::disconnectFrame()}));
+
+    rig.setEnvironment(QStringLiteral("QUILLOMAR_PORT"), rig.path(0));
+    const CliOutcome byDefault = rig.run({"info", "--json"});
+    QCOMPARE(byDefault.exitCode, 0);
+    QCOMPARE(byDefault.json().first().value(QStringLiteral("port")).toString(), rig.path(0));
+
+    // The text list shows what sn: takes, and the USB ids.
+    const CliOutcome ports = rig.run({"ports"});
+    QCOMPARE(ports.exitCode, 0);
+    QCOMPARE(ports.outLines().size(), 2);
+    QVERIFY2(ports.outLines().at(1).contains(
+                 QStringLiteral("%1  USB 0403:6001, sn:B20X, USB Serial, Maker").arg(rig.path(1))),
+             qPrintable(ports.outLines().at(1)));
+    QCOMPARE(rig.portOpens(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestCliUsage)

@@ -37,6 +37,9 @@ export PATH="$scratch/bin:$PATH"
 
 # shellcheck source=packaging/quillomar-cli.bash-completion
 source "$file"
+# compopt works only under readline; here it records what was asked for.
+compopt_asked=""
+compopt() { compopt_asked+=" $*"; }
 # shellcheck disable=SC2034 # read by the completion
 _quillomar_cli_devroot=$root
 
@@ -46,19 +49,35 @@ rows=0
 # The last word is the one being completed ("" for a fresh one).
 check()
 {
-    local name=$1 expected=$2
-    shift 2
+    _check sorted "$@"
+}
+# The same for a row whose replies keep their order: bash must be told not
+# to sort them (compopt -o nosort), and they must come in number order.
+check_ordered()
+{
+    _check ordered "$@"
+}
+_check()
+{
+    local how=$1 name=$2 expected=$3
+    shift 3
     COMP_WORDS=("$@")
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     COMP_LINE="$*"
     COMP_POINT=${#COMP_LINE}
     COMPREPLY=()
+    compopt_asked=""
     # As in an interactive shell: no errexit, no nounset.
     set +eu
     _quillomar_cli quillomar-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
     set -eu
     local got
-    got=$(printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | LC_ALL=C sort | paste -sd' ' -)
+    if [[ $how == ordered ]]; then
+        got=$(printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | paste -sd' ' -)
+        [[ $compopt_asked == *"-o nosort"* ]] || got="$got (sorted by bash: no compopt -o nosort)"
+    else
+        got=$(printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | LC_ALL=C sort | paste -sd' ' -)
+    fi
     rows=$((rows + 1))
     if [[ $got != "$expected" ]]; then
         echo "completion-check: FAIL $name: got '$got', expected '$expected'" >&2
@@ -67,48 +86,63 @@ check()
 }
 
 ports="/dev/serial/by-id/usb-Maker_Adapter_A1-if00-port0 /dev/ttyACM0 /dev/ttyUSB0 /dev/ttyUSB1"
-params="center-adjust= dead-band= max-power= max-torque= response-level= soft-start= turn-boost= turn-brake="
-levels="1 10 2 3 4 5 6 7 8 9"
+params="center_adjust= dead_band= max_power= max_torque= response_level= soft_start= turn_boost= turn_brake="
+levels="1 2 3 4 5 6 7 8 9 10"
+files="fw notes.txt sub wing.bat"
 
-check "commands" "defaults info ports read test upgrade write" quillomar-cli ""
+check "commands" "defaults diff help info ports read show test upgrade write" quillomar-cli ""
 check "command prefix" "write" quillomar-cli w
+check "help: the commands" "defaults diff info ports read show test upgrade write" quillomar-cli help ""
+check "help takes one command" "" quillomar-cli help test ""
 check "options before a command" "--help --version" quillomar-cli --
 check "ports for info" "$ports" quillomar-cli info ""
 check "ports by prefix" "/dev/ttyUSB0 /dev/ttyUSB1" quillomar-cli read /dev/ttyU
-check "more ports after a port" "$ports" quillomar-cli defaults /dev/ttyUSB0 ""
+check "a port named is not offered again" "/dev/serial/by-id/usb-Maker_Adapter_A1-if00-port0 /dev/ttyACM0 /dev/ttyUSB1" \
+    quillomar-cli defaults /dev/ttyUSB0 ""
+check "nor by prefix" "/dev/ttyUSB1" quillomar-cli info /dev/ttyUSB0 /dev/ttyU
+check "no fitting port: files" "./wing.bat" quillomar-cli info ./wi
+check "no fitting port: paths" "$root/dev/ttyS0" quillomar-cli read "$root/dev/ttyS"
+check "no fitting port: folders" "sub" quillomar-cli info su
 check "an option before the command" "$ports" quillomar-cli --json info ""
 check "ports takes no port" "" quillomar-cli ports ""
 check "options of ports" "--help --json" quillomar-cli ports --
-check "options of write" "--backup --help --json --no-verify --quiet --set" quillomar-cli write /dev/ttyUSB0 --
-check "options of test" "--help --hold --json --quiet" quillomar-cli test /dev/ttyUSB0 1500 --
+check "short options too" "--help --json --quiet --verbose -j -q" quillomar-cli info /dev/ttyUSB0 -
+check "options of write" "--backup --dry-run --help --json --no-verify --quiet --set --verbose" \
+    quillomar-cli write /dev/ttyUSB0 --
+check "options of test" "--help --hold --json --quiet --verbose" quillomar-cli test /dev/ttyUSB0 1500 --
 check "write: only ports first" "$ports" quillomar-cli write ""
-check "write: --set is no port" "" quillomar-cli write --set max-power = 8 w
+check "write: no port fits after settings: files" "wing.bat" quillomar-cli write --set max_power = 8 w
 check "write: a file after a port" "wing.bat" quillomar-cli write /dev/ttyUSB0 w
+check "write: another port after a port" "/dev/ttyUSB1" quillomar-cli write /dev/ttyUSB0 /dev/ttyU
+check "diff: a file after a port" "$files" quillomar-cli diff /dev/ttyUSB0 ""
+check "show: files" "$files" quillomar-cli show ""
 check "names after --set" "$params" quillomar-cli write /dev/ttyUSB0 --set ""
-check "a name by prefix" "soft-start=" quillomar-cli write /dev/ttyUSB0 --set so
-check "values after NAME= (split at =)" "off on" quillomar-cli write /dev/ttyUSB0 --set soft-start =
-check "a value by prefix (split at =)" "off" quillomar-cli write /dev/ttyUSB0 --set soft-start = of
-check "levels (split at =)" "$levels" quillomar-cli write /dev/ttyUSB0 --set max-power = ""
-check "response level (split at =)" "1 2 3" quillomar-cli write /dev/ttyUSB0 --set response-level =
-check "values in one word (= not a break)" "center-adjust=-1 center-adjust=-10" \
-    quillomar-cli write /dev/ttyUSB0 --set center-adjust=-1
+check "a name by prefix" "soft_start=" quillomar-cli write /dev/ttyUSB0 --set so
+check "values after NAME= (split at =)" "off on" quillomar-cli write /dev/ttyUSB0 --set soft_start =
+check "values after the dashed NAME=" "off on" quillomar-cli write /dev/ttyUSB0 --set soft-start =
+check "a value by prefix (split at =)" "off" quillomar-cli write /dev/ttyUSB0 --set soft_start = of
+check_ordered "levels in number order (split at =)" "$levels" quillomar-cli write /dev/ttyUSB0 --set max_power = ""
+check_ordered "response level (split at =)" "1 2 3" quillomar-cli write /dev/ttyUSB0 --set response_level =
+check_ordered "values in one word (= not a break)" "center_adjust=-10 center_adjust=-1" \
+    quillomar-cli write /dev/ttyUSB0 --set center_adjust=-1
 check "an unknown name has no values" "" quillomar-cli write /dev/ttyUSB0 --set bogus = ""
-check "NAME = VALUE is no positional" "1500 2100 2500 500 900" \
-    quillomar-cli test --set max-power = 8 /dev/ttyUSB0 ""
-check "a second --set" "$params" quillomar-cli write /dev/ttyUSB0 --set max-power = 8 --set ""
-check "more settings after one --set" "soft-start=" quillomar-cli write /dev/ttyUSB0 --set max-power = 8 so
-check "a value of a later setting" "soft-start=off soft-start=on" \
-    quillomar-cli write /dev/ttyUSB0 --set max-power=8 soft-start=
+check "a second --set" "$params" quillomar-cli write /dev/ttyUSB0 --set max_power = 8 --set ""
+check "more settings after one --set" "soft_start=" quillomar-cli write /dev/ttyUSB0 --set max_power = 8 so
+check "a value of a later setting" "soft_start=off soft_start=on" \
+    quillomar-cli write /dev/ttyUSB0 --set max_power=8 soft_start=
 check "a port after settings" "/dev/ttyUSB0 /dev/ttyUSB1" \
-    quillomar-cli write /dev/ttyACM0 --set max-power = 8 /dev/ttyU
-check "read -o: any file" "fw notes.txt sub wing.bat" quillomar-cli read /dev/ttyUSB0 -o ""
+    quillomar-cli write /dev/ttyACM0 --set max_power = 8 /dev/ttyU
+check "read -o: any file" "$files" quillomar-cli read /dev/ttyUSB0 -o ""
 check "--backup: folders" "fw sub" quillomar-cli write /dev/ttyUSB0 --backup ""
 check "upgrade: the port" "$ports" quillomar-cli upgrade ""
 check "upgrade: folders, then the image" "fw sub" quillomar-cli upgrade /dev/ttyUSB0 ""
 check "upgrade: only Quillomar.bin" "fw/Quillomar.bin" quillomar-cli upgrade /dev/ttyUSB0 fw/
 check "upgrade takes nothing more" "" quillomar-cli upgrade /dev/ttyUSB0 fw/Quillomar.bin ""
-check "test: the window's widths" "1500 2100 2500 500 900" quillomar-cli test /dev/ttyUSB0 ""
-check "test: --hold" "1 10 2 5" quillomar-cli test /dev/ttyUSB0 1500 --hold ""
+check_ordered "test: the window's widths" "500 900 1500 2100 2500" quillomar-cli test /dev/ttyUSB0 ""
+check "test: more ports" "/dev/ttyUSB1" quillomar-cli test /dev/ttyUSB0 /dev/ttyU
+check_ordered "test: widths after settings" "500 900 1500 2100 2500" \
+    quillomar-cli test --set max_power = 8 /dev/ttyUSB0 ""
+check_ordered "test: --hold" "1 2 5 10" quillomar-cli test /dev/ttyUSB0 1500 --hold ""
 check "an unknown command" "" quillomar-cli frobnicate ""
 
 if [[ -e $scratch/ran ]]; then
