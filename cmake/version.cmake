@@ -53,3 +53,11 @@ add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
                     -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
 # No file times in the compiled resources.
 set(CMAKE_AUTORCC_OPTIONS --format-version 1)
+if(WIN32)
+    # No link time in the PE headers.
+    add_link_options(-Wl,--no-insert-timestamp)
+endif()
+# For the scripts that pack a build (tools/windows/build.sh): the version,
+# then the source date.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/quillomar-version.txt
+    CONTENT "@QUILLOMAR_VERSION@\n@QUILLOMAR_SOURCE_DATE_EPOCH@\n" @ONLY)
