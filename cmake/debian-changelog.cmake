@@ -4,7 +4,9 @@
 # one entry per released version, newest first, each "### Kind" list item a
 # "* Kind: text" line, signed at noon UTC of the release's date. The
 # Unreleased section has no version and is left out. Fails when the newest
-# release is not the version project() gives, so the two cannot drift.
+# release is not the version project() gives, so the two cannot drift. A
+# build from a tree with uncommitted changes (QUILLOMAR_VERSION 1.0.0-dirty)
+# gets an entry of its own on top, so the newest entry is always the package.
 function(_quillomar_rfc2822 date out) # YYYY-MM-DD -> "Thu, 31 Dec 2026 12:00:00 +0000"
     string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" _ "${date}")
     math(EXPR y "${CMAKE_MATCH_1}")
@@ -112,6 +114,15 @@ function(quillomar_debian_changelog source output package revision maintainer)
         message(FATAL_ERROR "${source}: the newest release is '${newest}', CMakeLists.txt says ${PROJECT_VERSION}")
     endif()
     string(REPLACE "${semicolon}" ";" text "${text}")
+    if(NOT QUILLOMAR_VERSION STREQUAL PROJECT_VERSION)
+        set(saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
+        set(ENV{SOURCE_DATE_EPOCH} ${QUILLOMAR_SOURCE_DATE_EPOCH})
+        string(TIMESTAMP stamp "%a, %d %b %Y %H:%M:%S +0000" UTC)
+        set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
+        string(PREPEND text "${package} (${QUILLOMAR_VERSION}-${revision}) unstable; urgency=medium\n\n"
+                            "  * Built from a tree with uncommitted changes: not a release.\n\n"
+                            " -- ${maintainer}  ${stamp}\n\n")
+    endif()
     # Written only when it changes, so a reconfigure leaves the time alone.
     file(CONFIGURE OUTPUT ${output} CONTENT "${text}" @ONLY)
 endfunction()
