@@ -108,8 +108,11 @@ python3 "$here/third-party.py" "$(win_sources)/qtbase-opensource-src_5.15.8+dfsg
     "$(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev)" /usr/share/doc/mingw-w64-x86-64-dev/copyright \
     "$(dpkg-query -W -f='${Version}' qttranslations5-l10n)" >"$stage/THIRD-PARTY.txt"
 
-# The same bytes from every build of a commit: each file stamped with the
-# source date, the zip's entries in one order with no owner or Unix times.
+# The same bytes from every build of a commit: one mode whatever the umask,
+# each file stamped with the source date, the zip's entries in one order
+# with no owner or Unix times.
+find "$out/stage" -type d -exec chmod 755 {} +
+find "$out/stage" -type f -exec chmod 644 {} +
 find "$out/stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 zip="$out/$name.zip"
 rm -f "$zip"
