@@ -11,7 +11,8 @@
 # builds, as <version>-dirty: not a release.
 #
 # Usage: tools/release.sh     (Debian 12; the Windows part as tools/windows/build.sh)
-# Environment: QUILLOMAR_WIN_SKIP_SETUP=1 skips installing the Windows tools.
+# Environment: QUILLOMAR_WIN_SKIP_SETUP=1 skips installing the Windows tools;
+# QUILLOMAR_JOBS sets the parallel jobs (default: nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -32,7 +33,7 @@ mkdir -p "$out"
 # The Debian package: only the programs it holds are built.
 cmake -S . -B "$out/deb" -DCMAKE_BUILD_TYPE=Release -DQUILLOMAR_TESTS=OFF -DQUILLOMAR_QT_VERSION=5 \
     -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-cmake --build "$out/deb" -j"$(nproc)" --target quillomar quillomar-cli >/dev/null
+cmake --build "$out/deb" -j"${QUILLOMAR_JOBS:-$(nproc)}" --target quillomar quillomar-cli >/dev/null
 (cd "$out/deb" && cpack -G DEB >/dev/null)
 version=$(head -n1 "$out/deb/quillomar-version.txt")
 cp "$out/deb/quillomar_${version}-1_amd64.deb" "$out/" || fail "no quillomar_${version}-1_amd64.deb"
