@@ -34,6 +34,7 @@ if ! git diff-index --quiet HEAD --; then
 fi
 if [[ $what == windows ]]; then
     # The same archives and Qt for both copies.
+    # shellcheck disable=SC2034 # common.sh's win_sources looks beside it
     repo=$PWD
     # shellcheck source=tools/windows/common.sh
     source tools/windows/common.sh
@@ -53,6 +54,7 @@ build_copy() {
     mkdir -p "$src"
     local keep_times=()
     [[ $times == touch ]] && keep_times=(-m)
+    # shellcheck disable=SC2016 # $1 is the inner shell's
     git ls-files -z --cached --others --exclude-standard |
         xargs -0 -I{} sh -c 'test -e "$1" && printf "%s\0" "$1"' _ {} |
         tar -c --null -T - | tar -x "${keep_times[@]}" -C "$src"

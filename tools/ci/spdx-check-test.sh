@@ -64,7 +64,8 @@ while IFS='|' read -r file at expected; do
 done <"$cases"
 [[ $(head -n1 tools/run.sh) == '#!/usr/bin/env bash' ]] || fail "the #! line is no longer first"
 git diff --quiet -- app/done.cpp ui/a.png || fail "--fix changed a file that needed nothing"
-clang-format --dry-run -Werror app/a.cpp app/empty.h app/done.cpp || fail "a fixed C++ file is not clang-format clean"
+formatter=$(command -v clang-format-14 || command -v clang-format) || fail "clang-format not found (apt-get install clang-format-14)"
+"$formatter" --dry-run -Werror app/a.cpp app/empty.h app/done.cpp || fail "a fixed C++ file is not clang-format clean"
 bash "$check" . >/dev/null || fail "the check fails after --fix"
 
 # A second --fix changes nothing.

@@ -47,7 +47,7 @@ configure_options=(
     -no-icu -no-feature-sql -no-feature-tabletevent -no-opengl -no-dbus
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
     # No link time in the DLLs' headers.
-    QMAKE_LFLAGS+=-Wl,--no-insert-timestamp
+    "QMAKE_LFLAGS+=-Wl,--no-insert-timestamp"
 )
 # Nor the folder Qt was built in: its source paths (__FILE__) start at the
 # top of the archive. The folder differs per run, so it is not in the key.
