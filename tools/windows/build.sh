@@ -117,9 +117,16 @@ find "$out/stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 zip="$out/$name.zip"
 rm -f "$zip"
 (cd "$out/stage" && find "$name" | LC_ALL=C sort | TZ=UTC zip -qX9 "$zip" -@)
-for exe in quillomar.exe quillomar-cli.exe; do
-    unzip -Z1 "$zip" | grep -qxF "$name/$exe" || {
-        echo "build.sh: the zip lacks $exe" >&2
+for file in quillomar.exe quillomar-cli.exe LICENSE.txt THIRD-PARTY.txt; do
+    unzip -Z1 "$zip" | grep -qxF "$name/$file" || {
+        echo "build.sh: the zip lacks $file" >&2
+        exit 1
+    }
+done
+# The notices name the exact Qt source by its checksum.
+for archive in "$(win_sources)"/qt*.tar.*; do
+    grep -qF "$(sha256sum <"$archive" | cut -d' ' -f1)" "$stage/THIRD-PARTY.txt" || {
+        echo "build.sh: THIRD-PARTY.txt lacks the checksum of $(basename "$archive")" >&2
         exit 1
     }
 done

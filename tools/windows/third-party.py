@@ -112,9 +112,11 @@ GCC's runtime libraries {gcc_version}
   Licence: GNU General Public License, version 3, with the GCC Runtime
   Library Exception, version 3.1.
 
-MinGW-w64's winpthreads {mingw_version}
-  libwinpthread-1.dll, from Debian 12's MinGW-w64. Licence: MIT style (the
-  winpthreads part of the MinGW-w64 copyright file below).
+MinGW-w64 {mingw_version}
+  libwinpthread-1.dll, and the start-up code and C runtime glue linked into
+  the .exe and .dll files, from Debian 12's MinGW-w64. Licence: the terms of
+  the MinGW-w64 copyright file below (winpthreads: MIT style; the runtime:
+  public domain, ZPL and others, as it lists).
 
 Inside Qt's libraries: code from others that Qt builds in""")
     for folder, entry in attributions:
@@ -144,7 +146,7 @@ files of Debian's MinGW-w64 packages, all as their owners wrote them.""")
     with open(gcc_copyright, encoding="utf-8") as f:
         section(out, "GCC's runtime libraries: Debian's copyright file of gcc-mingw-w64", f.read())
     with open(mingw_copyright, encoding="utf-8") as f:
-        section(out, "MinGW-w64 (winpthreads): Debian's copyright file of mingw-w64", f.read())
+        section(out, "MinGW-w64: Debian's copyright file of mingw-w64", f.read())
     # Windows' Notepad reads either line end; CRLF is its own.
     sys.stdout.buffer.write("\n".join(out).replace("\n", "\r\n").encode("utf-8"))
 
