@@ -48,9 +48,11 @@ if(NOT QUILLOMAR_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
 endif()
 message(STATUS "Quillomar ${QUILLOMAR_VERSION}, source date ${QUILLOMAR_SOURCE_DATE_EPOCH}")
 
-# No build folder or source folder in what the compiler writes.
-add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
-                    -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
+# No build folder or source folder in what the compiler writes, for the
+# builds that are packed; debug builds keep them for the debugger.
+set(_packed $<OR:$<CONFIG:Release>,$<CONFIG:MinSizeRel>>)
+add_compile_options($<${_packed}:-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=>
+                    $<${_packed}:-ffile-prefix-map=${PROJECT_BINARY_DIR}/=>)
 # No file times in the compiled resources.
 set(CMAKE_AUTORCC_OPTIONS --format-version 1)
 if(WIN32)
