@@ -40,6 +40,7 @@ packaging/a.metainfo.xml|<?xml version="1.0" encoding="UTF-8"?>\n<component/>\n|
 ui/a.qrc|<!DOCTYPE RCC>\n<RCC version="1.0"/>\n|1|<!-- $line -->
 docs/a.md|# Title\n|1|<!-- $line -->
 packaging/a.1|'\\\\" t\n.TH A 1\n|2|.\\" $line
+packaging/a.bash-completion|# completion   -*- shell-script -*-\ncomplete -F _a a\n|2|# $line
 tools/w.nsi|Name "x"\r\nSection\r\nSectionEnd\r\n|1|; $line\r
 EOF
 printf '// %s\n#include <cstdio>\n' "$line" >app/done.cpp

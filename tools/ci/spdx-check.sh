@@ -9,8 +9,8 @@
 #   <!-- ... -->                                       Markdown, XML, .qrc
 #   ; ...                                              NSIS
 #   .\" ...                                            manual pages
-# The line is the first, or the second after a #! line, an XML declaration
-# or a manual page's preprocessor line ('\" t).
+# The line is the first, or the second after a #! line, an XML declaration,
+# a manual page's preprocessor line ('\" t) or an editor's mode line.
 # Left out: texts of licences (LICENSE, packaging/debian/copyright, which
 # states it), the translations (lupdate writes the .ts files anew and drops
 # comments), Qt's code changed by a patch (under Qt's licence), images,
@@ -57,13 +57,14 @@ comment_form() {
     esac
 }
 
-# The line after which the licence goes: 1 after a #!, an XML declaration or
-# a manual page's preprocessor line, else 0.
+# The line after which the licence goes: 1 after a #!, an XML declaration,
+# a manual page's preprocessor line or an editor's mode line (-*- ... -*-),
+# which must come first, else 0.
 insert_after() {
     local first
     IFS= read -r first <"$1" || true
     case $first in
-    '#!'* | '<?xml'* | "'\\\""*) echo 1 ;;
+    '#!'* | '<?xml'* | "'\\\""* | *'-*-'*'-*-'*) echo 1 ;;
     *) echo 0 ;;
     esac
 }
