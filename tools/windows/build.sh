@@ -104,7 +104,7 @@ cp "$repo/ui/logo.ico" "$stage/quillomar.ico"
 cp "$repo/LICENSE" "$stage/LICENSE.txt"
 python3 "$here/third-party.py" "$(win_sources)/qtbase-opensource-src_5.15.8+dfsg.orig.tar.xz" \
     "$(win_sources)/qtserialport-5.15.8.tar.gz" 5.15.8 \
-    "$(x86_64-w64-mingw32-g++-posix -dumpfullversion)" /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright \
+    "$(dpkg-query -W -f='${Version}' gcc-mingw-w64-x86-64-posix-runtime)" /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright \
     "$(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev)" /usr/share/doc/mingw-w64-x86-64-dev/copyright \
     "$(dpkg-query -W -f='${Version}' qttranslations5-l10n)" >"$stage/THIRD-PARTY.txt"
 

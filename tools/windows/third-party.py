@@ -107,12 +107,12 @@ Qt's translations
   translations/qtbase_*.qm and qtserialport_*.qm, from Debian 12's package
   qttranslations5-l10n {translations_version}. Licence: LGPL-3.0-only, as Qt.
 
-GCC's runtime libraries {gcc_version}
+GCC's runtime libraries (Debian package {gcc_version})
   libstdc++-6.dll and libgcc_s_seh-1.dll, from Debian 12's MinGW-w64 GCC.
   Licence: GNU General Public License, version 3, with the GCC Runtime
   Library Exception, version 3.1.
 
-MinGW-w64 {mingw_version}
+MinGW-w64 (Debian package {mingw_version})
   libwinpthread-1.dll, and the start-up code and C runtime glue linked into
   the .exe and .dll files, from Debian 12's MinGW-w64. Licence: the terms of
   the MinGW-w64 copyright file below (winpthreads: MIT style; the runtime:
