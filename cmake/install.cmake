@@ -51,33 +51,48 @@ install(CODE [[
     endif()
 ]])
 
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillomar)
+# The licence and the changelogs: copyright and changelog.Debian.gz where
+# Debian looks for them; the same in a plain install.
+set(QUILLOMAR_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quillomar)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${QUILLOMAR_PACKAGING_DIR}/debian/copyright
+    DESTINATION ${QUILLOMAR_DOC_DIR})
+install(FILES ${QUILLOMAR_PACKAGING_DIR}/debian/lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quillomar)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-changelog.cmake)
+set(QUILLOMAR_DEBIAN_REVISION 1)
+quillomar_debian_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG.md ${CMAKE_BINARY_DIR}/changelog.Debian
+    quillomar ${QUILLOMAR_DEBIAN_REVISION} "The Quillomar developers <maintainers@quillomar.invalid>")
 
 # The console program: quillomar-cli, its manual page and its bash completion.
-# The manual page goes in gzipped (gzip -9n, as Debian wants it); it is
-# compressed when CMake runs, so an install that builds only the programs
-# (CMAKE_SKIP_INSTALL_ALL_DEPENDENCY) has it too.
 if(TARGET quillomar-cli)
     install(TARGETS quillomar-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 else()
     message(WARNING "no quillomar-cli target: the install carries its manual page and completion only")
 endif()
-set(QUILLOMAR_CLI_MANPAGE ${QUILLOMAR_PACKAGING_DIR}/quillomar-cli.1)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUILLOMAR_CLI_MANPAGE})
+
+# Manual pages and the Debian changelog go in gzipped (gzip -9n, as Debian
+# wants them: no name, no time). They are compressed when CMake runs, so an
+# install that builds only the programs (CMAKE_SKIP_INSTALL_ALL_DEPENDENCY)
+# has them too.
 find_program(QUILLOMAR_GZIP gzip)
-if(QUILLOMAR_GZIP)
-    set(QUILLOMAR_CLI_MANPAGE_GZ ${CMAKE_BINARY_DIR}/quillomar-cli.1.gz)
-    execute_process(COMMAND ${QUILLOMAR_GZIP} -9n
-        INPUT_FILE ${QUILLOMAR_CLI_MANPAGE} OUTPUT_FILE ${QUILLOMAR_CLI_MANPAGE_GZ}
-        RESULT_VARIABLE QUILLOMAR_GZIP_RESULT)
-    if(NOT QUILLOMAR_GZIP_RESULT EQUAL 0)
-        message(FATAL_ERROR "gzip of ${QUILLOMAR_CLI_MANPAGE} failed: ${QUILLOMAR_GZIP_RESULT}")
+function(quillomar_install_gzipped source name destination)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    if(NOT QUILLOMAR_GZIP)
+        message(WARNING "gzip not found: ${name} is installed uncompressed")
+        install(FILES ${source} DESTINATION ${destination} RENAME ${name})
+        return()
     endif()
-    install(FILES ${QUILLOMAR_CLI_MANPAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-else()
-    message(WARNING "gzip not found: the manual page is installed uncompressed")
-    install(FILES ${QUILLOMAR_CLI_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
+    set(gz ${CMAKE_BINARY_DIR}/${name}.gz)
+    execute_process(COMMAND ${QUILLOMAR_GZIP} -9n INPUT_FILE ${source} OUTPUT_FILE ${gz}
+        RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "gzip of ${source} failed: ${result}")
+    endif()
+    install(FILES ${gz} DESTINATION ${destination})
+endfunction()
+quillomar_install_gzipped(${QUILLOMAR_PACKAGING_DIR}/quillomar.1 quillomar.1 ${CMAKE_INSTALL_MANDIR}/man1)
+quillomar_install_gzipped(${QUILLOMAR_PACKAGING_DIR}/quillomar-cli.1 quillomar-cli.1 ${CMAKE_INSTALL_MANDIR}/man1)
+quillomar_install_gzipped(${CMAKE_BINARY_DIR}/changelog.Debian changelog.Debian ${QUILLOMAR_DOC_DIR})
 install(FILES ${QUILLOMAR_PACKAGING_DIR}/quillomar-cli.bash-completion
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME quillomar-cli)
 

@@ -4,13 +4,16 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillomar)
 set(CPACK_PACKAGE_VENDOR "The Quillomar developers")
 set(CPACK_PACKAGE_CONTACT "The Quillomar developers <maintainers@quillomar.invalid>")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${QUILLOMAR_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration tool for hobby servos over a USB-serial adapter")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/quillomar/quillomar")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Debian revision 1 of the project's version: the package carries a
+# changelog.Debian.gz made from CHANGELOG.md (cmake/install.cmake).
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${QUILLOMAR_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The summary above is the control file's first Description line; this is the rest.
@@ -56,6 +59,17 @@ endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     "${QUILLOMAR_PACKAGING_DIR}/debian/postinst;${QUILLOMAR_PACKAGING_DIR}/debian/postrm")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# The same bytes from every build of a commit: cpack stamps the archive
+# members with SOURCE_DATE_EPOCH, the commit's time unless the caller gives
+# one (cmake/version.cmake).
+set(QUILLOMAR_CPACK_CONFIG ${CMAKE_BINARY_DIR}/CPackQuillomar.cmake)
+file(CONFIGURE OUTPUT ${QUILLOMAR_CPACK_CONFIG} CONTENT [[
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(ENV{SOURCE_DATE_EPOCH} @QUILLOMAR_SOURCE_DATE_EPOCH@)
+endif()
+]] @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${QUILLOMAR_CPACK_CONFIG})
 
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "\\\\.user$")

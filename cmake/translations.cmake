@@ -53,7 +53,7 @@ configure_file(${_qrc}.in ${_qrc} COPYONLY)
 # rcc by hand: AUTORCC would list the .qm files before lrelease made them.
 set(_qrc_cpp ${_qm_dir}/qrc_quillomar_translations.cpp)
 add_custom_command(OUTPUT ${_qrc_cpp}
-    COMMAND Qt${QUILLOMAR_QT_VERSION}::rcc -name quillomar_translations ${_qrc} -o ${_qrc_cpp}
+    COMMAND Qt${QUILLOMAR_QT_VERSION}::rcc ${CMAKE_AUTORCC_OPTIONS} -name quillomar_translations ${_qrc} -o ${_qrc_cpp}
     DEPENDS ${_qrc} ${_qm_files} VERBATIM)
 set_source_files_properties(${_qrc_cpp} PROPERTIES SKIP_AUTOMOC ON SKIP_AUTOUIC ON SKIP_AUTORCC ON GENERATED ON)
 set(QUILLOMAR_TRANSLATION_SOURCES ${_qrc_cpp})

@@ -2,7 +2,8 @@
 # Builds the programs, installs them into a scratch root, validates the
 # desktop entry and the AppStream metainfo, checks quillomar-cli's manual page
 # and bash completion (tools/ci/completion-check.sh), builds the Debian
-# package and inspects it.
+# package and inspects it: its licence, changelog and manual pages, and what
+# lintian says (skipped, with a line, where lintian is not installed).
 # Needs the build dependencies (tools/setup-debian.sh); installs its own tools.
 #
 # Usage: tools/ci/package-check.sh [--install]
@@ -128,8 +129,43 @@ if grep -v '^./usr/' <<<"$contents" | grep -q .; then
     fail "package installs outside /usr"
 fi
 
-# Every library the program needs must come from a package the .deb depends on.
+# --- licence, changelog, manual pages ------------------------------------------
+step "licence, changelog and manual pages"
+doc=usr/share/doc/quillomar
+window_manpage=usr/share/man/man1/quillomar.1.gz
+for path in "./$doc/copyright" "./$doc/changelog.Debian.gz" "./$window_manpage" \
+    ./usr/share/lintian/overrides/quillomar; do
+    grep -qxF -- "$path" <<<"$contents" || fail "package lacks $path"
+done
 dpkg-deb -x "$deb" "$scratch/deb"
+cmp -s "$scratch/deb/$doc/copyright" packaging/debian/copyright || fail "the packaged copyright is not packaging/debian/copyright"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' packaging/debian/copyright ||
+    fail "packaging/debian/copyright is not machine-readable (DEP-5)"
+grep -qx 'License: GPL-3+' packaging/debian/copyright || fail "packaging/debian/copyright does not give GPL-3+"
+cmp -s LICENSE /usr/share/common-licenses/GPL-3 || echo "note: LICENSE differs from /usr/share/common-licenses/GPL-3"
+grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$metainfo_file" || fail "the metainfo's project_license is not GPL-3.0-or-later"
+grep -qF "<release version=\"$version\"" "$metainfo_file" || fail "the metainfo has no release $version"
+# The Debian changelog is made from CHANGELOG.md; its newest entry is this package.
+deb_version=$(dpkg-deb -f "$deb" Version)
+first_entry=$(zcat "$scratch/deb/$doc/changelog.Debian.gz" | head -n1)
+[[ $first_entry == "quillomar ($deb_version) "* ]] || fail "changelog.Debian.gz begins '$first_entry', not with $deb_version"
+grep -q "^## \[$version\] - [0-9-]*$" CHANGELOG.md || fail "CHANGELOG.md has no release $version"
+man_warnings=$(zcat "$scratch/deb/$window_manpage" | groff -t -man -ww -z 2>&1)
+[[ -z $man_warnings ]] || fail "quillomar's manual page does not render cleanly: $man_warnings"
+for page in packaging/quillomar.1 packaging/quillomar-cli.1; do
+    grep -q "^\.TH .* \"Quillomar $version\"" "$page" || fail "$page does not name Quillomar $version"
+done
+echo "copyright (DEP-5), changelog.Debian.gz ($deb_version) and both manual pages in place"
+
+step "lintian"
+if command -v lintian >/dev/null; then
+    lintian --fail-on error,warning --tag-display-limit 0 "$deb" || fail "lintian finds errors or warnings in $(basename "$deb")"
+    echo "lintian: 0 errors, 0 warnings"
+else
+    echo "lintian not installed: the lintian check is skipped (apt-get install lintian)"
+fi
+
+# Every library the program needs must come from a package the .deb depends on.
 missing=$(ldd "$scratch/deb/usr/bin/quillomar" "$scratch/deb/$cli" | grep 'not found' || true)
 [[ -z $missing ]] || fail "unresolved libraries: $missing"
 

@@ -46,7 +46,14 @@ configure_options=(
     -nomake examples -nomake tests
     -no-icu -no-feature-sql -no-feature-tabletevent -no-opengl -no-dbus
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
+    # No link time in the DLLs' headers.
+    "QMAKE_LFLAGS+=-Wl,--no-insert-timestamp"
 )
+# Nor the folder Qt was built in: its source paths (__FILE__) start at the
+# top of the archive. The folder differs per run, so it is not in the key.
+prefix_map() { # <work folder>
+    echo "QMAKE_CFLAGS+=-ffile-prefix-map=$1/=" "QMAKE_CXXFLAGS+=-ffile-prefix-map=$1/="
+}
 
 compiler_version="$(x86_64-w64-mingw32-g++-posix -dumpfullversion)"
 key="$(
@@ -54,6 +61,7 @@ key="$(
         sha256sum <"$qtbase_archive"
         sha256sum <"$serialport_archive"
         echo "${configure_options[*]}"
+        prefix_map "<work>"
         echo "$compiler_version"
     } | sha256sum | cut -c1-16
 )"
@@ -74,7 +82,7 @@ for tool in gcc g++; do
 done
 export PATH="$posix_tools:$PATH"
 
-jobs="$(nproc)"
+jobs="${QUILLOMAR_JOBS:-$(nproc)}"
 
 build_serialport() { # <source folder> <qt prefix> <build folder>
     local src="$1" prefix="$2" build="$3"
@@ -93,7 +101,8 @@ if [[ ! -e "$qt_prefix/.complete" ]]; then
     mkdir -p "$work/qtbase-build"
     (
         cd "$work/qtbase-build"
-        "$work/qtbase-everywhere-src-5.15.8/configure" -prefix "$qt_prefix" "${configure_options[@]}"
+        # shellcheck disable=SC2046 # two assignments, no spaces inside
+        "$work/qtbase-everywhere-src-5.15.8/configure" -prefix "$qt_prefix" "${configure_options[@]}" $(prefix_map "$work")
         make -j"$jobs"
         make install
     ) >&2

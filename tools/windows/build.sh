@@ -15,6 +15,8 @@ set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(cd "$here/../.." && pwd)"
+# shellcheck source=tools/windows/common.sh
+source "$here/common.sh"
 with_tests=0
 case "${1:-}" in
 "") ;;
@@ -31,8 +33,7 @@ fi
 
 qt="$(bash "$here/build-qt.sh")"
 out="$repo/build-win"
-jobs="$(nproc)"
-version="$(sed -n 's/^project(Quillomar VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")"
+jobs="${QUILLOMAR_JOBS:-$(nproc)}"
 
 configure() { # <build folder> <cmake option>...
     local dir="$1"
@@ -44,6 +45,13 @@ configure() { # <build folder> <cmake option>...
 
 configure "$out/program" -DQUILLOMAR_TESTS=OFF
 cmake --build "$out/program" -j"$jobs" --target quillomar quillomar-cli
+# The version (1.0.0, or 1.0.0-dirty for a tree with uncommitted changes) and
+# the source date, as CMake found them (cmake/version.cmake).
+{
+    read -r version
+    read -r SOURCE_DATE_EPOCH
+} <"$out/program/quillomar-version.txt"
+export SOURCE_DATE_EPOCH
 
 # The window is a GUI program; quillomar-cli must be a console one, or
 # Windows gives it no console and its output goes nowhere.
@@ -92,12 +100,33 @@ stage="$out/stage/$name"
 rm -rf "$out/stage"
 deploy "$stage" "$out/program/quillomar.exe" "$out/program/quillomar-cli.exe"
 cp "$repo/ui/logo.ico" "$stage/quillomar.ico"
+# Our licence, and the notices of what the programs link from others.
+cp "$repo/LICENSE" "$stage/LICENSE.txt"
+python3 "$here/third-party.py" "$(win_sources)/qtbase-opensource-src_5.15.8+dfsg.orig.tar.xz" \
+    "$(win_sources)/qtserialport-5.15.8.tar.gz" 5.15.8 \
+    "$(dpkg-query -W -f='${Version}' gcc-mingw-w64-x86-64-posix-runtime)" /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright \
+    "$(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev)" /usr/share/doc/mingw-w64-x86-64-dev/copyright \
+    "$(dpkg-query -W -f='${Version}' qttranslations5-l10n)" >"$stage/THIRD-PARTY.txt"
+
+# The same bytes from every build of a commit: one mode whatever the umask,
+# each file stamped with the source date, the zip's entries in one order
+# with no owner or Unix times.
+find "$out/stage" -type d -exec chmod 755 {} +
+find "$out/stage" -type f -exec chmod 644 {} +
+find "$out/stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 zip="$out/$name.zip"
 rm -f "$zip"
-(cd "$out/stage" && zip -qr9 "$zip" "$name")
-for exe in quillomar.exe quillomar-cli.exe; do
-    unzip -Z1 "$zip" | grep -qxF "$name/$exe" || {
-        echo "build.sh: the zip lacks $exe" >&2
+(cd "$out/stage" && find "$name" | LC_ALL=C sort | TZ=UTC zip -qX9 "$zip" -@)
+for file in quillomar.exe quillomar-cli.exe LICENSE.txt THIRD-PARTY.txt; do
+    unzip -Z1 "$zip" | grep -qxF "$name/$file" || {
+        echo "build.sh: the zip lacks $file" >&2
+        exit 1
+    }
+done
+# The notices name the exact Qt source by its checksum.
+for archive in "$(win_sources)"/qt*.tar.*; do
+    grep -qF "$(sha256sum <"$archive" | cut -d' ' -f1)" "$stage/THIRD-PARTY.txt" || {
+        echo "build.sh: THIRD-PARTY.txt lacks the checksum of $(basename "$archive")" >&2
         exit 1
     }
 done

@@ -2,6 +2,7 @@
 ; the console program quillomar-cli.exe and what they load) into the 64-bit
 ; Program Files, a Start-menu entry for the window and an uninstaller, which
 ; removes the whole folder.
+; The first page shows our licence (the stage's LICENSE.txt).
 ; makensis -DVERSION=1.0.0 -DSTAGE=<folder> -DOUTFILE=<setup.exe> quillomar.nsi
 Unicode true
 Target amd64-unicode
@@ -19,6 +20,8 @@ InstallDir "$PROGRAMFILES64\${APP}"
 InstallDirRegKey HKLM "Software\${APP}" "InstallDir"
 RequestExecutionLevel admin
 
+LicenseData "${STAGE}\LICENSE.txt"
+Page license
 Page directory
 Page instfiles
 UninstPage uninstConfirm

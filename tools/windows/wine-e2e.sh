@@ -71,7 +71,8 @@ wine reg add 'HKLM\Software\Wine\Ports' /v "$port" /d "$work/com5" /f >/dev/null
 
 # What ships: the zip, unpacked into an empty folder, starts with every DLL
 # it needs; the installer puts the program and its Start-menu entry in place.
-version="$(sed -n 's/^project(Quillomar VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")"
+# The version build.sh packed (1.0.0-dirty from a tree with uncommitted changes).
+version="$(head -n1 "$out/program/quillomar-version.txt")"
 mkdir -p "$work/zip"
 (cd "$work/zip" && unzip -q "$out/quillomar-$version-win64.zip")
 WINEDEBUG=err+module timeout 15 env LD_PRELOAD="$shim" /usr/lib/wine/wine64 \
