@@ -43,6 +43,7 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
     , portEnumerator(enumerator ? std::move(enumerator) : PortEnumerator(&MainWindow::systemPortNames))
 {
     initResources();
+    installFormAccessibles();
     ui->setupForm(this);
     setWindowTitle(QString::fromLatin1(Messages::WindowTitle));
     setFixedSize(708, 450);

@@ -7,6 +7,7 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QHash>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,9 +22,6 @@
 #include <initializer_list>
 
 namespace {
-
-// The role a plate or heading button shows instead of a push button's.
-const char RoleProperty[] = "quillomarAccessibleRole";
 
 QString named(const char *text)
 {
@@ -76,30 +74,45 @@ QAccessibleInterface *formInterface(const QString &className, QObject *object)
         return nullptr;
     if (className == QLatin1String("GaugeCircle"))
         return new GaugeAccessible(static_cast<GaugeCircle *>(object));
-    const QVariant role = object->property(RoleProperty);
-    if (!role.isValid())
+    // The plates and headings, by name: the form sets their texts, and Qt
+    // makes their interfaces, before makeAccessible runs.
+    static const QHash<QString, QAccessible::Role> backdrops = {
+        {QStringLiteral("pushButton_s1"), QAccessible::Grouping}, {QStringLiteral("pushButton_s2"), QAccessible::Grouping},
+        {QStringLiteral("pushButton_s3"), QAccessible::Grouping}, {QStringLiteral("pushButton_s4"), QAccessible::Grouping},
+        {QStringLiteral("pushButton_s5"), QAccessible::Grouping}, {QStringLiteral("pushButton_s6"), QAccessible::Grouping},
+        {QStringLiteral("pushButton_s7"), QAccessible::Grouping}, {QStringLiteral("pushButton_s8"), QAccessible::Grouping},
+        {QStringLiteral("pushButton_3"), QAccessible::StaticText},  {QStringLiteral("pushButton_4"), QAccessible::Grouping},
+        {QStringLiteral("pushButton_5"), QAccessible::StaticText},  {QStringLiteral("pushButton_6"), QAccessible::Grouping},
+    };
+    if (!qobject_cast<QPushButton *>(object))
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Role(role.toInt()));
+    const auto role = backdrops.constFind(object->objectName());
+    if (role == backdrops.constEnd())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), role.value());
 }
 
 // A button that only draws a plate or a heading: no Tab stop, and shown to
-// a screen reader as what it is.
-void makeBackdrop(QPushButton *button, QAccessible::Role role, const QString &name)
+// a screen reader as a group or a label (formInterface).
+void makeBackdrop(QPushButton *button, const QString &name)
 {
     button->setFocusPolicy(Qt::NoFocus);
-    button->setProperty(RoleProperty, int(role));
     button->setAccessibleName(name);
 }
 
 } // namespace
 
-void makeAccessible(MainWindowForm *ui)
+void installFormAccessibles()
 {
-    static const bool factoryInstalled = [] {
+    static const bool installed = [] {
         QAccessible::installFactory(formInterface);
         return true;
     }();
-    Q_UNUSED(factoryInstalled);
+    Q_UNUSED(installed);
+}
+
+void makeAccessible(MainWindowForm *ui)
+{
 
     // Settings: each label names the field beside it.
     const std::initializer_list<std::pair<QLabel *, QWidget *>> rows = {
@@ -116,16 +129,16 @@ void makeAccessible(MainWindowForm *ui)
     for (const auto &row : rows)
         row.first->setBuddy(row.second);
     for (const auto &plate : plates)
-        makeBackdrop(plate.first, QAccessible::Grouping, plate.second->text());
+        makeBackdrop(plate.first, plate.second->text());
 
     // Servo Test: the headings are labels, the plates under them groups, and
     // each pulse button says its band, since "500us" is in both.
     const QString broad = formText("Broad Band");
     const QString narrow = formText("Narrow Band");
-    makeBackdrop(ui->pushButton_3, QAccessible::StaticText, broad);
-    makeBackdrop(ui->pushButton_5, QAccessible::StaticText, narrow);
-    makeBackdrop(ui->pushButton_4, QAccessible::Grouping, broad);
-    makeBackdrop(ui->pushButton_6, QAccessible::Grouping, narrow);
+    makeBackdrop(ui->pushButton_3, broad);
+    makeBackdrop(ui->pushButton_5, narrow);
+    makeBackdrop(ui->pushButton_4, broad);
+    makeBackdrop(ui->pushButton_6, narrow);
     for (QPushButton *pulse :
          {ui->pushButton_p1, ui->pushButton_p2, ui->pushButton_p3, ui->pushButton_p4, ui->pushButton_p5})
         pulse->setAccessibleName(broad + QLatin1Char(' ') + pulse->text());
@@ -150,7 +163,6 @@ void makeAccessible(MainWindowForm *ui)
     // and with its scroll bars as they looked while the pane was off.
     ui->textEdit->setEnabled(true);
     ui->textEdit->setReadOnly(true);
-    ui->textEdit->setTabChangesFocus(true);
     ui->textEdit->setAccessibleName(named(QT_TRANSLATE_NOOP("Accessibility", "Messages")));
     ui->textEdit->verticalScrollBar()->setEnabled(false);
     ui->textEdit->horizontalScrollBar()->setEnabled(false);
@@ -189,8 +201,12 @@ void makeAccessible(MainWindowForm *ui)
         ui->pushButton_writeData,
         ui->pushButton_Default,
     };
+    // The tab widget hands its focus to its bar, and through it Tab would
+    // stop at the bar where the widget stands in the window's chain, first.
+    ui->tabWidget->setFocusProxy(nullptr);
+    ui->tabWidget->setFocusPolicy(Qt::NoFocus);
     for (size_t i = 1; i < sizeof order / sizeof order[0]; ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     // The window opens with the focus on the tabs, which draw none.
-    ui->tabWidget->setFocus();
+    ui->tabWidget->tabBar()->setFocus();
 }

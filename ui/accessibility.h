@@ -7,6 +7,10 @@ class MainWindowForm;
 // The translation context of the names that no widget shows.
 constexpr char AccessibilityContext[] = "Accessibility";
 
+// The interfaces of the gauge, the plates and the headings. Before the form
+// is built: Qt keeps the first interface it makes for a widget.
+void installFormAccessibles();
+
 // Names, buddies, roles, focus policies and the Tab order, in the language
 // installed now. Once, after the styling.
 void makeAccessible(MainWindowForm *ui);
