@@ -7,8 +7,8 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QComboBox>
-#include <QHash>
 #include <QCoreApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,12 +77,18 @@ QAccessibleInterface *formInterface(const QString &className, QObject *object)
     // The plates and headings, by name: the form sets their texts, and Qt
     // makes their interfaces, before makeAccessible runs.
     static const QHash<QString, QAccessible::Role> backdrops = {
-        {QStringLiteral("pushButton_s1"), QAccessible::Grouping}, {QStringLiteral("pushButton_s2"), QAccessible::Grouping},
-        {QStringLiteral("pushButton_s3"), QAccessible::Grouping}, {QStringLiteral("pushButton_s4"), QAccessible::Grouping},
-        {QStringLiteral("pushButton_s5"), QAccessible::Grouping}, {QStringLiteral("pushButton_s6"), QAccessible::Grouping},
-        {QStringLiteral("pushButton_s7"), QAccessible::Grouping}, {QStringLiteral("pushButton_s8"), QAccessible::Grouping},
-        {QStringLiteral("pushButton_3"), QAccessible::StaticText},  {QStringLiteral("pushButton_4"), QAccessible::Grouping},
-        {QStringLiteral("pushButton_5"), QAccessible::StaticText},  {QStringLiteral("pushButton_6"), QAccessible::Grouping},
+        {QStringLiteral("pushButton_s1"), QAccessible::Grouping},
+        {QStringLiteral("pushButton_s2"), QAccessible::Grouping},
+        {QStringLiteral("pushButton_s3"), QAccessible::Grouping},
+        {QStringLiteral("pushButton_s4"), QAccessible::Grouping},
+        {QStringLiteral("pushButton_s5"), QAccessible::Grouping},
+        {QStringLiteral("pushButton_s6"), QAccessible::Grouping},
+        {QStringLiteral("pushButton_s7"), QAccessible::Grouping},
+        {QStringLiteral("pushButton_s8"), QAccessible::Grouping},
+        {QStringLiteral("pushButton_3"), QAccessible::StaticText},
+        {QStringLiteral("pushButton_4"), QAccessible::Grouping},
+        {QStringLiteral("pushButton_5"), QAccessible::StaticText},
+        {QStringLiteral("pushButton_6"), QAccessible::Grouping},
     };
     if (!qobject_cast<QPushButton *>(object))
         return nullptr;
@@ -113,7 +119,6 @@ void installFormAccessibles()
 
 void makeAccessible(MainWindowForm *ui)
 {
-
     // Settings: each label names the field beside it.
     const std::initializer_list<std::pair<QLabel *, QWidget *>> rows = {
         {ui->label_s1, ui->spinBox_1}, {ui->label_s2, ui->spinBox_2},   {ui->label_s3, ui->spinBox_3},

@@ -4,6 +4,7 @@
 // and no buttons; Tab and Shift+Tab through each page in screen order; the
 // gauge's value and its change event.
 
+#include "virtualdisplay.h"
 #include "windowtestcase.h"
 
 #include "app/translations.h"
@@ -15,12 +16,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <cstdio>
 
 namespace {
 
@@ -52,8 +56,8 @@ QList<QAccessibleEvent *> caught;
 void catchEvent(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::ValueChanged)
-        caught.append(new QAccessibleValueChangeEvent(event->object(),
-                                                      static_cast<QAccessibleValueChangeEvent *>(event)->value()));
+        caught.append(new QAccessibleValueChangeEvent(
+            event->object(), static_cast<QAccessibleValueChangeEvent *>(event)->value()));
 }
 
 } // namespace
@@ -94,24 +98,42 @@ void TestAccess::names_data()
     QTest::addColumn<int>("role");
 
     const int spin = QAccessible::SpinBox;
-    QTest::newRow("Max Power") << "spinBox_1" << "Max Power" << spin;
-    QTest::newRow("Turn Boost") << "spinBox_2" << "Turn Boost" << spin;
-    QTest::newRow("Dead Band") << "spinBox_3" << "Dead Band" << spin;
-    QTest::newRow("Response Level") << "spinBox_4" << "Response Level" << spin;
-    QTest::newRow("Max Torque") << "spinBox_5" << "Max Torque" << spin;
-    QTest::newRow("Turn Brake") << "spinBox_6" << "Turn Brake" << spin;
-    QTest::newRow("Center Adjustment") << "spinBox_7" << "Center Adjustment" << spin;
-    QTest::newRow("Soft Start") << "comboBox_s8" << "Soft Start" << int(QAccessible::ComboBox);
-    QTest::newRow("port box") << "comboBox_com" << "Port" << int(QAccessible::ComboBox);
-    QTest::newRow("Ver. field") << "lineEdit" << "Servo version" << int(QAccessible::EditableText);
-    QTest::newRow("log pane") << "textEdit" << "Messages" << int(QAccessible::EditableText);
-    QTest::newRow("firmware path") << "lineEdit_lcdfirmware" << "Firmware file" << int(QAccessible::EditableText);
-    QTest::newRow("gauge") << "gaugeCircle" << "Commanded angle" << int(QAccessible::Dial);
-    QTest::newRow("broad 500us") << "pushButton_p1" << "Broad Band 500us" << int(QAccessible::Button);
-    QTest::newRow("broad 2500us") << "pushButton_p5" << "Broad Band 2500us" << int(QAccessible::Button);
-    QTest::newRow("narrow 500us") << "pushButton_p6" << "Narrow Band 500us" << int(QAccessible::Button);
-    QTest::newRow("narrow 1000us") << "pushButton_p8" << "Narrow Band 1000us" << int(QAccessible::Button);
-    QTest::newRow("Connect") << "pushButton_connect" << "Connect" << int(QAccessible::Button);
+    QTest::newRow("Max Power") << "spinBox_1"
+                               << "Max Power" << spin;
+    QTest::newRow("Turn Boost") << "spinBox_2"
+                                << "Turn Boost" << spin;
+    QTest::newRow("Dead Band") << "spinBox_3"
+                               << "Dead Band" << spin;
+    QTest::newRow("Response Level") << "spinBox_4"
+                                    << "Response Level" << spin;
+    QTest::newRow("Max Torque") << "spinBox_5"
+                                << "Max Torque" << spin;
+    QTest::newRow("Turn Brake") << "spinBox_6"
+                                << "Turn Brake" << spin;
+    QTest::newRow("Center Adjustment") << "spinBox_7"
+                                       << "Center Adjustment" << spin;
+    QTest::newRow("Soft Start") << "comboBox_s8"
+                                << "Soft Start" << int(QAccessible::ComboBox);
+    QTest::newRow("port box") << "comboBox_com"
+                              << "Port" << int(QAccessible::ComboBox);
+    QTest::newRow("Ver. field") << "lineEdit"
+                                << "Servo version" << int(QAccessible::EditableText);
+    QTest::newRow("log pane") << "textEdit"
+                              << "Messages" << int(QAccessible::EditableText);
+    QTest::newRow("firmware path") << "lineEdit_lcdfirmware"
+                                   << "Firmware file" << int(QAccessible::EditableText);
+    QTest::newRow("gauge") << "gaugeCircle"
+                           << "Commanded angle" << int(QAccessible::Dial);
+    QTest::newRow("broad 500us") << "pushButton_p1"
+                                 << "Broad Band 500us" << int(QAccessible::Button);
+    QTest::newRow("broad 2500us") << "pushButton_p5"
+                                  << "Broad Band 2500us" << int(QAccessible::Button);
+    QTest::newRow("narrow 500us") << "pushButton_p6"
+                                  << "Narrow Band 500us" << int(QAccessible::Button);
+    QTest::newRow("narrow 1000us") << "pushButton_p8"
+                                   << "Narrow Band 1000us" << int(QAccessible::Button);
+    QTest::newRow("Connect") << "pushButton_connect"
+                             << "Connect" << int(QAccessible::Button);
 }
 
 void TestAccess::names()
@@ -135,12 +157,18 @@ void TestAccess::backdropsAreNoControls_data()
     QTest::addColumn<int>("role");
 
     const int group = QAccessible::Grouping;
-    QTest::newRow("first plate") << "pushButton_s1" << "Max Power" << group;
-    QTest::newRow("last plate") << "pushButton_s8" << "Soft Start" << group;
-    QTest::newRow("Broad Band heading") << "pushButton_3" << "Broad Band" << int(QAccessible::StaticText);
-    QTest::newRow("Broad Band plate") << "pushButton_4" << "Broad Band" << group;
-    QTest::newRow("Narrow Band heading") << "pushButton_5" << "Narrow Band" << int(QAccessible::StaticText);
-    QTest::newRow("Narrow Band plate") << "pushButton_6" << "Narrow Band" << group;
+    QTest::newRow("first plate") << "pushButton_s1"
+                                 << "Max Power" << group;
+    QTest::newRow("last plate") << "pushButton_s8"
+                                << "Soft Start" << group;
+    QTest::newRow("Broad Band heading") << "pushButton_3"
+                                        << "Broad Band" << int(QAccessible::StaticText);
+    QTest::newRow("Broad Band plate") << "pushButton_4"
+                                      << "Broad Band" << group;
+    QTest::newRow("Narrow Band heading") << "pushButton_5"
+                                         << "Narrow Band" << int(QAccessible::StaticText);
+    QTest::newRow("Narrow Band plate") << "pushButton_6"
+                                       << "Narrow Band" << group;
 }
 
 void TestAccess::backdropsAreNoControls()
@@ -180,12 +208,15 @@ void TestAccess::readOnlyFieldsShowTheirText()
     QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()),
              QStringLiteral("v1.1 H4512V1-00"));
 
-    ui->textEdit->setHtml(window->appendLog("<span style='color:#0080ff'>Connect servo success!</span> <br/>"));
+    ui->textEdit->setHtml(
+        window->appendLog("<span style='color:#0080ff'>Connect servo success!</span> <br/>"));
     QAccessibleInterface *pane = accessible(ui->textEdit);
     QVERIFY(pane->state().readOnly);
     QVERIFY(!pane->state().disabled);
     QVERIFY(pane->state().focusable);
-    QVERIFY(pane->textInterface()->text(0, pane->textInterface()->characterCount()).contains("Connect servo success!"));
+    QVERIFY(pane->textInterface()
+                ->text(0, pane->textInterface()->characterCount())
+                .contains("Connect servo success!"));
 
     showActive(0);
     ui->lineEdit->setFocus();
@@ -198,13 +229,14 @@ void TestAccess::tabOrder_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("cycle"); // from the tab bar on
 
-    const QStringList top = {"lineEdit", "comboBox_com", "pushButton_connect", "pushButton_open", "pushButton_save",
-                             "textEdit"};
+    const QStringList top = {"lineEdit",        "comboBox_com",    "pushButton_connect",
+                             "pushButton_open", "pushButton_save", "textEdit"};
     const QStringList bottom = {"pushButton_readData", "pushButton_writeData", "pushButton_Default"};
     const QString bar = QStringLiteral("qt_tabwidget_tabbar");
     QTest::newRow("Settings") << 0
-                              << QStringList {bar,         "spinBox_1", "spinBox_5", "spinBox_2", "spinBox_6",
-                                              "spinBox_3", "spinBox_7", "spinBox_4", "comboBox_s8"} +
+                              << QStringList {bar,         "spinBox_1", "spinBox_5",
+                                              "spinBox_2", "spinBox_6", "spinBox_3",
+                                              "spinBox_7", "spinBox_4", "comboBox_s8"} +
                                      bottom + top;
     QTest::newRow("Servo Test") << 1
                                 << QStringList {bar,
@@ -266,7 +298,7 @@ void TestAccess::gaugeValue()
     caught.clear();
     QAccessible::installUpdateHandler(catchEvent);
     QAccessible::setActive(true);
-    qWarning() << "active" << QAccessible::isActive();
+    QVERIFY2(QAccessible::isActive(), "the accessibility bridge did not come up");
     gauge->setValue(-45);
     gauge->setValue(-45); // no move, no event
     QAccessible::installUpdateHandler(nullptr);
@@ -281,5 +313,43 @@ void TestAccess::gaugeValue()
     caught.clear();
 }
 
-QTEST_MAIN(TestAccess)
+// On a private Xvfb display, with Qt's AT-SPI bridge on a private bus: the
+// display's AT_SPI_BUS names it, so the bridge turns accessibility on and
+// events are made at all (nothing listens there). No registry is needed.
+int main(int argc, char *argv[])
+{
+    VirtualDisplay display;
+    if (!display.start(QUILLOMAR_XVFB)) {
+        std::fprintf(stderr, "FAIL: cannot start %s\n", QUILLOMAR_XVFB);
+        return 1;
+    }
+    QProcess bus;
+    bus.start(QStringLiteral(QUILLOMAR_DBUS_DAEMON),
+              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+    if (!bus.waitForReadyRead(10000)) {
+        std::fprintf(stderr, "FAIL: cannot start %s\n", QUILLOMAR_DBUS_DAEMON);
+        return 1;
+    }
+    const QByteArray address = bus.readLine().trimmed();
+    if (QProcess::execute(QStringLiteral(QUILLOMAR_XPROP),
+                          {QStringLiteral("-display"), QString::fromLatin1(display.name()),
+                           QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("AT_SPI_BUS"),
+                           QStringLiteral("8s"), QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"),
+                           QString::fromLatin1(address)}) != 0) {
+        std::fprintf(stderr, "FAIL: cannot set AT_SPI_BUS on the display\n");
+        return 1;
+    }
+    qputenv("DISPLAY", display.name());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        TestAccess test;
+        status = QTest::qExec(&test, argc, argv);
+    }
+    bus.terminate();
+    bus.waitForFinished(5000);
+    return status;
+}
 #include "tst_access.moc"
