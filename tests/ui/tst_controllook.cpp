@@ -11,6 +11,7 @@
 
 #include "app/startup.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
@@ -58,6 +59,7 @@ private slots:
     void onLookUnchanged_data();
     void onLookUnchanged();
     void mousePassUnchanged();
+    void softStartListReadable();
 
 private:
     void setUp() override;
@@ -252,6 +254,37 @@ void TestControlLook::mousePassUnchanged()
             QFAIL(qPrintable(name + QStringLiteral(": ") + Pixels::difference(now, reference)));
         }
     }
+}
+
+void TestControlLook::softStartListReadable()
+{
+    // Every item of the open list stands out from its face by 4.5:1 or
+    // more, the highlighted one (the current item) too.
+    showPage(0);
+    QVERIFY(pointAway());
+    QComboBox *box = MainWindowTestAccess::form(*window)->comboBox_s8;
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    QVERIFY(QTest::qWaitFor([list] { return list->isVisible(); }, 3000));
+    QTest::qWait(100);
+    QCOMPARE(list->currentIndex().row(), 0);
+    for (int row = 0; row < box->count(); ++row) {
+        const QImage item = list->viewport()
+                                ->grab(list->visualRect(list->model()->index(row, 0)))
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+        const QRgb face = Pixels::dominant(item).rgb();
+        double best = 1;
+        for (int y = 0; y < item.height(); ++y) {
+            for (int x = 0; x < item.width(); ++x)
+                best = qMax(best, Pixels::contrast(item.pixel(x, y), face));
+        }
+        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1: %2:1 on %3")
+                                             .arg(box->itemText(row))
+                                             .arg(best, 0, 'f', 2)
+                                             .arg(QColor(face).name())));
+    }
+    box->hidePopup();
 }
 
 int main(int argc, char *argv[])
