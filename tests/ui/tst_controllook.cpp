@@ -239,8 +239,11 @@ void TestControlLook::mousePassUnchanged()
     for (int tab : {1, 2, 0}) {
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
         QCOMPARE(ui->tabWidget->currentIndex(), tab);
-        if (tab == 0)
+        if (tab == 0) {
+            // Clicks that do nothing: a plate, the log pane (off before).
             QTest::mouseClick(ui->pushButton_s5, Qt::LeftButton, Qt::NoModifier, QPoint(300, 5));
+            QTest::mouseClick(ui->textEdit->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 40));
+        }
         QTest::qWait(50);
         const QImage now = shot(window.get());
         const QString name = QStringLiteral("mouse-%1-%2-tab%3.png").arg(qt, scale).arg(tab);
