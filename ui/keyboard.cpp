@@ -48,6 +48,12 @@ protected:
     }
 };
 
+// Read as written here, whatever the language.
+QKeySequence keys(const char *text)
+{
+    return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
+}
+
 // A key that presses `button` while it is on; off, the key does nothing.
 void pressWith(QMainWindow *window, QPushButton *button, const QKeySequence &keys)
 {
@@ -184,16 +190,16 @@ bool movesFocus(int key)
 
 void installKeys(QMainWindow *window, MainWindowForm *ui)
 {
-    pressWith(window, ui->pushButton_open, QKeySequence(Qt::CTRL | Qt::Key_O));
-    pressWith(window, ui->pushButton_save, QKeySequence(Qt::CTRL | Qt::Key_S));
-    pressWith(window, ui->pushButton_readData, QKeySequence(Qt::Key_F5));
+    pressWith(window, ui->pushButton_open, keys("Ctrl+O"));
+    pressWith(window, ui->pushButton_save, keys("Ctrl+S"));
+    pressWith(window, ui->pushButton_readData, keys("F5"));
 
     // Qt's own Ctrl+Tab works only with the focus inside the tab widget.
-    switchTabWith(window, ui->tabWidget, QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
-    switchTabWith(window, ui->tabWidget, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
-    switchTabWith(window, ui->tabWidget, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1);
-    switchTabWith(window, ui->tabWidget, QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
-    switchTabWith(window, ui->tabWidget, QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+    switchTabWith(window, ui->tabWidget, keys("Ctrl+Tab"), 1);
+    switchTabWith(window, ui->tabWidget, keys("Ctrl+Shift+Backtab"), -1);
+    switchTabWith(window, ui->tabWidget, keys("Ctrl+Shift+Tab"), -1);
+    switchTabWith(window, ui->tabWidget, keys("Ctrl+PgDown"), 1);
+    switchTabWith(window, ui->tabWidget, keys("Ctrl+PgUp"), -1);
 
     auto *returnPresses = new ReturnPresses(window);
     const auto buttons = window->findChildren<QPushButton *>();
