@@ -15,7 +15,9 @@
 //            discovery and the device-folder watch (mainwindow_ports.cpp);
 //            keeping the system awake during a run (sleepinhibitor); every
 //            text the window shows the user (messages.h)
-//   ui/      the form (MainWindowForm), styling, resources, GaugeCircle
+//   ui/      the form (MainWindowForm), styling, resources, GaugeCircle;
+//            names, roles and Tab order for screen readers (accessibility);
+//            the window's keys and the keyboard's focus ring (keyboard)
 //   servo/   servo frames, ServoLink, answers put together from pieces
 //            (answerassembly), what the scheduler decides on a start, a
 //            tick and an answer (servoscheduler), the gauge's angle for a
