@@ -12,6 +12,7 @@ a rig that does not work fails the test, it never skips it.
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -57,6 +58,7 @@ class Rig:
         self.language = language
         self.program_env = program_env or {}
         self.procs = []
+        self.fds = []
         self.work = tempfile.mkdtemp(prefix="quillomar-a11y.")
         self.env = None
         self.port = None
@@ -89,6 +91,9 @@ class Rig:
                 os.killpg(proc.pid, signal.SIGKILL)
                 proc.wait()
         self.procs = []
+        for fd in self.fds:
+            os.close(fd)
+        self.fds = []
         shutil.rmtree(self.work, ignore_errors=True)
 
     def spawn(self, name, argv, env=None, stdout=None):
@@ -246,8 +251,13 @@ class Rig:
         threading.Thread(target=read, daemon=True).start()
         prefs = os.path.join(self.work, "orca")
         os.makedirs(prefs)
-        self.spawn("orca", ["/usr/bin/orca", "--debug-file=" + os.ttyname(slave), "-u", prefs])
-        os.close(slave)
+        # The slave stays open here: a terminal nobody holds open ends the reader.
+        self.fds += [master, slave]
+        # No speech server: Orca's log holds what it would have sent, and a
+        # run on a desktop never speaks aloud (an address of one's own stops
+        # the speech client from starting a server).
+        env = dict(self.env, SPEECHD_ADDRESS="unix_socket:" + os.path.join(self.work, "no-speech-server"))
+        self.spawn("orca", ["/usr/bin/orca", "--debug-file=" + os.ttyname(slave), "-u", prefs], env=env)
         wait_for("Orca to start", lambda: self.check_alive() or self.orca_said("Screen reader on."), timeout=30)
 
     def orca_speech(self):
@@ -256,9 +266,10 @@ class Rig:
             lines = list(self.orca_lines)
         said = []
         for line in lines:
-            head, found, rest = line.partition("SPEECH OUTPUT: '")
-            if found:
-                said.append(rest[:rest.rfind("'")])
+            # "SPEECH OUTPUT: 'text'", then maybe a voice and the voice's settings.
+            match = re.search(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\{.*\})?$", line)
+            if match:
+                said.append(match.group(1))
         return said
 
     def orca_said(self, text):
