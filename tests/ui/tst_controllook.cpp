@@ -11,13 +11,16 @@
 
 #include "app/startup.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <cstdio>
@@ -55,6 +58,8 @@ private slots:
     void offLooksOff();
     void onLookUnchanged_data();
     void onLookUnchanged();
+    void mousePassUnchanged();
+    void softStartListReadable();
 
 private:
     void setUp() override;
@@ -205,6 +210,81 @@ void TestControlLook::onLookUnchanged()
     }
     const QImage before = shot(window.get());
     QVERIFY2(now == before, qPrintable(Pixels::difference(now, before)));
+}
+
+void TestControlLook::mousePassUnchanged()
+{
+    // A mouse user who clicks through the tabs (and on a plate) sees the
+    // window as it was before the keyboard and screen-reader work: no ring,
+    // no focus moved onto a plate, the log pane as it looked while disabled.
+    // The references are this Qt's and this scale's; QUILLOMAR_CAPTURE=DIR
+    // writes them instead of comparing, for a change meant to alter the look.
+    showPage(0);
+    QVERIFY(pointAway());
+    MainWindowForm *ui = MainWindowTestAccess::form(*window);
+    const QString scale = window->devicePixelRatioF() > 1.5 ? QStringLiteral("2x") : QStringLiteral("1x");
+    const QString qt = QStringLiteral("qt%1").arg(QT_VERSION_MAJOR);
+    const QString capture = qEnvironmentVariable("QUILLOMAR_CAPTURE");
+    // Enough lines in the pane for its scroll bar, whose look also stays.
+    for (const char *line : {"<span style='color:#0080ff'>Connect servo success!</span> <br/>",
+                             "<span style=' color:#0080ff;'>Read servo success!</span> <br/>",
+                             "<span style=' color:#ff0000;'>Different kinds of servo!</span><br/>",
+                             "Please wait! It needs seconds to read. Please wait! It needs seconds to read. "
+                             "Please wait! It needs seconds to read. Please wait! It needs seconds to read. "
+                             "Please wait! It needs seconds to read.......<br/>"})
+        ui->textEdit->setHtml(window->appendLog(line));
+    QTabBar *bar = ui->tabWidget->tabBar();
+    for (int tab : {1, 2, 0}) {
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+        QCOMPARE(ui->tabWidget->currentIndex(), tab);
+        if (tab == 0)
+            QTest::mouseClick(ui->pushButton_s5, Qt::LeftButton, Qt::NoModifier, QPoint(300, 5));
+        QTest::qWait(50);
+        const QImage now = shot(window.get());
+        const QString name = QStringLiteral("mouse-%1-%2-tab%3.png").arg(qt, scale).arg(tab);
+        if (!capture.isEmpty()) {
+            QVERIFY(now.save(QDir(capture).filePath(name)));
+            continue;
+        }
+        const QImage expected(QStringLiteral(QUILLOMAR_LOOKS "/") + name);
+        QVERIFY2(!expected.isNull(), qPrintable(name));
+        const QImage reference = expected.convertToFormat(QImage::Format_ARGB32);
+        if (now != reference) {
+            now.save(QDir::current().filePath(name));
+            QFAIL(qPrintable(name + QStringLiteral(": ") + Pixels::difference(now, reference)));
+        }
+    }
+}
+
+void TestControlLook::softStartListReadable()
+{
+    // Every item of the open list stands out from its face by 4.5:1 or
+    // more, the highlighted one (the current item) too.
+    showPage(0);
+    QVERIFY(pointAway());
+    QComboBox *box = MainWindowTestAccess::form(*window)->comboBox_s8;
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    QVERIFY(QTest::qWaitFor([list] { return list->isVisible(); }, 3000));
+    QTest::qWait(100);
+    QCOMPARE(list->currentIndex().row(), 0);
+    for (int row = 0; row < box->count(); ++row) {
+        const QImage item = list->viewport()
+                                ->grab(list->visualRect(list->model()->index(row, 0)))
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+        const QRgb face = Pixels::dominant(item).rgb();
+        double best = 1;
+        for (int y = 0; y < item.height(); ++y) {
+            for (int x = 0; x < item.width(); ++x)
+                best = qMax(best, Pixels::contrast(item.pixel(x, y), face));
+        }
+        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1: %2:1 on %3")
+                                             .arg(box->itemText(row))
+                                             .arg(best, 0, 'f', 2)
+                                             .arg(QColor(face).name())));
+    }
+    box->hidePopup();
 }
 
 int main(int argc, char *argv[])
