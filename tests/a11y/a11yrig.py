@@ -210,18 +210,29 @@ class Rig:
             raise RigError("the emulator did not start: " + self.log_of("emulator"))
         self.pty = pty
 
-    def start_program(self, extra_env=None):
-        """The program, with the emulator standing in for a port of the system."""
+    def start_program(self, extra_env=None, accessibility_forced=True):
+        """The program, with the emulator standing in for a port of the system.
+        Unforced, Qt's bridge waits for a screen reader to ask for it, as on a
+        desktop."""
         self.port = borrowed_port()
         env = dict(self.env)
-        env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1",
-                    "QT_QPA_PLATFORM": "xcb", "LANGUAGE": self.language, "LC_ALL": "C.UTF-8"})
+        env.update({"QT_QPA_PLATFORM": "xcb", "LANGUAGE": self.language, "LC_ALL": "C.UTF-8"})
+        if accessibility_forced:
+            env.update({"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
         env.update(self.program_env)
         env.update(extra_env or {})
         inner = ('mount --bind "$1" "/dev/$2" || exit 125; mount -t tmpfs -o mode=1777 lock /run/lock || exit 125; '
                  'shift 2; exec setpriv --inh-caps=-all --ambient-caps=-all "$@"')
         return self.spawn("program", ["unshare", "--user", "--map-current-user", "--keep-caps", "--mount", "--",
                                       "sh", "-c", inner, "_", self.pty, self.port, self.program], env=env)
+
+    def window_shown(self):
+        from xdisplay import Display
+        display = Display(self.env["DISPLAY"])
+        try:
+            return display.find_window("Quillomar") is not None
+        finally:
+            display.close()
 
     def start_orca(self):
         """Orca, with its debug log on a pseudo-terminal: Orca writes the log

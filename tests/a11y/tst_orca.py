@@ -10,7 +10,10 @@ server is reached, and Orca logs each utterance it would send to one as a
   connect      after Connect against the emulator, "Connect servo
                success!" is spoken once, with the focus left where it was
 
-tst_orca.py --program P --emulator E --source-dir S [--language de]
+With --late, Orca starts after the program, which runs as on a desktop
+(no bridge forced on): Qt brings its bridge up when Orca asks for it.
+
+tst_orca.py --program P --emulator E --source-dir S [--language de] [--late]
 """
 
 import argparse
@@ -99,6 +102,8 @@ def main():
     parser.add_argument("--emulator", required=True)
     parser.add_argument("--source-dir", required=True)
     parser.add_argument("--language", default="en")
+    parser.add_argument("--late", action="store_true",
+                        help="start Orca after the program, which then has no bridge forced on")
     parser.add_argument("checks", nargs="*", help="parameters, connect")
     args = parser.parse_args()
     checks = args.checks or ["parameters", "connect"]
@@ -107,8 +112,13 @@ def main():
     rig = None
     try:
         with a11yrig.Rig(args.program, args.emulator, language=args.language) as rig:
-            rig.start_orca()
-            rig.start_program()
+            if args.late:
+                rig.start_program(accessibility_forced=False)
+                a11yrig.wait_for("the program's window", lambda: rig.check_alive() or rig.window_shown(), 20)
+                rig.start_orca()
+            else:
+                rig.start_orca()
+                rig.start_program()
             os.environ.update(rig.env)
             import atspiclient
             texts = {}
