@@ -182,8 +182,9 @@ class Rig:
         # made here before the program starts, since Qt 5 does not retry a
         # registry it could not reach when it started.
         self.spawn("bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        # Found as a desktop's programs find it, on the root window and the
+        # session bus: Qt 6.4 given AT_SPI_BUS_ADDRESS never joins the tree.
         address = wait_for("the accessibility bus", self.a11y_bus_address)
-        self.env["AT_SPI_BUS_ADDRESS"] = address
 
         def registry_up():
             self.check_alive()
@@ -266,9 +267,12 @@ class Rig:
         self.fds += [master, slave]
         # No speech server: Orca's log holds what it would have sent, and a
         # run on a desktop never speaks aloud (an address of one's own stops
-        # the speech client from starting a server).
+        # the speech client from starting a server). Orca refuses to start
+        # while another Orca of the same user runs anywhere; in a process
+        # namespace of its own it sees none.
         env = dict(self.env, SPEECHD_ADDRESS="unix_socket:" + os.path.join(self.work, "no-speech-server"))
-        self.spawn("orca", ["/usr/bin/orca", "--debug-file=" + os.ttyname(slave), "-u", prefs], env=env)
+        self.spawn("orca", ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount", "--mount-proc",
+                            "--", "/usr/bin/orca", "--debug-file=" + os.ttyname(slave), "-u", prefs], env=env)
         wait_for("Orca to start", lambda: self.check_alive() or self.orca_said("Screen reader on."), timeout=30)
 
     def orca_speech(self):
