@@ -7,12 +7,18 @@
 
 namespace {
 
+// The plain text of a log fragment (HTML), as it is spoken.
+QString spokenText(const QString &html)
+{
+    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+}
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Enough that a name is read before its notification is shown again.
 constexpr int NotificationCount = 4;
 constexpr char NotificationName[] = "quillomar_announcement";
 constexpr char RingName[] = "quillomar_announcements";
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 class AnnouncementWidget : public QWidget
 {
 public:
@@ -101,11 +107,6 @@ void showNotification(QWidget *window, const QString &text)
 } // namespace
 
 namespace Announcer {
-
-QString spokenText(const QString &html)
-{
-    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
-}
 
 void announce(QWidget *window, const QString &html)
 {

@@ -19,10 +19,7 @@ class QWidget;
 
 namespace Announcer {
 
-// The plain text of a log fragment (HTML), as it is spoken.
-QString spokenText(const QString &html);
-
-// Announces the log fragment html on behalf of window.
+// Announces the plain text of the log fragment html on behalf of window.
 void announce(QWidget *window, const QString &html);
 
 } // namespace Announcer
