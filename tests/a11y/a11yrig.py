@@ -205,7 +205,10 @@ class Rig:
         return address if result.returncode == 0 and address.startswith("unix:") else None
 
     def _start_emulator(self):
-        emulator = self.spawn("emulator", [self.emulator], stdout=subprocess.PIPE)
+        # Behind the adapter the suite's delivery names, as the other end-to-end tests.
+        delivery = os.environ.get("QUILLOMAR_TEST_DELIVERY")
+        emulator = self.spawn("emulator", [self.emulator] + (["--adapter", delivery] if delivery else []),
+                              stdout=subprocess.PIPE)
         pty = emulator.stdout.readline().decode().strip()
         if not pty.startswith("/dev/"):
             raise RigError("the emulator did not start: " + self.log_of("emulator"))
