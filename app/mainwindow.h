@@ -16,7 +16,9 @@
 //            keeping the system awake during a run (sleepinhibitor); each
 //            log message spoken by screen readers (announcer); every
 //            text the window shows the user (messages.h)
-//   ui/      the form (MainWindowForm), styling, resources, GaugeCircle
+//   ui/      the form (MainWindowForm), styling, resources, GaugeCircle;
+//            names, roles and Tab order for screen readers (accessibility);
+//            the window's keys and the keyboard's focus ring (keyboard)
 //   servo/   servo frames, ServoLink, answers put together from pieces
 //            (answerassembly), what the scheduler decides on a start, a
 //            tick and an answer (servoscheduler), the gauge's angle for a

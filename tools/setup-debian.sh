@@ -30,9 +30,8 @@ as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recom
     qttranslations5-l10n qt6-translations-l10n \
     fonts-wqy-microhei fonts-dejavu-core fonts-dejavu-extra \
     xvfb x11-xserver-utils libx11-dev
-# A private bus daemon, on which a test plays logind for the upgrade's sleep
-# hold; xprop (x11-utils) points Qt's accessibility bridge at another one.
-as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends dbus-daemon x11-utils
+# A private bus daemon, on which a test plays logind for the upgrade's sleep hold.
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends dbus-daemon
 # The accessibility tests (tests/a11y): the desktop's AT-SPI bus and registry,
 # the client library the tests read the window's tree with, and the Orca
 # screen reader, whose debug log says what it would speak.

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -45,6 +47,12 @@ protected:
         return true;
     }
 };
+
+// Read as written here, whatever the language.
+QKeySequence keys(const char *text)
+{
+    return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
+}
 
 // A key that presses `button` while it is on; off, the key does nothing.
 void pressWith(QMainWindow *window, QPushButton *button, const QKeySequence &keys)
@@ -83,61 +91,85 @@ double contrast(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The candidate that stands out best against the control's face and
-// against nearly all the pixels the ring covers (a few stray ones may not).
-QColor ringColor(const QImage &covered, QRgb face)
+// The colour of `candidates` that stands out best from nearly all of
+// `pixels` (a few stray ones of a picture may not) and from `face`, if given.
+QColor standOut(std::initializer_list<QColor> candidates, const std::vector<QRgb> &pixels, const QRgb *face,
+                double *score = nullptr)
 {
-    const QColor candidates[] = {QColor(0, 95, 204), QColor(255, 221, 0), QColor(Qt::white),
-                                 QColor(Qt::black)};
-    QColor best = candidates[0];
+    QColor best;
     double bestScore = -1;
     for (const QColor &candidate : candidates) {
         std::vector<double> ratios;
-        for (int y = 0; y < covered.height(); ++y) {
-            for (int x = 0; x < covered.width(); ++x)
-                ratios.push_back(contrast(candidate.rgb(), covered.pixel(x, y)));
-        }
-        double score = contrast(candidate.rgb(), face);
+        ratios.reserve(pixels.size());
+        for (QRgb pixel : pixels)
+            ratios.push_back(contrast(candidate.rgb(), pixel));
+        double worst = face ? contrast(candidate.rgb(), *face) : 21.0;
         if (!ratios.empty()) {
-            const auto tenth = ratios.begin() + ratios.size() / 10;
+            const auto tenth = ratios.begin() + std::ptrdiff_t(ratios.size() / 10);
             std::nth_element(ratios.begin(), tenth, ratios.end());
-            score = std::min(score, *tenth);
+            worst = std::min(worst, *tenth);
         }
-        if (score > bestScore) {
-            bestScore = score;
+        if (worst > bestScore) {
+            bestScore = worst;
             best = candidate;
         }
     }
+    if (score)
+        *score = bestScore;
     return best;
 }
 
+// The ring: an outer band that stands out from what it covers and, where
+// that colour is too close to the control's face, an inner band between
+// them that stands out from both.
 class RingWidget : public QWidget
 {
 public:
-    RingWidget(QWidget *parent, const QColor &color)
+    RingWidget(QWidget *parent, const QColor &outer, const QColor &inner)
         : QWidget(parent)
-        , m_color(color)
+        , m_outer(outer)
+        , m_inner(inner)
     {
         setObjectName(QStringLiteral("focusRing"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
     }
-    QColor color() const { return m_color; }
+    QColor color() const { return m_outer; }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        const QRect r = rect();
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), RingWidth), m_color);
-        painter.fillRect(QRect(r.left(), r.bottom() - RingWidth + 1, r.width(), RingWidth), m_color);
-        painter.fillRect(QRect(r.left(), r.top(), RingWidth, r.height()), m_color);
-        painter.fillRect(QRect(r.right() - RingWidth + 1, r.top(), RingWidth, r.height()), m_color);
+        band(painter, rect(), m_outer);
+        if (m_inner.isValid())
+            band(painter, rect().adjusted(RingWidth, RingWidth, -RingWidth, -RingWidth), m_inner);
     }
 
 private:
-    QColor m_color;
+    static void band(QPainter &painter, const QRect &r, const QColor &color)
+    {
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), RingWidth), color);
+        painter.fillRect(QRect(r.left(), r.bottom() - RingWidth + 1, r.width(), RingWidth), color);
+        painter.fillRect(QRect(r.left(), r.top(), RingWidth, r.height()), color);
+        painter.fillRect(QRect(r.right() - RingWidth + 1, r.top(), RingWidth, r.height()), color);
+    }
+
+    QColor m_outer;
+    QColor m_inner;
 };
+
+// The pixels of `image` that lie `from` to `to` pixels in from its edges.
+std::vector<QRgb> bandPixels(const QImage &image, int from, int to)
+{
+    std::vector<QRgb> pixels;
+    for (int y = from; y < image.height() - from; ++y) {
+        for (int x = from; x < image.width() - from; ++x) {
+            if (x < to || y < to || x >= image.width() - to || y >= image.height() - to)
+                pixels.push_back(image.pixel(x, y));
+        }
+    }
+    return pixels;
+}
 
 bool movesFocus(int key)
 {
@@ -158,16 +190,16 @@ bool movesFocus(int key)
 
 void installKeys(QMainWindow *window, MainWindowForm *ui)
 {
-    pressWith(window, ui->pushButton_open, QKeySequence(Qt::CTRL | Qt::Key_O));
-    pressWith(window, ui->pushButton_save, QKeySequence(Qt::CTRL | Qt::Key_S));
-    pressWith(window, ui->pushButton_readData, QKeySequence(Qt::Key_F5));
+    pressWith(window, ui->pushButton_open, keys("Ctrl+O"));
+    pressWith(window, ui->pushButton_save, keys("Ctrl+S"));
+    pressWith(window, ui->pushButton_readData, keys("F5"));
 
     // Qt's own Ctrl+Tab works only with the focus inside the tab widget.
-    switchTabWith(window, ui->tabWidget, QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
-    switchTabWith(window, ui->tabWidget, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
-    switchTabWith(window, ui->tabWidget, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1);
-    switchTabWith(window, ui->tabWidget, QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
-    switchTabWith(window, ui->tabWidget, QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+    switchTabWith(window, ui->tabWidget, keys("Ctrl+Tab"), 1);
+    switchTabWith(window, ui->tabWidget, keys("Ctrl+Shift+Backtab"), -1);
+    switchTabWith(window, ui->tabWidget, keys("Ctrl+Shift+Tab"), -1);
+    switchTabWith(window, ui->tabWidget, keys("Ctrl+PgDown"), 1);
+    switchTabWith(window, ui->tabWidget, keys("Ctrl+PgUp"), -1);
 
     auto *returnPresses = new ReturnPresses(window);
     const auto buttons = window->findChildren<QPushButton *>();
@@ -242,30 +274,47 @@ void FocusRing::place()
     if (!target)
         return;
     QWidget *parent = target->parentWidget();
-    // The tab bar has no room around it: the ring lies inside the current tab.
-    QRect area;
-    if (auto *bar = qobject_cast<QTabBar *>(target))
-        area = QRect(bar->mapTo(parent, bar->tabRect(bar->currentIndex()).topLeft()),
-                     bar->tabRect(bar->currentIndex()).size());
-    else
-        area = target->geometry().adjusted(-RingWidth, -RingWidth, RingWidth, RingWidth);
-
-    const QImage covered = parent->grab(area).toImage();
     const QRgb face = target->palette().color(target->backgroundRole()).rgb();
-    const int edge = qRound(RingWidth * covered.devicePixelRatio());
-    // Only the band the ring covers counts.
-    std::vector<QRgb> pixels;
-    for (int y = 0; y < covered.height(); ++y) {
-        for (int x = 0; x < covered.width(); ++x) {
-            if (x < edge || y < edge || x >= covered.width() - edge || y >= covered.height() - edge)
-                pixels.push_back(covered.pixel(x, y));
-        }
-    }
-    QImage strip(int(pixels.size()), 1, QImage::Format_RGB32);
-    for (size_t i = 0; i < pixels.size(); ++i)
-        strip.setPixel(int(i), 0, pixels[i]);
+    const std::initializer_list<QColor> colors = {QColor(0, 95, 204), QColor(255, 221, 0), QColor(Qt::white),
+                                                  QColor(Qt::black)};
 
-    auto *ring = new RingWidget(parent, ringColor(strip, face));
+    // What the ring would cover, as the window shows it.
+    const auto covered = [this, parent](const QRect &area) {
+        return m_window->grab(QRect(parent->mapTo(m_window, area.topLeft()), area.size())).toImage();
+    };
+
+    // The tab bar has no room around it: the ring lies inside the current tab.
+    if (auto *bar = qobject_cast<QTabBar *>(target)) {
+        const QRect tab = bar->tabRect(bar->currentIndex());
+        const QRect area(bar->mapTo(parent, tab.topLeft()), tab.size());
+        const QImage image = covered(area);
+        const int band = qRound(RingWidth * image.devicePixelRatio());
+        show(parent, area, standOut(colors, bandPixels(image, 0, band), &face), QColor());
+        return;
+    }
+
+    // One band where a colour stands out from the face and what it covers;
+    // else an outer band picked against what lies further out, and an inner
+    // one between it and the face.
+    const QRect wide =
+        target->geometry().adjusted(-2 * RingWidth, -2 * RingWidth, 2 * RingWidth, 2 * RingWidth);
+    const QImage image = covered(wide);
+    const int band = qRound(RingWidth * image.devicePixelRatio());
+    double single = 0;
+    const QColor alone = standOut(colors, bandPixels(image, band, 2 * band), &face, &single);
+    if (single >= 3.0) {
+        show(parent, target->geometry().adjusted(-RingWidth, -RingWidth, RingWidth, RingWidth), alone,
+             QColor());
+        return;
+    }
+    const QColor outer = standOut(colors, bandPixels(image, 0, band), nullptr);
+    const QColor inner = standOut({QColor(Qt::black), QColor(Qt::white)}, {outer.rgb()}, &face);
+    show(parent, wide, outer, inner);
+}
+
+void FocusRing::show(QWidget *parent, const QRect &area, const QColor &outer, const QColor &inner)
+{
+    auto *ring = new RingWidget(parent, outer, inner);
     ring->setGeometry(area);
     ring->raise();
     ring->show();

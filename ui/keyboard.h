@@ -8,6 +8,7 @@
 
 class MainWindowForm;
 class QMainWindow;
+class QRect;
 class QWidget;
 
 // Ctrl+O, Ctrl+S and F5 press open, save and Download Data as a click
@@ -38,6 +39,7 @@ protected:
 private:
     void follow(QWidget *focused);
     void place();
+    void show(QWidget *parent, const QRect &area, const QColor &outer, const QColor &inner);
     void hideRing();
 
     QWidget *m_window;

@@ -115,7 +115,8 @@ void TestKeys::fileKeysOpenTheirDialogs()
     press(key, Qt::ControlModifier);
     QCOMPARE(r.catcher.takeFileDialogs(), clicked);
     QCOMPARE(r.w().findChild<QPushButton *>(button)->toolTip(),
-             QKeySequence(Qt::CTRL | Qt::Key(key)).toString(QKeySequence::NativeText));
+             QKeySequence(QStringLiteral("Ctrl+") + QChar(key), QKeySequence::PortableText)
+                 .toString(QKeySequence::NativeText));
 }
 
 void TestKeys::tabKeysFromAnywhere_data()

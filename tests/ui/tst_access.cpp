@@ -14,6 +14,8 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QComboBox>
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -61,6 +63,39 @@ void catchEvent(QAccessibleEvent *event)
 }
 
 } // namespace
+
+// Stands in for the desktop's accessibility bus launcher on the private
+// session bus: accessibility is on, and its bus is `address`.
+class A11yBusAdaptor : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.a11y.Bus")
+public:
+    A11yBusAdaptor(QObject *parent, const QString &address)
+        : QDBusAbstractAdaptor(parent)
+        , m_address(address)
+    {
+    }
+public slots:
+    QString GetAddress() const { return m_address; }
+
+private:
+    QString m_address;
+};
+
+class A11yStatusAdaptor : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.a11y.Status")
+    Q_PROPERTY(bool IsEnabled READ isEnabled)
+    Q_PROPERTY(bool ScreenReaderEnabled READ isEnabled)
+public:
+    explicit A11yStatusAdaptor(QObject *parent)
+        : QDBusAbstractAdaptor(parent)
+    {
+    }
+    bool isEnabled() const { return true; }
+};
 
 class TestAccess : public WindowTestCase
 {
@@ -298,7 +333,8 @@ void TestAccess::gaugeValue()
     caught.clear();
     QAccessible::installUpdateHandler(catchEvent);
     QAccessible::setActive(true);
-    QVERIFY2(QAccessible::isActive(), "the accessibility bridge did not come up");
+    // Qt 6's bridge turns itself on one turn of the event loop later.
+    QTRY_VERIFY2(QAccessible::isActive(), "the accessibility bridge did not come up");
     gauge->setValue(-45);
     gauge->setValue(-45); // no move, no event
     QAccessible::installUpdateHandler(nullptr);
@@ -313,9 +349,10 @@ void TestAccess::gaugeValue()
     caught.clear();
 }
 
-// On a private Xvfb display, with Qt's AT-SPI bridge on a private bus: the
-// display's AT_SPI_BUS names it, so the bridge turns accessibility on and
-// events are made at all (nothing listens there). No registry is needed.
+// On a private Xvfb display and a private session bus, where a stand-in for
+// the accessibility bus launcher appears once Qt's AT-SPI bridge watches for
+// it: the bridge then turns accessibility on, so events are made at all.
+// Nothing listens to them, and no registry is needed.
 int main(int argc, char *argv[])
 {
     VirtualDisplay display;
@@ -331,20 +368,23 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QByteArray address = bus.readLine().trimmed();
-    if (QProcess::execute(QStringLiteral(QUILLOMAR_XPROP),
-                          {QStringLiteral("-display"), QString::fromLatin1(display.name()),
-                           QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("AT_SPI_BUS"),
-                           QStringLiteral("8s"), QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"),
-                           QString::fromLatin1(address)}) != 0) {
-        std::fprintf(stderr, "FAIL: cannot set AT_SPI_BUS on the display\n");
-        return 1;
-    }
     qputenv("DISPLAY", display.name());
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("DBUS_SESSION_BUS_ADDRESS", address);
     int status = 0;
     {
         QApplication app(argc, argv);
+        QAccessible::isActive(); // the bridge, watching for the launcher
+        QObject launcher;
+        new A11yBusAdaptor(&launcher, QString::fromLatin1(address));
+        new A11yStatusAdaptor(&launcher);
+        QDBusConnection session = QDBusConnection::sessionBus();
+        if (!session.registerObject(QStringLiteral("/org/a11y/bus"), &launcher,
+                                    QDBusConnection::ExportAdaptors) ||
+            !session.registerService(QStringLiteral("org.a11y.Bus"))) {
+            std::fprintf(stderr, "FAIL: cannot stand in for org.a11y.Bus\n");
+            return 1;
+        }
         TestAccess test;
         status = QTest::qExec(&test, argc, argv);
     }

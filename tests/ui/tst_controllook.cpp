@@ -60,6 +60,8 @@ private slots:
     void onLookUnchanged();
     void mousePassUnchanged();
     void softStartListReadable();
+    void focusRingAfterTab_data();
+    void focusRingAfterTab();
 
 private:
     void setUp() override;
@@ -237,8 +239,11 @@ void TestControlLook::mousePassUnchanged()
     for (int tab : {1, 2, 0}) {
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
         QCOMPARE(ui->tabWidget->currentIndex(), tab);
-        if (tab == 0)
+        if (tab == 0) {
+            // Clicks that do nothing: a plate, the log pane (off before).
             QTest::mouseClick(ui->pushButton_s5, Qt::LeftButton, Qt::NoModifier, QPoint(300, 5));
+            QTest::mouseClick(ui->textEdit->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 40));
+        }
         QTest::qWait(50);
         const QImage now = shot(window.get());
         const QString name = QStringLiteral("mouse-%1-%2-tab%3.png").arg(qt, scale).arg(tab);
@@ -285,6 +290,98 @@ void TestControlLook::softStartListReadable()
                                              .arg(QColor(face).name())));
     }
     box->hidePopup();
+}
+
+void TestControlLook::focusRingAfterTab_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("value on its plate") << 0 << "spinBox_1";
+    QTest::newRow("Soft Start") << 0 << "comboBox_s8";
+    QTest::newRow("red Connect") << 0 << "pushButton_connect";
+    QTest::newRow("white button on the picture") << 0 << "pushButton_open";
+    QTest::newRow("log pane") << 0 << "textEdit";
+    QTest::newRow("Ver. field") << 0 << "lineEdit";
+    QTest::newRow("tab bar") << 1 << "qt_tabwidget_tabbar";
+    QTest::newRow("black pulse button") << 1 << "pushButton_p6";
+    QTest::newRow("firmware path") << 2 << "lineEdit_lcdfirmware";
+}
+
+void TestControlLook::focusRingAfterTab()
+{
+    // Once Tab has moved the focus, a ring of 2 px or more around the control
+    // (inside the current tab, for the tab bar) differs from what was there
+    // by 3:1 or more, and stands out from the control's face as much. A
+    // mouse press takes it away again.
+    QFETCH(int, tab);
+    QFETCH(QString, name);
+    showPage(tab);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(pointAway());
+    QWidget *control = window->findChild<QWidget *>(name);
+    QVERIFY(control);
+    auto *bar = qobject_cast<QTabBar *>(control);
+    const QImage before = shot(window.get());
+
+    for (int i = 0; i < 40 && QApplication::focusWidget() != control; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (bar) { // the window opens on it: away and back
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    QCOMPARE(QApplication::focusWidget(), control);
+    QTest::qWait(20);
+    const QImage ringed = shot(window.get());
+
+    // The ring: its first pixel out from the control (or in, on the tab
+    // bar) stands out from the face; of the 4 px around it, at least as many
+    // pixels as a band of 2 px has stand out from what was there before.
+    const qreal ratio = ringed.devicePixelRatio();
+    const QRect area(
+        control->mapTo(window.get(), bar ? bar->tabRect(bar->currentIndex()).topLeft() : QPoint()),
+        bar ? bar->tabRect(bar->currentIndex()).size() : control->size());
+    const QRect inner =
+        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio)
+            .toAlignedRect();
+    const int width = qRound(2 * ratio);
+    const QRect outer = bar ? inner : inner.adjusted(-2 * width, -2 * width, 2 * width, 2 * width);
+    const QRect hole = bar ? inner.adjusted(width, width, -width, -width) : inner;
+    const QRgb face = Pixels::dominant(before.copy(hole)).rgb();
+    const QRect touching = bar ? hole.adjusted(-1, -1, 1, 1) : inner.adjusted(-1, -1, 1, 1);
+    int apart = 0;
+    double worstAgainstFace = 21;
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (hole.contains(x, y))
+                continue;
+            if (Pixels::contrast(ringed.pixel(x, y), before.pixel(x, y)) >= 3.0)
+                ++apart;
+            if (touching.contains(x, y) && !(bar ? hole : inner).contains(x, y))
+                worstAgainstFace = qMin(worstAgainstFace, Pixels::contrast(ringed.pixel(x, y), face));
+        }
+    }
+    const int twoPixelBand = 2 * width * (inner.width() + inner.height()) + 4 * width * width;
+    // A stray pixel of the background may be as light as the ring.
+    QVERIFY2(
+        apart >= twoPixelBand * 0.9,
+        qPrintable(QStringLiteral("%1 pixels stand out, a 2 px band has %2").arg(apart).arg(twoPixelBand)));
+    QVERIFY2(worstAgainstFace >= 3.0,
+             qPrintable(QStringLiteral("%1:1 against the face").arg(worstAgainstFace)));
+
+    // A mouse press anywhere and the ring is gone, though the focus stays.
+    QTest::mouseClick(MainWindowTestAccess::form(*window)->frame, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(400, 20));
+    QTest::qWait(20);
+    const QImage clicked = shot(window.get());
+    QCOMPARE(QApplication::focusWidget(), control);
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (!hole.contains(x, y) && !inner.contains(x, y))
+                QVERIFY2(clicked.pixel(x, y) == before.pixel(x, y), "a ring after the mouse press");
+        }
+    }
 }
 
 int main(int argc, char *argv[])
