@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/announcer.h"
 #include "app/messages.h"
 #include "app/translations.h"
 
@@ -136,6 +137,7 @@ void MainWindow::postLog(const char *message)
 void MainWindow::postText(const QString &line)
 {
     ui->textEdit->setHtml(appendLog(line.toUtf8().constData()));
+    Announcer::announce(this, line);
 }
 
 void MainWindow::showError(const QString &text)
