@@ -19,6 +19,7 @@ QString portPath(const QString &name)
 #endif
 }
 
+#ifdef Q_OS_LINUX
 QString processName(qint64 pid)
 {
     QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
@@ -78,6 +79,7 @@ qint64 openerPid(const QString &path)
     }
     return 0;
 }
+#endif
 } // namespace
 
 QString portHolder(const QString &path)
