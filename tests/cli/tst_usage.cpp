@@ -123,7 +123,8 @@ void TestCliUsage::helpAndVersion_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("says");
-    QTest::newRow("--version") << QStringList {"--version"} << QStringList {"quillomar-cli 1.0.0\n"};
+    QTest::newRow("--version") << QStringList {"--version"}
+                               << QStringList {QStringLiteral("quillomar-cli " QUILLOMAR_VERSION "\n")};
     QTest::newRow("--help") << QStringList {"--help"}
                             << QStringList {"Usage: quillomar-cli COMMAND",
                                             "quillomar-cli ports --json",
