@@ -9,9 +9,9 @@
 //            actions), connect/read/reset-default and the test positions
 //            (mainwindow_servo.cpp); showing and collecting the parameters,
 //            the write handler, parameter files (mainwindow_params.cpp); the
-//            1 ms upgrade sequence (System_Ticks, applying UpgradeSequence's
-//            actions), its two buttons, the run's sleep hold and what a
-//            close or a logout does to a run (mainwindow_lcd.cpp); port
+//            1 ms upgrade tick (System_Ticks on the window's UpgradeRun,
+//            applying its actions), its two buttons, the run's sleep hold and
+//            what a close or a logout does to a run (mainwindow_lcd.cpp); port
 //            discovery and the device-folder watch (mainwindow_ports.cpp);
 //            keeping the system awake during a run (sleepinhibitor); each
 //            log message spoken by screen readers (announcer); every
@@ -28,7 +28,9 @@
 //   params/  block layouts, decode/encode (paramcodec), the form's ranges
 //            (paramranges), default blocks, parameter files
 //   lcd/     LCD-card frames and CRCs, LcdRequester, what the upgrade
-//            sequence decides step by step (upgradesequence), firmware images
+//            sequence decides step by step (upgradesequence), one run's
+//            fields, engine, received bytes and image with its tick
+//            (upgraderun), firmware images
 //   cli/     quillomar-cli, a console program on the same protocol library:
 //            arguments (options), one servo job a port (servojob), the
 //            upgrade job (upgradejob), output (report), Ctrl-C (interrupt)
