@@ -3,7 +3,6 @@
 #include "app/messages.h"
 #include "app/translations.h"
 
-#include "lcd/lcdrequester.h"
 #include "servo/answerassembly.h"
 #include "servo/logging.h"
 #include "servo/serialline.h"
@@ -80,7 +79,6 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
     lcdTimerPause.start();
 
     servoLink = new ServoLink(serialPort);
-    lcdRequester = new LcdRequester;
 
     ui->listWidget->setVisible(false);
     showServoDisconnected();
@@ -96,10 +94,9 @@ MainWindow::~MainWindow()
 {
     // Quit without a close (Qt 5's QCoreApplication::quit): the run stops
     // here, its port closed with nothing more sent, its sleep hold released.
-    if (lcdState != LcdState::Idle)
+    if (upgradeRun.underWay())
         abandonUpgradeRun();
     delete ui;
-    delete lcdRequester;
     delete servoLink;
     if (serialPort->isOpen())
         closePort(); // nothing is sent at shutdown
@@ -114,8 +111,8 @@ void MainWindow::receieve_bytes_update()
     // says nothing. During an upgrade every byte is the card's (its reader
     // finds the frames); otherwise the scheduler puts a servo answer
     // together from its pieces.
-    if (lcdState != LcdState::Idle) {
-        lcdRx.append(chunk);
+    if (upgradeRun.underWay()) {
+        upgradeRun.receive(chunk);
         return;
     }
     ServoAnswer::appendPiece(servoRx, servoRxIntake, chunk, servoTick);
@@ -223,7 +220,7 @@ void MainWindow::updateLineButtons()
     // between the card's, and a run must not start under an awaited servo
     // answer, whose timeout would close the port beneath it. The run sends
     // the image it started with, so no other image is chosen meanwhile.
-    const bool runUnderWay = lcdState != LcdState::Idle;
+    const bool runUnderWay = upgradeRun.underWay();
     const QString runTip = tr(Messages::RunUnderWayTip);
     for (QWidget *control : std::initializer_list<QWidget *> {
              ui->pushButton_connect, ui->pushButton_readData, ui->pushButton_writeData,
@@ -268,7 +265,7 @@ void MainWindow::closeLostPort()
     progressDots = 0;
     showServoDisconnected();
 
-    if (lcdState != LcdState::Idle) {
+    if (upgradeRun.underWay()) {
         loseUpgradeRun();
         return;
     }

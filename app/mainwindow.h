@@ -9,9 +9,9 @@
 //            actions), connect/read/reset-default and the test positions
 //            (mainwindow_servo.cpp); showing and collecting the parameters,
 //            the write handler, parameter files (mainwindow_params.cpp); the
-//            1 ms upgrade sequence (System_Ticks, applying UpgradeSequence's
-//            actions), its two buttons, the run's sleep hold and what a
-//            close or a logout does to a run (mainwindow_lcd.cpp); port
+//            1 ms upgrade tick (System_Ticks on the window's UpgradeRun,
+//            applying its actions), its two buttons, the run's sleep hold and
+//            what a close or a logout does to a run (mainwindow_lcd.cpp); port
 //            discovery and the device-folder watch (mainwindow_ports.cpp);
 //            keeping the system awake during a run (sleepinhibitor); each
 //            log message spoken by screen readers (announcer); every
@@ -28,7 +28,9 @@
 //   params/  block layouts, decode/encode (paramcodec), the form's ranges
 //            (paramranges), default blocks, parameter files
 //   lcd/     LCD-card frames and CRCs, LcdRequester, what the upgrade
-//            sequence decides step by step (upgradesequence), firmware images
+//            sequence decides step by step (upgradesequence), one run's
+//            fields, engine, received bytes and image with its tick
+//            (upgraderun), firmware images
 //   cli/     quillomar-cli, a console program on the same protocol library:
 //            arguments (options), one servo job a port (servojob), the
 //            upgrade job (upgradejob), output (report), Ctrl-C (interrupt)
@@ -46,8 +48,7 @@
 
 #include "app/sleepinhibitor.h"
 #include "lcd/firmwareimage.h"
-#include "lcd/lcdstate.h"
-#include "lcd/upgradesequence.h"
+#include "lcd/upgraderun.h"
 #include "params/paramview.h"
 #include "servo/answerassembly.h"
 #include "servo/servoop.h"
@@ -64,7 +65,6 @@
 #include <functional>
 #include <memory>
 
-class LcdRequester;
 class MainWindowForm;
 class QCloseEvent;
 class QMessageBox;
@@ -158,11 +158,9 @@ private:
     void showParamView();
     void showVersionText();
     void collectParamView();
-    UpgradeSequence::Fields upgradeFields();
-    UpgradeSequence::Exchange cardExchange(); // the engine on serialPort and lcdRx
     void applyUpgradeActions(const UpgradeSequence::Actions &actions);
     void endUpgradeRun(const char *message); // close the port, free pushButton_connect
-    bool prepareFreshRun();                  // the upgrade button's checks, the port, the run's image
+    bool prepareFreshRun();                  // the upgrade button's checks and the port
     void loseUpgradeRun();                   // the port went away during the run
     void abandonUpgradeRun();                // stop at once, send nothing more, close the port
     void upgradeRunOver();                   // release the sleep hold, settle an open close question
@@ -179,16 +177,7 @@ private:
     QTimer *systemTimer = nullptr;
     QTimer *lcdTimer = nullptr;
     QByteArray firmwareImage;
-    QByteArray lcdRx;
-    LcdRequester *lcdRequester = nullptr;
-    quint64 msTick = 0;
-    LcdState lcdState = LcdState::Idle;
-    bool needNextWord = false;
-    quint8 lcdData[4] = {};
-    quint8 lcdParam[3] = {};
-    quint32 programPos = 0;
-    UpgradeSequence::SentWords sentWords = {};
-    quint16 wordCount = 0;
+    UpgradeRun upgradeRun; // the card's upgrade: its fields, engine, lcdRx and image
     ServoLink *servoLink = nullptr;
     ServoOp servoOp = ServoOp::Idle;
     quint64 servoTick = 0;
@@ -203,11 +192,6 @@ private:
     quint64 lastProgressTick = 0; // scheduler: tick of the last progress step
     quint8 progressDots = 0;      // scheduler: dots on the progress line (wraps)
     qint32 tabChangeCount = 0;    // tab-change calls; the first comes from construction
-    quint32 lastPollTick = 0;     // upgrade: low 32 bits of msTick at the last answered poll
-    bool lastWordFetched = false; // upgrade: the word just fetched was the image's last
-    // upgrade: the CRC kept over sentWords (UpgradeSequence::Fields)
-    quint32 sentWordsCrc = UpgradeSequence::NoWordsCrc;
-    quint16 sentWordsCrcCount = 0;
 
     ServoAnswer::Intake servoRxIntake; // scheduler: how servoRx came in
 
@@ -224,9 +208,6 @@ private:
     bool portLossPending = false;              // a close is queued for a port that went away
     int savedSerialFlags = -1;                 // requestLowLatency's flags for the open port
 
-    // The run sends the image as it was at its start: a copy, so nothing
-    // loaded meanwhile reaches the card (UpgradeSequence::Fields reads it).
-    QByteArray runImage;
     std::unique_ptr<SleepInhibitor> sleepInhibitor = SleepInhibitor::forThisSystem();
     bool sleepHeld = false;              // taken for the run under way
     QPointer<QMessageBox> closeQuestion; // open while a close during a run waits for its answer

@@ -5,8 +5,7 @@
 #include "app/translations.h"
 
 #include "lcd/firmwareimage.h"
-#include "lcd/lcdrequester.h"
-#include "lcd/upgradesequence.h"
+#include "lcd/upgraderun.h"
 #include "servo/logging.h"
 #include "ui/mainwindowform.h"
 
@@ -76,38 +75,20 @@ QString firmwareLoadText(FirmwareLoad result)
 }
 } // namespace
 
-UpgradeSequence::Fields MainWindow::upgradeFields()
-{
-    return {lcdState, msTick,  lastPollTick, needNextWord, lastWordFetched, programPos,       wordCount,
-            lcdParam, lcdData, runImage,     sentWords,    sentWordsCrc,    sentWordsCrcCount};
-}
-
 // Despite its name, the 1 ms tick of the upgrade (lcd_Ticks is the servo's).
 void MainWindow::System_Ticks()
 {
-    ++msTick;
-    if (lcdState == LcdState::Idle) {
-        // Between runs nothing reads lcdRx, and nothing needs this tick.
-        lcdRx.clear();
+    // Between runs nothing needs this tick.
+    if (!upgradeRun.tick(serialPort,
+                         [this](const UpgradeSequence::Actions &actions) { applyUpgradeActions(actions); }))
         pauseTimer(systemTimer, systemTimerPause);
-        return;
-    }
-    UpgradeSequence::runTick(
-        upgradeFields(), *lcdRequester, lcdRx, cardExchange(),
-        [this](const UpgradeSequence::Actions &actions) { applyUpgradeActions(actions); });
-}
-
-UpgradeSequence::Exchange MainWindow::cardExchange()
-{
-    return [this](quint8 command) {
-        return lcdRequester->request(serialPort, lcdRx, msTick, command, lcdParam, lcdData);
-    };
 }
 
 void MainWindow::applyUpgradeActions(const UpgradeSequence::Actions &actions)
 {
     if (actions.wordFetched)
-        ui->progressBar->setValue(UpgradeSequence::progressPercent(programPos, runImage.size()));
+        ui->progressBar->setValue(
+            UpgradeSequence::progressPercent(upgradeRun.programPos, upgradeRun.runImage.size()));
     for (const UpgradeSequence::Notice line : actions.lines)
         if (line != UpgradeSequence::Notice::None)
             postLog(noticeText(line));
@@ -117,9 +98,7 @@ void MainWindow::applyUpgradeActions(const UpgradeSequence::Actions &actions)
 
 void MainWindow::endUpgradeRun(const char *message)
 {
-    // The engine may hold a half-done exchange or a consumed reader; the next
-    // run starts from scratch either way.
-    lcdRequester->reset();
+    upgradeRun.end();
     if (serialPort->isOpen()) {
         serialPort->clear(QSerialPort::AllDirections);
         closePort();
@@ -134,11 +113,8 @@ void MainWindow::loseUpgradeRun()
 {
     // Once the card has answered it holds part of a run: the upgrade
     // failed, not the connect.
-    const UpgradeSequence::Notice notice = UpgradeSequence::lostPortNotice(lcdState);
-    // The next run must start from an idle engine and an empty buffer.
-    lcdState = LcdState::Idle;
-    lcdRequester->reset();
-    lcdRx.clear();
+    const UpgradeSequence::Notice notice = upgradeRun.lostPortNotice();
+    upgradeRun.end();
     upgradeRunOver();
     updateLineButtons();
     postLog(noticeText(notice));
@@ -146,9 +122,7 @@ void MainWindow::loseUpgradeRun()
 
 void MainWindow::abandonUpgradeRun()
 {
-    lcdState = LcdState::Idle;
-    lcdRequester->reset();
-    lcdRx.clear();
+    upgradeRun.abandon();
     pauseTimer(systemTimer, systemTimerPause);
     if (serialPort->isOpen()) {
         // What is still queued for the line is dropped, not sent.
@@ -174,7 +148,7 @@ void MainWindow::upgradeRunOver()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (lcdState == LcdState::Idle) {
+    if (!upgradeRun.underWay()) {
         QMainWindow::closeEvent(event);
         return;
     }
@@ -200,7 +174,7 @@ bool MainWindow::askCloseDuringRun()
     // The 1 ms timer keeps running the upgrade in the box's event loop.
     box.exec();
     closeQuestion = nullptr;
-    if (lcdState == LcdState::Idle)
+    if (!upgradeRun.underWay())
         return true;
     if (box.clickedButton() != closeAnyway)
         return false;
@@ -210,7 +184,7 @@ bool MainWindow::askCloseDuringRun()
 
 bool MainWindow::sessionMayEnd(bool mayAsk)
 {
-    if (lcdState == LcdState::Idle)
+    if (!upgradeRun.underWay())
         return true;
     // Unasked, the question's default answer holds: keep running.
     if (closeQuestion || !mayAsk || !askCloseDuringRun())
@@ -222,7 +196,7 @@ bool MainWindow::sessionMayEnd(bool mayAsk)
 #ifndef QT_NO_SESSIONMANAGER
 void MainWindow::commitSessionData(QSessionManager &manager)
 {
-    if (lcdState == LcdState::Idle)
+    if (!upgradeRun.underWay())
         return;
     const bool mayAsk = !closeQuestion && manager.allowsInteraction();
     const bool mayEnd = sessionMayEnd(mayAsk);
@@ -236,7 +210,7 @@ void MainWindow::commitSessionData(QSessionManager &manager)
 void MainWindow::on_pushButton_lcdfirmware_clicked()
 {
     // The button is off during a run; the run's image stays as it started.
-    if (lcdState != LcdState::Idle)
+    if (upgradeRun.underWay())
         return;
     const QString path = QFileDialog::getOpenFileName(this, tr(Messages::OpenFirmwareTitle),
                                                       QDir::currentPath(), tr(Messages::FirmwareFilter));
@@ -256,16 +230,17 @@ void MainWindow::on_pushButton_lcdupgrade_clicked()
 {
     // A start during a run starts it over with the run's own image, which
     // passed the checks when the run began.
-    if ((lcdState == LcdState::Idle || !serialPort->isOpen()) && !prepareFreshRun())
+    const bool fresh = !upgradeRun.underWay() || !serialPort->isOpen();
+    if (fresh && !prepareFreshRun())
         return;
 
-    UpgradeSequence::startRun(upgradeFields(), *lcdRequester, lcdRx);
+    upgradeRun.start(fresh ? firmwareImage : upgradeRun.runImage);
     updateLineButtons();
     if (!sleepHeld) {
         sleepHeld = true;
         sleepInhibitor->take();
     }
-    resumeTimer(systemTimer, systemTimerPause, msTick);
+    resumeTimer(systemTimer, systemTimerPause, upgradeRun.msTick);
 }
 
 bool MainWindow::prepareFreshRun()
@@ -289,6 +264,5 @@ bool MainWindow::prepareFreshRun()
         if (!openPortFromList())
             return false;
     }
-    runImage = firmwareImage;
     return true;
 }

@@ -150,7 +150,7 @@ void MainWindow::on_pushButton_Default_clicked()
 
 void MainWindow::sendTestPosition(quint16 pulseWidth, bool broadBand)
 {
-    if (lcdState != LcdState::Idle)
+    if (upgradeRun.underWay())
         return; // the card has the line; its buttons are off, and so is the tab's release
     if (!requireConnectedServo())
         return;

@@ -214,8 +214,7 @@ int runTickCost(const ChildOptions &options)
     Bench::spin(qMin(sampleMs, 1500), [&] { return Access::lcdState(window) != LcdState::Finish; });
     systemTicks.setRecording(false);
     const bool stayed = Access::lcdState(window) == LcdState::Finish;
-    Access::lcdState(window) = LcdState::Idle;
-    Access::lcdRequester(window)->reset();
+    Access::upgradeRun(window).end();
     Bench::spin(50, [&] { return !Access::systemTimer(window)->isActive(); });
     DebugOutput::setWarningsDropped(false);
     if (!stayed)
@@ -384,7 +383,7 @@ int runUpgrade(const ChildOptions &options)
                 if (tickStart - sentAtNs < BackToBackNs)
                     ++backToBackTicks;
             }
-            if (Access::lcdRequester(window)->waiting && sentAtNs == 0)
+            if (Access::upgradeRun(window).requester.waiting && sentAtNs == 0)
                 sentAtNs = now;
         }
         lastTickEndNs = now;

@@ -22,7 +22,6 @@ UpgradeJob::UpgradeJob(const Options &options, const QString &portName, QObject 
     , m_options(options)
     , m_loss(m_port, [this]() { closeLostPort(); })
 {
-    m_run.firmwareImage = options.firmwareImage;
     // As in a window that has been open a while, the first poll may go out at once.
     m_run.msTick = UpgradeSequence::PollPauseTicks + 1;
     m_result.port = portName;
@@ -33,7 +32,7 @@ UpgradeJob::UpgradeJob(const Options &options, const QString &portName, QObject 
     connect(&m_port, &QSerialPort::readyRead, this, [this]() {
         const QByteArray chunk = m_port.readAll();
         qCDebug(lcPorts) << "------" << chunk.size();
-        lcdRx.append(chunk);
+        m_run.receive(chunk);
     });
 }
 
@@ -45,22 +44,15 @@ void UpgradeJob::start()
         endRun(false, openFailureText(m_port));
         return;
     }
-    m_progress = std::make_unique<ProgressBar>(m_options.quiet, m_run.firmwareImage.size() / 4);
-    UpgradeSequence::startRun(m_run.fields(), m_requester, lcdRx);
+    m_progress = std::make_unique<ProgressBar>(m_options.quiet, m_options.firmwareImage.size() / 4);
+    m_run.start(m_options.firmwareImage);
     m_clock.start();
     m_timer.start();
 }
 
 void UpgradeJob::tick()
 {
-    ++m_run.msTick;
-    if (m_run.lcdState == LcdState::Idle || m_finished)
-        return;
-    const UpgradeSequence::Exchange exchange = [this](quint8 command) {
-        return m_requester.request(&m_port, lcdRx, m_run.msTick, command, m_run.lcdParam, m_run.lcdData);
-    };
-    UpgradeSequence::runTick(m_run.fields(), m_requester, lcdRx, exchange,
-                             [this](const UpgradeSequence::Actions &actions) { apply(actions); });
+    m_run.tick(&m_port, [this](const UpgradeSequence::Actions &actions) { apply(actions); });
 }
 
 void UpgradeJob::apply(const UpgradeSequence::Actions &actions)
@@ -81,7 +73,7 @@ void UpgradeJob::endRun(bool success, const QString &reason)
     if (m_finished)
         return;
     m_timer.stop();
-    m_requester.reset();
+    m_run.end();
     if (m_port.isOpen()) {
         m_port.clear(QSerialPort::AllDirections);
         closeLine(&m_port, m_savedFlags);
@@ -89,9 +81,9 @@ void UpgradeJob::endRun(bool success, const QString &reason)
     if (m_progress)
         m_progress->end();
     m_result.ok = success;
-    m_result.imageBytes = int(m_run.firmwareImage.size());
-    m_result.imageWords = int(m_run.firmwareImage.size() / 4);
-    m_result.imageCrc = success ? UpgradeSequence::sentWordsCrc32(m_run.fields()) : 0;
+    m_result.imageBytes = int(m_options.firmwareImage.size());
+    m_result.imageWords = int(m_options.firmwareImage.size() / 4);
+    m_result.imageCrc = success ? UpgradeSequence::sentWordsCrc32(m_run) : 0;
     m_result.seconds = m_clock.isValid() ? double(m_clock.nsecsElapsed()) / 1e9 : 0;
     m_result.error = reason;
     m_finished = true;
@@ -101,23 +93,20 @@ void UpgradeJob::endRun(bool success, const QString &reason)
 void UpgradeJob::closeLostPort()
 {
     const QString why = m_port.errorString();
-    const LcdState state = m_run.lcdState;
-    m_run.lcdState = LcdState::Idle;
     endRun(false, QStringLiteral("port lost: %1; %2; the card is not upgraded, run it again")
-                      .arg(why, runFailure(UpgradeSequence::lostPortNotice(state))));
+                      .arg(why, runFailure(m_run.lostPortNotice())));
 }
 
 bool UpgradeJob::interrupt()
 {
     if (m_finished)
         return false;
-    const bool started = m_run.lcdState != LcdState::Idle && m_run.lcdState != LcdState::Connect;
-    m_run.lcdState = LcdState::Idle;
+    const bool started = m_run.underWay() && m_run.lcdState != LcdState::Connect;
     endRun(false, started
                       ? QStringLiteral("interrupted during the upgrade (%1 of %2 words sent); the card is "
                                        "not upgraded, run it again")
                             .arg(m_run.programPos / 4)
-                            .arg(m_run.firmwareImage.size() / 4)
+                            .arg(m_options.firmwareImage.size() / 4)
                       : QStringLiteral("interrupted before the card answered; the card is not upgraded, "
                                        "run it again"));
     return false;

@@ -7,9 +7,7 @@
 #include "cli/options.h"
 #include "cli/portloss.h"
 
-#include "lcd/lcdrequester.h"
-#include "lcd/lcdstate.h"
-#include "lcd/upgradesequence.h"
+#include "lcd/upgraderun.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -45,12 +43,10 @@ private:
     PortLossWatch m_loss;
     QTimer m_timer;
     int m_savedFlags = -1;
-    LcdRequester m_requester;
     std::unique_ptr<ProgressBar> m_progress;
     bool m_finished = false;
     JobResult m_result;
     QElapsedTimer m_clock;
 
-    UpgradeSequence::State m_run;
-    QByteArray lcdRx;
+    UpgradeRun m_run;
 };

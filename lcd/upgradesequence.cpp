@@ -1,4 +1,5 @@
 #include "lcd/upgradesequence.h"
+#include "lcd/upgraderun.h"
 
 #include "servo/logging.h"
 
@@ -13,16 +14,21 @@ quint32 extendImageCrc32(quint32 crc, quint32 word)
 }
 
 // Unlock, erase, programming and finish all end a run the same way on a timeout.
-UpgradeSequence::Actions failOnTimeout(const UpgradeSequence::Fields &fields, LcdResult result,
-                                       UpgradeSequence::Notice message)
+UpgradeSequence::Actions failOnTimeout(UpgradeRun &run, LcdResult result, UpgradeSequence::Notice message)
 {
     UpgradeSequence::Actions actions;
     if (result != LcdResult::Timeout)
         return actions;
-    fields.lcdState = LcdState::Idle;
+    run.lcdState = LcdState::Idle;
     qCDebug(lcLcd) << "Request_timeout!";
     actions.endRun = message;
     return actions;
+}
+
+// One exchange of `command` with the card through the run's engine.
+LcdResult exchange(UpgradeRun &run, QIODevice *port, quint8 command)
+{
+    return run.requester.request(port, run.lcdRx, run.msTick, command, run.lcdParam, run.lcdData);
 }
 
 quint8 stepCommand(LcdState state)
@@ -48,48 +54,48 @@ quint8 stepCommand(LcdState state)
 }
 
 // What the request engine's result means while the card is asked to connect.
-UpgradeSequence::Actions connectExchanged(const UpgradeSequence::Fields &fields, LcdResult result)
+UpgradeSequence::Actions connectExchanged(UpgradeRun &run, LcdResult result)
 {
     using UpgradeSequence::Notice;
-    UpgradeSequence::Actions actions = failOnTimeout(fields, result, Notice::ConnectLcdFail);
+    UpgradeSequence::Actions actions = failOnTimeout(run, result, Notice::ConnectLcdFail);
     if (result == LcdResult::Answered) {
         qCDebug(lcLcd) << "[]--request!";
-        fields.lcdState = LcdState::Poll;
+        run.lcdState = LcdState::Poll;
         actions.lines[0] = Notice::ConnectLcdSuccess;
         actions.lines[1] = Notice::BeginUpdateSuccess;
-    } else if (result == LcdResult::Pending && fields.msTick % UpgradeSequence::ConnectDotTicks == 0) {
+    } else if (result == LcdResult::Pending && run.msTick % UpgradeSequence::ConnectDotTicks == 0) {
         actions.lines[0] = Notice::ConnectLcdWait;
     }
     return actions;
 }
 
 // What the engine's result for the step's command means for the run.
-UpgradeSequence::Actions exchanged(const UpgradeSequence::Fields &fields, LcdResult result)
+UpgradeSequence::Actions exchanged(UpgradeRun &run, LcdResult result)
 {
-    if (fields.lcdState == LcdState::Connect)
-        return connectExchanged(fields, result);
+    if (run.lcdState == LcdState::Connect)
+        return connectExchanged(run, result);
     if (result != LcdResult::Answered)
-        return failOnTimeout(fields, result, UpgradeSequence::Notice::UpgradeLcdFail);
-    switch (fields.lcdState) {
+        return failOnTimeout(run, result, UpgradeSequence::Notice::UpgradeLcdFail);
+    switch (run.lcdState) {
     case LcdState::OpenLock:
         qCDebug(lcLcd) << "[]--openlock!";
-        fields.lcdState = LcdState::Erase;
+        run.lcdState = LcdState::Erase;
         break;
     case LcdState::Erase:
         qCDebug(lcLcd) << "[]--erase!";
-        fields.lcdState = LcdState::Update;
+        run.lcdState = LcdState::Update;
         break;
     case LcdState::Update:
         qCDebug(lcLcd) << "[]--update!";
-        if (fields.lastWordFetched) {
-            fields.lcdState = LcdState::Finish;
-            fields.lastWordFetched = false;
+        if (run.lastWordFetched) {
+            run.lcdState = LcdState::Finish;
+            run.lastWordFetched = false;
         }
-        fields.needNextWord = true;
+        run.needNextWord = true;
         break;
     case LcdState::Finish:
         qCDebug(lcLcd) << "[]--finish!";
-        fields.lcdState = LcdState::Done;
+        run.lcdState = LcdState::Done;
         break;
     case LcdState::Idle:
     case LcdState::Connect:
@@ -107,59 +113,43 @@ UpgradeSequence::Notice UpgradeSequence::lostPortNotice(LcdState state)
     return state == LcdState::Connect ? Notice::ConnectLcdFail : Notice::UpgradeLcdFail;
 }
 
-void UpgradeSequence::begin(const Fields &fields)
+void UpgradeSequence::begin(UpgradeRun &run)
 {
-    fields.lastWordFetched = false;
-    fields.lcdState = LcdState::Connect;
-    fields.wordCount = 0;
-    fields.programPos = 0;
-    fields.needNextWord = true;
+    run.lastWordFetched = false;
+    run.lcdState = LcdState::Connect;
+    run.wordCount = 0;
+    run.programPos = 0;
+    run.needNextWord = true;
 }
 
-void UpgradeSequence::startRun(const Fields &fields, LcdRequester &requester, QByteArray &lcdRx)
-{
-    requester.reset();
-    begin(fields);
-    lcdRx.clear();
-}
-
-void UpgradeSequence::runTick(const Fields &fields, LcdRequester &requester, QByteArray &lcdRx,
-                              const Exchange &exchange, const Apply &apply)
-{
-    if (requester.reader.readPos >= ConsumedRxLimit)
-        requester.reader.discardConsumed(lcdRx); // a run may poll for ever on a chatty line
-    apply(step(fields, exchange));
-    poll(fields, exchange);
-}
-
-UpgradeSequence::Actions UpgradeSequence::step(const Fields &fields, const Exchange &exchange)
+UpgradeSequence::Actions UpgradeSequence::step(UpgradeRun &run, QIODevice *port)
 {
     Actions actions;
-    switch (fields.lcdState) {
+    switch (run.lcdState) {
     case LcdState::Ready:
-        fields.lcdState = LcdState::OpenLock;
+        run.lcdState = LcdState::OpenLock;
         return actions;
     case LcdState::Update:
-        if (fields.needNextWord) {
-            fields.needNextWord = false;
-            const quint32 word = imageWordAt(fields.firmwareImage, fields.programPos);
-            keepSentWord(fields, word);
-            if (fetchNextWord(fields, word))
-                fields.lastWordFetched = true;
+        if (run.needNextWord) {
+            run.needNextWord = false;
+            const quint32 word = imageWordAt(run.runImage, run.programPos);
+            keepSentWord(run, word);
+            if (fetchNextWord(run, word))
+                run.lastWordFetched = true;
             actions.wordFetched = true;
         }
         break;
     case LcdState::Finish: {
-        const quint32 crc = sentWordsCrc32(fields);
-        fields.lcdParam[0] = quint8(fields.wordCount & 0xFF);
-        fields.lcdParam[1] = quint8(fields.wordCount >> 8);
-        fields.lcdParam[2] = 0x00;
+        const quint32 crc = sentWordsCrc32(run);
+        run.lcdParam[0] = quint8(run.wordCount & 0xFF);
+        run.lcdParam[1] = quint8(run.wordCount >> 8);
+        run.lcdParam[2] = 0x00;
         for (int i = 0; i < LcdDataLength; ++i)
-            fields.lcdData[i] = quint8(crc >> (8 * i));
+            run.lcdData[i] = quint8(crc >> (8 * i));
         break;
     }
     case LcdState::Done:
-        fields.lcdState = LcdState::Idle;
+        run.lcdState = LcdState::Idle;
         actions.endRun = Notice::UpgradeLcdSuccess;
         return actions;
     case LcdState::Poll:
@@ -170,23 +160,23 @@ UpgradeSequence::Actions UpgradeSequence::step(const Fields &fields, const Excha
     case LcdState::Erase:
         break;
     }
-    const quint8 command = stepCommand(fields.lcdState);
+    const quint8 command = stepCommand(run.lcdState);
     if (command == 0)
         return actions;
-    Actions answered = exchanged(fields, exchange(command));
+    Actions answered = exchanged(run, exchange(run, port, command));
     answered.wordFetched = actions.wordFetched;
     return answered;
 }
 
-void UpgradeSequence::poll(const Fields &fields, const Exchange &exchange)
+void UpgradeSequence::poll(UpgradeRun &run, QIODevice *port)
 {
-    if (fields.lcdState != LcdState::Poll || fields.msTick - quint64(fields.lastPollTick) <= PollPauseTicks)
+    if (run.lcdState != LcdState::Poll || run.msTick - quint64(run.lastPollTick) <= PollPauseTicks)
         return;
-    switch (exchange(LCD_POLL_CMD)) {
+    switch (exchange(run, port, LCD_POLL_CMD)) {
     case LcdResult::Answered:
-        fields.lastPollTick = quint32(fields.msTick);
+        run.lastPollTick = quint32(run.msTick);
         qCDebug(lcLcd) << "[]--poll!";
-        fields.lcdState = LcdState::Ready;
+        run.lcdState = LcdState::Ready;
         break;
     case LcdResult::Timeout:
         // Polling has no end of its own: the next tick polls again.
@@ -209,41 +199,41 @@ quint32 UpgradeSequence::imageWordAt(const QByteArray &image, quint32 pos)
     return word;
 }
 
-bool UpgradeSequence::fetchNextWord(const Fields &fields, quint32 word)
+bool UpgradeSequence::fetchNextWord(UpgradeRun &run, quint32 word)
 {
     for (int i = 0; i < LcdDataLength; ++i)
-        fields.lcdData[i] = quint8(word >> (8 * i));
-    fields.lcdParam[0] = quint8(fields.programPos & 0xFF);
-    fields.lcdParam[1] = quint8((fields.programPos >> 8) & 0xFF);
-    fields.lcdParam[2] = quint8((fields.programPos >> 16) & 0xFF);
-    qCDebug(lcLcd) << "[program]--" << fields.programPos;
-    fields.programPos += 4;
-    qCDebug(lcLcd) << fields.programPos;
-    return fields.programPos >= quint32(fields.firmwareImage.size());
+        run.lcdData[i] = quint8(word >> (8 * i));
+    run.lcdParam[0] = quint8(run.programPos & 0xFF);
+    run.lcdParam[1] = quint8((run.programPos >> 8) & 0xFF);
+    run.lcdParam[2] = quint8((run.programPos >> 16) & 0xFF);
+    qCDebug(lcLcd) << "[program]--" << run.programPos;
+    run.programPos += 4;
+    qCDebug(lcLcd) << run.programPos;
+    return run.programPos >= quint32(run.runImage.size());
 }
 
-void UpgradeSequence::keepSentWord(const Fields &fields, quint32 word)
+void UpgradeSequence::keepSentWord(UpgradeRun &run, quint32 word)
 {
     // The start refuses images over the table's size; this only guards the table.
-    if (fields.wordCount >= MaxFirmwareWords)
+    if (run.wordCount >= MaxFirmwareWords)
         return;
     // A new run overwrites from entry 0; start the kept CRC over from there.
-    if (fields.sentWordsCrcCount != fields.wordCount)
-        fields.sentWordsCrc = imageCrc32(fields.sentWords.data(), fields.wordCount);
-    fields.sentWordsCrc = extendImageCrc32(fields.sentWordsCrc, word);
-    fields.sentWords[fields.wordCount++] = word;
-    fields.sentWordsCrcCount = fields.wordCount;
+    if (run.sentWordsCrcCount != run.wordCount)
+        run.sentWordsCrc = imageCrc32(run.sentWords.data(), run.wordCount);
+    run.sentWordsCrc = extendImageCrc32(run.sentWordsCrc, word);
+    run.sentWords[run.wordCount++] = word;
+    run.sentWordsCrcCount = run.wordCount;
 }
 
-quint32 UpgradeSequence::sentWordsCrc32(const Fields &fields)
+quint32 UpgradeSequence::sentWordsCrc32(UpgradeRun &run)
 {
     // The words cannot change while the run waits in Finish; the kept CRC
     // is the one over all of them.
-    if (fields.sentWordsCrcCount != fields.wordCount) {
-        fields.sentWordsCrc = imageCrc32(fields.sentWords.data(), fields.wordCount);
-        fields.sentWordsCrcCount = fields.wordCount;
+    if (run.sentWordsCrcCount != run.wordCount) {
+        run.sentWordsCrc = imageCrc32(run.sentWords.data(), run.wordCount);
+        run.sentWordsCrcCount = run.wordCount;
     }
-    return fields.sentWordsCrc;
+    return run.sentWordsCrc;
 }
 
 int UpgradeSequence::progressPercent(quint32 programPos, int imageSize)

@@ -1,6 +1,6 @@
-// The upgrade sequence's decisions, tick by tick with a fake tick: the real
-// request engine writes to a recording port, and a scripted card answers in
-// lcdRx. No window, no event loop, no real time.
+// The upgrade run and its sequence's decisions, tick by tick with a fake
+// tick: the run's request engine writes to a recording port, and a scripted
+// card answers into the run. No window, no event loop, no real time.
 
 #include "debugoutput.h"
 #include "fixtures.h"
@@ -8,6 +8,7 @@
 
 #include "lcd/lcdframe.h"
 #include "lcd/lcdrequester.h"
+#include "lcd/upgraderun.h"
 #include "lcd/upgradesequence.h"
 
 #include <QtTest>
@@ -19,13 +20,13 @@ Q_DECLARE_METATYPE(LcdState)
 
 namespace {
 
-// The upgrade fields, and what a shell's 1 ms tick does with them.
-struct Run : UpgradeSequence::State {
-    Run() { msTick = 12345; }
+// A run on a recording port, the scripted card at its far end, and what
+// the run told its shell.
+struct Rig {
+    Rig() { run.msTick = 12345; }
 
-    LcdRequester engine;
+    UpgradeRun run;
     RecordingPort port;
-    QByteArray lcdRx;
 
     // The card: commands it leaves unanswered for so many sends (a large
     // count: for ever), and the ticks it takes to answer.
@@ -45,38 +46,24 @@ struct Run : UpgradeSequence::State {
     QVector<int> progress;
     QVector<LcdState> states;
 
-    void begin(const QByteArray &image)
-    {
-        firmwareImage = image;
-        UpgradeSequence::startRun(fields(), engine, lcdRx);
-    }
-
     void apply(const UpgradeSequence::Actions &actions)
     {
         if (actions.wordFetched)
-            progress.append(UpgradeSequence::progressPercent(programPos, firmwareImage.size()));
+            progress.append(UpgradeSequence::progressPercent(run.programPos, run.runImage.size()));
         for (Notice line : actions.lines)
             if (line != Notice::None)
                 lines.append(line);
         if (actions.endRun != Notice::None) {
             QCOMPARE(endRun, Notice::None);
             endRun = actions.endRun;
-            endTick = msTick;
+            endTick = run.msTick;
+            run.end();
         }
-    }
-
-    LcdResult exchange(quint8 command)
-    {
-        const int before = port.writes.size();
-        const LcdResult result = engine.request(&port, lcdRx, msTick, command, lcdParam, lcdData);
-        for (int i = before; i < port.writes.size(); ++i)
-            card(port.writes.at(i));
-        return result;
     }
 
     void card(const QByteArray &frame)
     {
-        sent.append({msTick, frame});
+        sent.append({run.msTick, frame});
         const quint8 command = quint8(frame.at(3));
         if (ignoredSends.value(command) > 0) {
             ignoredSends[command] -= 1;
@@ -84,28 +71,49 @@ struct Run : UpgradeSequence::State {
         }
         QByteArray answer;
         LcdFrameCodec::buildFrame(answer, command, nullptr, nullptr);
-        answersDue[msTick + answerDelay] += answer;
+        answersDue[run.msTick + answerDelay] += answer;
     }
 
     void tick()
     {
-        ++msTick;
-        lcdRx += answersDue.take(msTick);
-        if (lcdState == LcdState::Idle)
+        run.receive(answersDue.take(run.msTick + 1));
+        const int before = port.writes.size();
+        if (!run.tick(&port, [this](const UpgradeSequence::Actions &actions) { apply(actions); }))
             return;
-        UpgradeSequence::runTick(
-            fields(), engine, lcdRx, [this](quint8 command) { return exchange(command); },
-            [this](const UpgradeSequence::Actions &actions) { apply(actions); });
-        if (states.isEmpty() || states.last() != lcdState)
-            states.append(lcdState);
+        for (int i = before; i < port.writes.size(); ++i)
+            card(port.writes.at(i));
+        if (states.isEmpty() || states.last() != run.lcdState)
+            states.append(run.lcdState);
     }
 
     // Ticks until the run ends or `limit` ticks have passed.
     void runFor(quint64 limit)
     {
-        const quint64 until = msTick + limit;
-        while (lcdState != LcdState::Idle && msTick < until)
+        const quint64 until = run.msTick + limit;
+        while (run.underWay() && run.msTick < until)
             tick();
+    }
+
+    // Ticks until the run is in `state` and, with `waiting`, has a send out.
+    void runUntil(LcdState state, bool waiting)
+    {
+        const quint64 until = run.msTick + 100000;
+        while (run.underWay() && run.msTick < until &&
+               (run.lcdState != state || run.requester.waiting != waiting))
+            tick();
+        QCOMPARE(run.lcdState, state);
+    }
+
+    // A new run on the same object, with its record started over.
+    void restart(const QByteArray &image)
+    {
+        sent.clear();
+        lines.clear();
+        progress.clear();
+        states.clear();
+        answersDue.clear();
+        endRun = Notice::None;
+        run.start(image);
     }
 
     QVector<QByteArray> frames() const
@@ -155,6 +163,8 @@ private slots:
     void secondRunStartsTheCrcOver();
     void lostPortNotice_data();
     void lostPortNotice();
+    void overLeavesTheRunFresh_data();
+    void overLeavesTheRunFresh();
     void startAndTickOnAChattyLine();
 };
 
@@ -175,21 +185,21 @@ void TestUpgradeSequence::cleanRun()
     QFETCH(QByteArray, image);
     QFETCH(QVector<int>, progress);
 
-    Run run;
-    run.begin(image);
-    run.runFor(100000);
-    QCOMPARE(run.states, WholeRun);
-    QCOMPARE(Fixture::toHex(run.frames()), Fixture::toHex(Fixture::expectedRunFrames(image)));
-    QCOMPARE(run.progress, progress);
-    QCOMPARE(run.lines, (QVector<Notice> {Notice::ConnectLcdSuccess, Notice::BeginUpdateSuccess}));
-    QCOMPARE(run.endRun, Notice::UpgradeLcdSuccess);
-    QCOMPARE(int(run.wordCount), image.size() / 4);
+    Rig rig;
+    rig.run.start(image);
+    rig.runFor(100000);
+    QCOMPARE(rig.states, WholeRun);
+    QCOMPARE(Fixture::toHex(rig.frames()), Fixture::toHex(Fixture::expectedRunFrames(image)));
+    QCOMPARE(rig.progress, progress);
+    QCOMPARE(rig.lines, (QVector<Notice> {Notice::ConnectLcdSuccess, Notice::BeginUpdateSuccess}));
+    QCOMPARE(rig.endRun, Notice::UpgradeLcdSuccess);
+    QCOMPARE(int(rig.run.wordCount), image.size() / 4);
 
     // The poll goes out on the tick the request is answered; the unlock two
     // ticks after the poll's answer (one tick in Ready).
-    const quint64 answered = run.sendTicks(LCD_REQUEST_CMD).first() + run.answerDelay;
-    QCOMPARE(run.sendTicks(LCD_POLL_CMD), QVector<quint64> {answered});
-    QCOMPARE(run.sendTicks(LCD_OPENLOCK_CMD).first(), answered + run.answerDelay + 2);
+    const quint64 answered = rig.sendTicks(LCD_REQUEST_CMD).first() + rig.answerDelay;
+    QCOMPARE(rig.sendTicks(LCD_POLL_CMD), QVector<quint64> {answered});
+    QCOMPARE(rig.sendTicks(LCD_OPENLOCK_CMD).first(), answered + rig.answerDelay + 2);
 }
 
 void TestUpgradeSequence::resend_data()
@@ -215,21 +225,21 @@ void TestUpgradeSequence::resend()
     QFETCH(int, ignored);
 
     const QByteArray image = twoWordImage();
-    Run run;
-    run.ignoredSends[quint8(command)] = ignored;
-    run.begin(image);
-    run.runFor(100000);
-    QCOMPARE(run.endRun, Notice::UpgradeLcdSuccess);
-    QCOMPARE(run.states, WholeRun);
+    Rig rig;
+    rig.ignoredSends[quint8(command)] = ignored;
+    rig.run.start(image);
+    rig.runFor(100000);
+    QCOMPARE(rig.endRun, Notice::UpgradeLcdSuccess);
+    QCOMPARE(rig.states, WholeRun);
 
-    const QVector<quint64> ticks = run.sendTicks(quint8(command));
+    const QVector<quint64> ticks = rig.sendTicks(quint8(command));
     const int expectedSends = command == LCD_UPDATE_CMD ? ignored + 2 : ignored + 1;
     QCOMPARE(ticks.size(), expectedSends);
     for (int i = 1; i <= ignored; ++i)
         QCOMPARE(ticks.at(i) - ticks.at(i - 1), quint64(LcdRequester::AnswerWaitTicks + 1));
 
     // The frames are the clean run's, each resent one repeated in place.
-    QVector<QByteArray> frames = run.frames();
+    QVector<QByteArray> frames = rig.frames();
     frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
     QCOMPARE(Fixture::toHex(frames), Fixture::toHex(Fixture::expectedRunFrames(image)));
 }
@@ -259,33 +269,33 @@ void TestUpgradeSequence::failure()
     QFETCH(Notice, message);
     QFETCH(int, waitLines);
 
-    Run run;
-    run.ignoredSends[quint8(command)] = 1000;
-    run.begin(Fixture::patternImage(8));
-    run.runFor(100000);
+    Rig rig;
+    rig.ignoredSends[quint8(command)] = 1000;
+    rig.run.start(Fixture::patternImage(8));
+    rig.runFor(100000);
 
-    QCOMPARE(run.endRun, message);
-    QCOMPARE(run.lcdState, LcdState::Idle);
-    QCOMPARE(run.states.at(run.states.size() - 2), failsIn);
-    const QVector<quint64> ticks = run.sendTicks(quint8(command));
+    QCOMPARE(rig.endRun, message);
+    QCOMPARE(rig.run.lcdState, LcdState::Idle);
+    QCOMPARE(rig.states.at(rig.states.size() - 2), failsIn);
+    const QVector<quint64> ticks = rig.sendTicks(quint8(command));
     QCOMPARE(ticks.size(), int(LcdRequester::MaxSends));
-    QCOMPARE(run.endTick - ticks.first(), quint64(6002));
-    QCOMPARE(int(run.lines.count(Notice::ConnectLcdWait)), waitLines);
+    QCOMPARE(rig.endTick - ticks.first(), quint64(6002));
+    QCOMPARE(int(rig.lines.count(Notice::ConnectLcdWait)), waitLines);
 }
 
 // A card silent to polls is polled for ever: a new poll the tick after
 // each third send's wait, no end, no message.
 void TestUpgradeSequence::pollWithoutEnd()
 {
-    Run run;
-    run.ignoredSends[LCD_POLL_CMD] = 1000;
-    run.begin(twoWordImage());
-    run.runFor(30000);
+    Rig rig;
+    rig.ignoredSends[LCD_POLL_CMD] = 1000;
+    rig.run.start(twoWordImage());
+    rig.runFor(30000);
 
-    QCOMPARE(run.lcdState, LcdState::Poll);
-    QCOMPARE(run.endRun, Notice::None);
-    QCOMPARE(run.lines, (QVector<Notice> {Notice::ConnectLcdSuccess, Notice::BeginUpdateSuccess}));
-    const QVector<quint64> ticks = run.sendTicks(LCD_POLL_CMD);
+    QCOMPARE(rig.run.lcdState, LcdState::Poll);
+    QCOMPARE(rig.endRun, Notice::None);
+    QCOMPARE(rig.lines, (QVector<Notice> {Notice::ConnectLcdSuccess, Notice::BeginUpdateSuccess}));
+    const QVector<quint64> ticks = rig.sendTicks(LCD_POLL_CMD);
     QVERIFY(ticks.size() >= 14);
     for (int i = 1; i < ticks.size(); ++i)
         QCOMPARE(ticks.at(i) - ticks.at(i - 1), quint64(LcdRequester::AnswerWaitTicks + 1));
@@ -309,32 +319,32 @@ void TestUpgradeSequence::pollPause()
     QFETCH(int, answeredAgo);
     QFETCH(int, firstPollAfter);
 
-    Run run;
+    Rig rig;
     if (answeredAgo >= 0)
-        run.lastPollTick = quint32(run.msTick - quint64(answeredAgo));
-    run.begin(twoWordImage());
-    run.runFor(100000);
-    QCOMPARE(run.endRun, Notice::UpgradeLcdSuccess);
-    const quint64 answered = run.sendTicks(LCD_REQUEST_CMD).first() + run.answerDelay;
-    QCOMPARE(run.sendTicks(LCD_POLL_CMD).first(), answered + quint64(firstPollAfter));
+        rig.run.lastPollTick = quint32(rig.run.msTick - quint64(answeredAgo));
+    rig.run.start(twoWordImage());
+    rig.runFor(100000);
+    QCOMPARE(rig.endRun, Notice::UpgradeLcdSuccess);
+    const quint64 answered = rig.sendTicks(LCD_REQUEST_CMD).first() + rig.answerDelay;
+    QCOMPARE(rig.sendTicks(LCD_POLL_CMD).first(), answered + quint64(firstPollAfter));
 }
 
 // The CRC kept over the words starts over with each run: a shorter second
 // run's finish frame carries its own words only.
 void TestUpgradeSequence::secondRunStartsTheCrcOver()
 {
-    Run run;
-    run.begin(Fixture::patternImage(40));
-    run.runFor(100000);
-    QCOMPARE(run.endRun, Notice::UpgradeLcdSuccess);
+    Rig rig;
+    rig.run.start(Fixture::patternImage(40));
+    rig.runFor(100000);
+    QCOMPARE(rig.endRun, Notice::UpgradeLcdSuccess);
 
-    run.endRun = Notice::None;
-    run.sent.clear();
+    rig.endRun = Notice::None;
+    rig.sent.clear();
     const QByteArray image = twoWordImage();
-    run.begin(image);
-    run.runFor(100000);
-    QCOMPARE(run.endRun, Notice::UpgradeLcdSuccess);
-    QCOMPARE(run.sent.last().frame.toHex(' '), Fixture::expectedRunFrames(image).last().toHex(' '));
+    rig.run.start(image);
+    rig.runFor(100000);
+    QCOMPARE(rig.endRun, Notice::UpgradeLcdSuccess);
+    QCOMPARE(rig.sent.last().frame.toHex(' '), Fixture::expectedRunFrames(image).last().toHex(' '));
 }
 
 void TestUpgradeSequence::lostPortNotice_data()
@@ -357,30 +367,89 @@ void TestUpgradeSequence::lostPortNotice()
 {
     QFETCH(LcdState, state);
     QFETCH(Notice, notice);
-    QCOMPARE(UpgradeSequence::lostPortNotice(state), notice);
+    UpgradeRun run;
+    run.lcdState = state;
+    QCOMPARE(run.lostPortNotice(), notice);
+}
+
+void TestUpgradeSequence::overLeavesTheRunFresh_data()
+{
+    QTest::addColumn<LcdState>("in");
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("abandoned while connecting") << LcdState::Connect << "abandon";
+    QTest::newRow("abandoned while programming") << LcdState::Update << "abandon";
+    QTest::newRow("port lost while polling") << LcdState::Poll << "lost port";
+    QTest::newRow("port lost while finishing") << LcdState::Finish << "lost port";
+    QTest::newRow("timed out while erasing") << LcdState::Erase << "timeout";
+}
+
+// However a run is over, mid-exchange with bytes still held, the object is
+// left as a fresh one: idle, the engine idle at position 0, lcdRx empty,
+// nothing sent between runs; the next run on it is a clean run.
+void TestUpgradeSequence::overLeavesTheRunFresh()
+{
+    QFETCH(LcdState, in);
+    QFETCH(QString, how);
+
+    const QByteArray image = Fixture::patternImage(12);
+    Rig rig;
+    if (how == QLatin1String("timeout"))
+        rig.ignoredSends[LCD_ERASE_CMD] = 1000;
+    rig.run.start(image);
+    rig.runUntil(in, true);
+    rig.run.receive(QByteArray("\x55\xAA late", 7));
+    if (how == QLatin1String("abandon")) {
+        rig.run.abandon();
+    } else if (how == QLatin1String("lost port")) {
+        const Notice notice = rig.run.lostPortNotice();
+        rig.run.end();
+        QCOMPARE(notice, in == LcdState::Connect ? Notice::ConnectLcdFail : Notice::UpgradeLcdFail);
+    } else {
+        rig.runFor(100000);
+        QCOMPARE(rig.endRun, Notice::UpgradeLcdFail);
+    }
+
+    QVERIFY(!rig.run.underWay());
+    QVERIFY(!rig.run.requester.waiting);
+    QCOMPARE(int(rig.run.requester.attempts), 0);
+    QCOMPARE(rig.run.requester.reader.readPos, quint64(0));
+    QVERIFY(rig.run.lcdRx.isEmpty());
+    const int writes = rig.port.writes.size();
+    rig.run.receive(QByteArray(20, 'x'));
+    rig.tick();
+    QCOMPARE(rig.port.writes.size(), writes);
+    QVERIFY(rig.run.lcdRx.isEmpty());
+
+    rig.ignoredSends.clear();
+    rig.restart(image);
+    rig.runFor(100000);
+    QCOMPARE(rig.endRun, Notice::UpgradeLcdSuccess);
+    QCOMPARE(rig.states, WholeRun);
+    QCOMPARE(Fixture::toHex(rig.frames()), Fixture::toHex(Fixture::expectedRunFrames(image)));
 }
 
 void TestUpgradeSequence::startAndTickOnAChattyLine()
 {
-    Run run;
-    run.lcdRx = QByteArray(100, 'x'); // a late answer of the last run
-    run.engine.waiting = true;
-    run.begin(twoWordImage());
-    QVERIFY(run.lcdRx.isEmpty());
-    QVERIFY(!run.engine.waiting);
-    QCOMPARE(run.lcdState, LcdState::Connect);
+    Rig rig;
+    rig.run.lcdRx = QByteArray(100, 'x'); // a late answer of the last run
+    rig.run.requester.waiting = true;
+    rig.run.start(twoWordImage());
+    QVERIFY(rig.run.lcdRx.isEmpty());
+    QVERIFY(!rig.run.requester.waiting);
+    QCOMPARE(rig.run.lcdState, LcdState::Connect);
 
     // A card that chatters without end while it is polled: what the reader
     // has been through is dropped, and the run still finishes.
-    run.ignoredSends[LCD_POLL_CMD] = 2;
-    run.runFor(10);
-    QCOMPARE(run.lcdState, LcdState::Poll);
-    run.lcdRx += QByteArray(int(UpgradeSequence::ConsumedRxLimit) + 10, 'x');
-    run.runFor(LcdRequester::AnswerWaitTicks);
-    QVERIFY2(run.lcdRx.size() < int(UpgradeSequence::ConsumedRxLimit),
-             qPrintable(QString::number(run.lcdRx.size())));
-    run.runFor(10 * LcdRequester::AnswerWaitTicks);
-    QCOMPARE(run.endRun, Notice::UpgradeLcdSuccess);
+    rig.ignoredSends[LCD_POLL_CMD] = 2;
+    rig.runFor(10);
+    QCOMPARE(rig.run.lcdState, LcdState::Poll);
+    rig.run.lcdRx += QByteArray(int(UpgradeSequence::ConsumedRxLimit) + 10, 'x');
+    rig.runFor(LcdRequester::AnswerWaitTicks);
+    QVERIFY2(rig.run.lcdRx.size() < int(UpgradeSequence::ConsumedRxLimit),
+             qPrintable(QString::number(rig.run.lcdRx.size())));
+    rig.runFor(10 * LcdRequester::AnswerWaitTicks);
+    QCOMPARE(rig.endRun, Notice::UpgradeLcdSuccess);
 }
 
 QTEST_APPLESS_MAIN(TestUpgradeSequence)
