@@ -85,6 +85,31 @@ QString allNames()
     return names.join(QStringLiteral(", "));
 }
 
+// The help's ranges, from the table: the names that share the common range
+// on one line, then each other range and the soft start's two words.
+QString paramRangeLines()
+{
+    const LevelRange common = ParamRanges::Level;
+    QStringList shared;
+    QStringList others;
+    QString softStart;
+    for (const ParamName &param : paramNames()) {
+        const QString name = QLatin1String(param.name);
+        if (param.field == &ParamView::softStart)
+            softStart = name + QStringLiteral(" on or off");
+        else if (param.range.minimum == common.minimum && param.range.maximum == common.maximum)
+            shared << name;
+        else
+            others << QStringLiteral("%1 %2 to %3").arg(name).arg(param.range.minimum).arg(param.range.maximum);
+    }
+    others << softStart;
+    return QStringLiteral("  %1   %2 to %3\n  %4\n")
+        .arg(shared.join(QStringLiteral(", ")))
+        .arg(common.minimum)
+        .arg(common.maximum)
+        .arg(others.join(QStringLiteral(", ")));
+}
+
 const ParamName *findParam(const QString &name)
 {
     for (const ParamName &candidate : paramNames())
@@ -264,16 +289,7 @@ QString counted(int count, const char *singular, const char *plural)
 
 const QVector<ParamName> &paramNames()
 {
-    static const QVector<ParamName> names = {
-        {"max_power", "max-power", &ParamView::maxPower},
-        {"turn_boost", "turn-boost", &ParamView::turnBoost},
-        {"dead_band", "dead-band", &ParamView::deadBand},
-        {"response_level", "response-level", &ParamView::responseLevel},
-        {"max_torque", "max-torque", &ParamView::maxTorque},
-        {"turn_brake", "turn-brake", &ParamView::turnBrake},
-        {"soft_start", "soft-start", &ParamView::softStart},
-        {"center_adjust", "center-adjust", &ParamView::centerAdjust},
-    };
+    static const QVector<ParamName> names(std::begin(ParamRanges::Params), std::end(ParamRanges::Params));
     return names;
 }
 
@@ -615,10 +631,9 @@ QString helpText(const QString &command)
         text += indent(info.examples, "      e.g. ");
     }
     text += QStringLiteral("\n"
-                           "Parameters (--set NAME=VALUE; max-power and the like are taken too):\n"
-                           "  max_power, turn_boost, dead_band, max_torque, turn_brake   1 to 10\n"
-                           "  response_level 1 to 3, center_adjust -10 to 10, soft_start on or off\n"
-                           "\n"
+                           "Parameters (--set NAME=VALUE; max-power and the like are taken too):\n");
+    text += paramRangeLines();
+    text += QStringLiteral("\n"
                            "Options:\n"
                            "  -j, --json      one JSON object a port on stdout, one a line\n"
                            "      e.g. quillomar-cli read /dev/ttyUSB0 /dev/ttyUSB1 --json\n"
