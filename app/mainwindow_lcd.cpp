@@ -7,7 +7,7 @@
 #include "lcd/firmwareimage.h"
 #include "lcd/lcdrequester.h"
 #include "lcd/upgradesequence.h"
-#include "servo/logging.h"
+#include "lcd/logging.h"
 #include "ui/mainwindowform.h"
 
 #include <QApplication>
