@@ -67,7 +67,6 @@ class QCloseEvent;
 class QMessageBox;
 class QSessionManager;
 class QFileSystemWatcher;
-class QListWidgetItem;
 class QTimer;
 class ServoLink;
 
@@ -117,7 +116,6 @@ private slots:
     void on_pushButton_readData_clicked();
     void on_pushButton_writeData_clicked();
     void on_pushButton_Default_clicked();
-    void items_callback(QListWidgetItem *item);
     void on_tabWidget_currentChanged(int index);
 
 private:
