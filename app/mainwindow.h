@@ -20,12 +20,15 @@
 //            (answerassembly), what the scheduler decides on a start, a
 //            tick and an answer (servoscheduler), the gauge's angle for a
 //            test width (testposition), the serial line's fixed settings and
-//            the driver's low-latency request (serialline), the debug lines'
-//            categories (logging)
-//   params/  block layouts, decode/encode (paramcodec), the form's ranges
-//            (paramranges), default blocks, parameter files
+//            the driver's low-latency request (serialline), the servo's and
+//            the line's debug categories (logging)
+//   params/  block layouts, decode/encode (paramcodec), the table of the
+//            eight parameters, their names and ranges (paramranges),
+//            default blocks, parameter files, the parameters' debug
+//            category (logging)
 //   lcd/     LCD-card frames and CRCs, LcdRequester, what the upgrade
-//            sequence decides step by step (upgradesequence), firmware images
+//            sequence decides step by step (upgradesequence), firmware
+//            images, the card's debug category (logging)
 //   cli/     quillomar-cli, a console program on the same protocol library:
 //            arguments (options), one servo job a port (servojob), the
 //            upgrade job (upgradejob), output (report), Ctrl-C (interrupt)
