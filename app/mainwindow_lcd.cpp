@@ -6,8 +6,8 @@
 
 #include "lcd/firmwareimage.h"
 #include "lcd/lcdrequester.h"
-#include "lcd/upgradesequence.h"
 #include "lcd/logging.h"
+#include "lcd/upgradesequence.h"
 #include "ui/mainwindowform.h"
 
 #include <QApplication>

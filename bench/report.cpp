@@ -465,11 +465,10 @@ void Report::footprintFigures()
     const QString mib = QStringLiteral(" MiB");
     const QString pct = QStringLiteral(" %");
     table.add(ratioRow(group, QStringLiteral("start-up to window shown, timer floor"),
-                       median(floorShown) * 1000, bareStart * 1000, ms, 1,
-                       QStringLiteral("bare window")));
+                       median(floorShown) * 1000, bareStart * 1000, ms, 1, QStringLiteral("bare window")));
     table.add(ratioRow(group, QStringLiteral("start-up to window shown, program"),
-                       median(programShown) * 1000, bareStart * 1000, ms, 1,
-                       QStringLiteral("bare window"), 1.5));
+                       median(programShown) * 1000, bareStart * 1000, ms, 1, QStringLiteral("bare window"),
+                       1.5));
     const double bareRss = bareIdle.value(QStringLiteral("rss_mib"));
     table.add(ratioRow(group, QStringLiteral("peak RSS, timer floor"),
                        floorIdle.value(QStringLiteral("rss_mib")), bareRss, mib, 1,
@@ -524,8 +523,8 @@ void Report::footprintFigures()
     table.add(fidelityRow(fidelity, QStringLiteral("timer floor, 10 ms ticks"), floorTick10, floorTick10,
                           NominalTick10Rate, false));
     table.add(fidelityRow(fidelity, QStringLiteral("lcd_Ticks, idle (port open, %1)").arg(openVia),
-                          programOpen.value(QStringLiteral("tick10_rate")), floorTick10,
-                          NominalTick10Rate, true));
+                          programOpen.value(QStringLiteral("tick10_rate")), floorTick10, NominalTick10Rate,
+                          true));
 }
 
 void Report::tickCostFigures()
@@ -578,11 +577,10 @@ void Report::servoFigures()
                            loop.value(QStringLiteral("ops_per_s")), ceiling, QStringLiteral("/s"), 1,
                            ceilingName));
         table.add(fidelityRow(QStringLiteral("fidelity"),
-                              QStringLiteral("lcd_Ticks, read loop (%1)").arg(line), tickRate,
-                              floorTick10, NominalTick10Rate, false));
-        table.add(costRow(QStringLiteral("tick cost"),
-                          QStringLiteral("lcd_Ticks, read loop (%1)").arg(line), loop,
-                          QStringLiteral("loop_lcd")));
+                              QStringLiteral("lcd_Ticks, read loop (%1)").arg(line), tickRate, floorTick10,
+                              NominalTick10Rate, false));
+        table.add(costRow(QStringLiteral("tick cost"), QStringLiteral("lcd_Ticks, read loop (%1)").arg(line),
+                          loop, QStringLiteral("loop_lcd")));
         if (loop.value(QStringLiteral("failures")) > 0)
             std::printf("servo %s: %d failure boxes\n", qPrintable(line),
                         int(loop.value(QStringLiteral("failures"))));
@@ -606,8 +604,8 @@ void Report::upgradeFigures()
                 continue;
             const double runSeconds = run.value(QStringLiteral("run_s"));
             Row updateTicks = ratioRow(group, QStringLiteral("ticks in LcdState::Update (%1)").arg(what),
-                                       run.value(QStringLiteral("update_ticks")), 2.0 * words, QString(),
-                                       0, QStringLiteral("2 x words ="));
+                                       run.value(QStringLiteral("update_ticks")), 2.0 * words, QString(), 0,
+                                       QStringLiteral("2 x words ="));
             const double updateLimit = 2.0 * words + 2;
             updateTicks.target = QStringLiteral("<= 2 x words + 2 = %1").arg(updateLimit, 0, 'f', 0);
             updateTicks.verdict = run.value(QStringLiteral("update_ticks")) <= updateLimit
@@ -631,9 +629,9 @@ void Report::upgradeFigures()
             table.add(fidelityRow(
                 QStringLiteral("fidelity"), QStringLiteral("System_Ticks, upgrade (%1)").arg(what),
                 run.value(QStringLiteral("tick1_rate")), floorTick1, NominalTick1Rate, true));
-            table.add(fidelityRow(
-                QStringLiteral("fidelity"), QStringLiteral("lcd_Ticks, upgrade (%1)").arg(what),
-                run.value(QStringLiteral("tick10_rate")), floorTick10, NominalTick10Rate, true));
+            table.add(
+                fidelityRow(QStringLiteral("fidelity"), QStringLiteral("lcd_Ticks, upgrade (%1)").arg(what),
+                            run.value(QStringLiteral("tick10_rate")), floorTick10, NominalTick10Rate, true));
             table.add(costRow(QStringLiteral("tick cost"),
                               QStringLiteral("System_Ticks in Update (%1)").arg(what), run,
                               QStringLiteral("update_system")));
@@ -735,18 +733,16 @@ void Report::cliServoFigures()
                                       QStringLiteral("--runs"), QString::number(settings.cliRuns)} +
                              adapterArgs,
                          settings.cliRuns * 60000 + 30000);
-            const QString figure =
-                QStringLiteral("%1, %2 servo%3 at once (%4 ms to store%5), median of %6")
-                    .arg(QLatin1String(cliCase.what))
-                    .arg(ports)
-                    .arg(ports == 1 ? QString() : QStringLiteral("s"))
-                    .arg(StoreMs)
-                    .arg(adapter)
-                    .arg(settings.cliRuns);
+            const QString figure = QStringLiteral("%1, %2 servo%3 at once (%4 ms to store%5), median of %6")
+                                       .arg(QLatin1String(cliCase.what))
+                                       .arg(ports)
+                                       .arg(ports == 1 ? QString() : QStringLiteral("s"))
+                                       .arg(StoreMs)
+                                       .arg(adapter)
+                                       .arg(settings.cliRuns);
             if (!run.ok) {
-                table.add(
-                    failedRow(group, figure,
-                              run.texts.value(QStringLiteral("error"), QStringLiteral("no figures"))));
+                table.add(failedRow(group, figure,
+                                    run.texts.value(QStringLiteral("error"), QStringLiteral("no figures"))));
                 continue;
             }
             const double seconds = run.value(QStringLiteral("run_s.median"));
@@ -769,46 +765,41 @@ void Report::cliUpgradeFigures()
     const int words = settings.upgradeWords.isEmpty() ? 4096 : settings.upgradeWords.first();
     for (int rate : lineRates()) {
         const QString what = QStringLiteral("%1 words, %2").arg(words).arg(lineLabel(rate, adapter));
-        const QStringList upgradeArgs =
-            QStringList {QStringLiteral("--words"), QString::number(words), QStringLiteral("--line-rate"),
-                         QString::number(rate)} +
-            adapterArgs;
+        const QStringList upgradeArgs = QStringList {QStringLiteral("--words"), QString::number(words),
+                                                     QStringLiteral("--line-rate"), QString::number(rate)} +
+                                        adapterArgs;
         const int timeoutMs = words * (30 + latencyPerWordMs) + 120000;
         const ChildResult window = runChild(QStringLiteral("upgrade"), upgradeArgs, timeoutMs);
         const ChildResult cli = runChild(QStringLiteral("cli-upgrade"), upgradeArgs, timeoutMs);
         if (!window.ok || !cli.ok) {
-            table.add(
-                failedRow(group, QStringLiteral("upgrade (%1)").arg(what),
-                          QStringLiteral("window %1, quillomar-cli %2")
-                              .arg(window.texts.value(QStringLiteral("error"), QStringLiteral("ok")),
-                                   cli.texts.value(QStringLiteral("error"), QStringLiteral("ok")))));
+            table.add(failedRow(group, QStringLiteral("upgrade (%1)").arg(what),
+                                QStringLiteral("window %1, quillomar-cli %2")
+                                    .arg(window.texts.value(QStringLiteral("error"), QStringLiteral("ok")),
+                                         cli.texts.value(QStringLiteral("error"), QStringLiteral("ok")))));
             continue;
         }
         // First frame to last: the run itself, without start-up.
-        table.add(ratioRow(group,
-                           QStringLiteral("ms per word, upgrade, first frame to last (%1)").arg(what),
+        table.add(ratioRow(group, QStringLiteral("ms per word, upgrade, first frame to last (%1)").arg(what),
                            msPerWord(cli.value(QStringLiteral("frames_s")), words),
-                           msPerWord(window.value(QStringLiteral("frames_s")), words),
-                           QStringLiteral(" ms"), 3, QStringLiteral("window")));
+                           msPerWord(window.value(QStringLiteral("frames_s")), words), QStringLiteral(" ms"),
+                           3, QStringLiteral("window")));
         // What a user waits: process start to exit, against the press of
         // LCD Upgrade to the success line.
-        table.add(
-            ratioRow(group,
-                     QStringLiteral("ms per word, upgrade, start to end (%1; cli: process start to exit)")
-                         .arg(what),
-                     msPerWord(cli.value(QStringLiteral("run_s")), words),
-                     msPerWord(window.value(QStringLiteral("run_s")), words), QStringLiteral(" ms"), 3,
-                     QStringLiteral("window, click to success")));
+        table.add(ratioRow(
+            group,
+            QStringLiteral("ms per word, upgrade, start to end (%1; cli: process start to exit)").arg(what),
+            msPerWord(cli.value(QStringLiteral("run_s")), words),
+            msPerWord(window.value(QStringLiteral("run_s")), words), QStringLiteral(" ms"), 3,
+            QStringLiteral("window, click to success")));
         if (window.value(QStringLiteral("image_ok")) != 1)
             std::printf("cli %s: after the window's run the card's image or finish check does not match "
                         "the file\n",
                         qPrintable(what));
         if (cli.value(QStringLiteral("image_ok")) != 1)
-            std::printf(
-                "cli %s: after quillomar-cli's run the card's image or finish check does not match "
-                "the file: %s; %s\n",
-                qPrintable(what), qPrintable(cli.texts.value(QStringLiteral("mismatch"))),
-                qPrintable(cli.texts.value(QStringLiteral("frames"))));
+            std::printf("cli %s: after quillomar-cli's run the card's image or finish check does not match "
+                        "the file: %s; %s\n",
+                        qPrintable(what), qPrintable(cli.texts.value(QStringLiteral("mismatch"))),
+                        qPrintable(cli.texts.value(QStringLiteral("frames"))));
     }
 }
 

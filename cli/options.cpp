@@ -89,6 +89,7 @@ QString allNames()
 // on one line, then each other range and the soft start's two words.
 QString paramRangeLines()
 {
+    const auto number = [](qint16 level) { return QString::number(level); };
     const LevelRange common = ParamRanges::Level;
     QStringList shared;
     QStringList others;
@@ -100,7 +101,8 @@ QString paramRangeLines()
         else if (param.range.minimum == common.minimum && param.range.maximum == common.maximum)
             shared << name;
         else
-            others << QStringLiteral("%1 %2 to %3").arg(name).arg(param.range.minimum).arg(param.range.maximum);
+            others << QStringLiteral("%1 %2 to %3")
+                          .arg(name, number(param.range.minimum), number(param.range.maximum));
     }
     others << softStart;
     return QStringLiteral("  %1   %2 to %3\n  %4\n")
@@ -380,8 +382,9 @@ bool Parser::takeFlag(const QString &name)
         const char *shortName;
         bool *flag;
     } flags[] = {
-        {"--json", "-j", &o.json},           {"--quiet", "-q", &o.quiet},       {"--verbose", nullptr, &o.verbose},
-        {"--no-verify", nullptr, &m_verifyOff}, {"--dry-run", nullptr, &o.dryRun},
+        {"--json", "-j", &o.json},          {"--quiet", "-q", &o.quiet},
+        {"--verbose", nullptr, &o.verbose}, {"--no-verify", nullptr, &m_verifyOff},
+        {"--dry-run", nullptr, &o.dryRun},
     };
     for (const auto &flag : flags) {
         if (name == QLatin1String(flag.name) || (flag.shortName && name == QLatin1String(flag.shortName))) {

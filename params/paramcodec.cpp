@@ -1,7 +1,7 @@
 #include "params/paramcodec.h"
 
-#include "params/paramblock.h"
 #include "params/logging.h"
+#include "params/paramblock.h"
 
 #include <iterator>
 

@@ -1,7 +1,7 @@
 #include "params/paramfile.h"
 
-#include "params/paramblock.h"
 #include "params/logging.h"
+#include "params/paramblock.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -50,15 +50,16 @@ void TestAnswerAssembly::takesAFrame_data()
     const QByteArray a = answer();
     const QByteArray junk = Fixture::fromHex("5A 00 13 77");
     QTest::newRow("whole read") << QVector<QByteArray> {a} << a << QByteArray();
-    QTest::newRow("whole read, unchecked") << QVector<QByteArray> {unchecked()} << unchecked() << QByteArray();
+    QTest::newRow("whole read, unchecked")
+        << QVector<QByteArray> {unchecked()} << unchecked() << QByteArray();
     QTest::newRow("pieces") << QVector<QByteArray> {a.left(62), a.mid(62)} << a << QByteArray();
-    QTest::newRow("pieces, unchecked") << QVector<QByteArray> {unchecked().left(30), unchecked().mid(30)}
-                                       << QByteArray() << unchecked();
+    QTest::newRow("pieces, unchecked")
+        << QVector<QByteArray> {unchecked().left(30), unchecked().mid(30)} << QByteArray() << unchecked();
     QTest::newRow("behind junk") << QVector<QByteArray> {junk + a.left(40), a.mid(40)} << a << QByteArray();
     QTest::newRow("the next answer's start stays")
         << QVector<QByteArray> {a.left(50), a.mid(50) + answer(2).left(10)} << a << answer(2).left(10);
-    QTest::newRow("two halves of two answers")
-        << QVector<QByteArray> {a.left(46), answer(2).mid(46)} << QByteArray() << a.left(46) + answer(2).mid(46);
+    QTest::newRow("two halves of two answers") << QVector<QByteArray> {a.left(46), answer(2).mid(46)}
+                                               << QByteArray() << a.left(46) + answer(2).mid(46);
     QByteArray badSum = a;
     badSum[ServoFrame::ChecksumOffset] = char(badSum.at(ServoFrame::ChecksumOffset) + 1);
     QTest::newRow("sum off by one, in pieces")
