@@ -273,8 +273,3 @@ void MainWindow::closeLostPort()
     if (servoSideInUse)
         showError(Messages::ServoDisconnect);
 }
-
-void MainWindow::items_callback(QListWidgetItem *item)
-{
-    Q_UNUSED(item);
-}

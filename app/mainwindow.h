@@ -23,14 +23,17 @@
 //            (answerassembly), what the scheduler decides on a start, a
 //            tick and an answer (servoscheduler), the gauge's angle for a
 //            test width (testposition), the serial line's fixed settings and
-//            the driver's low-latency request (serialline), the debug lines'
-//            categories (logging)
-//   params/  block layouts, decode/encode (paramcodec), the form's ranges
-//            (paramranges), default blocks, parameter files
+//            the driver's low-latency request (serialline), the servo's and
+//            the line's debug categories (logging)
+//   params/  block layouts, decode/encode (paramcodec), the table of the
+//            eight parameters, their names and ranges (paramranges),
+//            default blocks, parameter files, the parameters' debug
+//            category (logging)
 //   lcd/     LCD-card frames and CRCs, LcdRequester, what the upgrade
 //            sequence decides step by step (upgradesequence), one run's
 //            fields, engine, received bytes and image with its tick
-//            (upgraderun), firmware images
+//            (upgraderun), firmware images, the card's debug category
+//            (logging)
 //   cli/     quillomar-cli, a console program on the same protocol library:
 //            arguments (options), one servo job a port (servojob), the
 //            upgrade job (upgradejob), output (report), Ctrl-C (interrupt)
@@ -70,7 +73,6 @@ class QCloseEvent;
 class QMessageBox;
 class QSessionManager;
 class QFileSystemWatcher;
-class QListWidgetItem;
 class QTimer;
 class ServoLink;
 
@@ -120,7 +122,6 @@ private slots:
     void on_pushButton_readData_clicked();
     void on_pushButton_writeData_clicked();
     void on_pushButton_Default_clicked();
-    void items_callback(QListWidgetItem *item);
     void on_tabWidget_currentChanged(int index);
 
 private:

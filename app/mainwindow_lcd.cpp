@@ -5,8 +5,8 @@
 #include "app/translations.h"
 
 #include "lcd/firmwareimage.h"
+#include "lcd/logging.h"
 #include "lcd/upgraderun.h"
-#include "servo/logging.h"
 #include "ui/mainwindowform.h"
 
 #include <QApplication>

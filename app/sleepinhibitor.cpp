@@ -1,6 +1,6 @@
 #include "app/sleepinhibitor.h"
 
-#include "servo/logging.h"
+#include "lcd/logging.h"
 
 #include <QtGlobal>
 

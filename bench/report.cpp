@@ -321,11 +321,10 @@ void printHelp()
         "                 and its upgrade beside the window's, same image, same line\n",
         qPrintable(DeviceEmulator::deliveryNames().join(QStringLiteral(", "))));
 }
-} // namespace
 
-int runReport(const QStringList &arguments)
+// Reads the options into `settings`: -1 to go on, or the exit code.
+int parseSettings(const QStringList &arguments, Settings &settings)
 {
-    Settings settings;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         const QString next = i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
@@ -383,403 +382,458 @@ int runReport(const QStringList &arguments)
             return 2;
         }
     }
+    return -1;
+}
 
-    Table table;
-    const QStringList idleArgs {QStringLiteral("--idle"), QString::number(settings.idleSeconds)};
-    const QStringList loopArgs {QStringLiteral("--loop"), QString::number(settings.loopSeconds)};
-    const int idleTimeoutMs = int(settings.idleSeconds * 1000) + 60000;
-    const QStringList adapterArgs = adapterArguments(settings.adapter, settings.ftdiLatencyMs);
-    const QString adapter = adapterLabel(settings);
-    const int latencyPerWordMs =
-        DeviceEmulator::deliveryFromName(settings.adapter) == DeviceEmulator::Delivery::Ftdi
-            ? settings.ftdiLatencyMs
-            : 0;
+// One run of the report: the settings, what each child is given, the table
+// of rows, and the timer floor that the tick figures are measured against.
+struct Report {
+    explicit Report(const Settings &chosen);
 
-    // The timer floor is always measured: it is the reference of the tick
-    // figures. With the footprint group it is measured again after the
-    // program, and the two are averaged, so drift of the machine hits both.
-    ChildResult floorIdle = runChild(QStringLiteral("floor"), idleArgs, idleTimeoutMs);
-    double floorTick1 = floorIdle.value(QStringLiteral("tick1_rate"));
-    double floorTick10 = floorIdle.value(QStringLiteral("tick10_rate"));
+    void footprintFigures();
+    void tickCostFigures();
+    void servoFigures();
+    void upgradeFigures();
+    void adapterFigures();
+    void cliServoFigures();
+    void cliUpgradeFigures();
 
-    if (wanted(settings, QStringLiteral("footprint"))) {
-        const QString group = QStringLiteral("footprint");
-        QVector<double> bareShown, floorShown, programShown;
-        const QStringList startupArgs {QStringLiteral("--idle"), QStringLiteral("0")};
-        // Interleaved, so that drift on a shared machine hits all three alike.
-        for (int run = 0; run < settings.startupRuns; ++run) {
-            bareShown.append(
-                runChild(QStringLiteral("bare"), startupArgs, 60000).value(QStringLiteral("shown_s")));
-            floorShown.append(
-                runChild(QStringLiteral("floor"), startupArgs, 60000).value(QStringLiteral("shown_s")));
-            programShown.append(
-                runChild(QStringLiteral("program"), startupArgs, 60000).value(QStringLiteral("shown_s")));
-        }
-        const ChildResult bareIdle = runChild(QStringLiteral("bare"), idleArgs, idleTimeoutMs);
-        const ChildResult programIdle = runChild(QStringLiteral("program"), idleArgs, idleTimeoutMs);
-        const ChildResult programOpen =
-            runChild(QStringLiteral("program-open"), idleArgs + adapterArgs, idleTimeoutMs);
-        const ChildResult floorAgain = runChild(QStringLiteral("floor"), idleArgs, idleTimeoutMs);
-        for (const QString &key :
-             {QStringLiteral("tick1_rate"), QStringLiteral("tick10_rate"), QStringLiteral("idle_cpu_pct"),
-              QStringLiteral("wakeups_per_s"), QStringLiteral("rss_mib")}) {
-            if (floorAgain.figures.contains(key) && floorIdle.figures.contains(key))
-                floorIdle.figures[key] = (floorIdle.figures[key] + floorAgain.figures[key]) / 2;
-        }
-        floorTick1 = floorIdle.value(QStringLiteral("tick1_rate"));
-        floorTick10 = floorIdle.value(QStringLiteral("tick10_rate"));
-        const double bareStart = median(bareShown);
-        const QString ms = QStringLiteral(" ms");
-        const QString mib = QStringLiteral(" MiB");
-        const QString pct = QStringLiteral(" %");
-        table.add(ratioRow(group, QStringLiteral("start-up to window shown, timer floor"),
-                           median(floorShown) * 1000, bareStart * 1000, ms, 1,
-                           QStringLiteral("bare window")));
-        table.add(ratioRow(group, QStringLiteral("start-up to window shown, program"),
-                           median(programShown) * 1000, bareStart * 1000, ms, 1,
-                           QStringLiteral("bare window"), 1.5));
-        const double bareRss = bareIdle.value(QStringLiteral("rss_mib"));
-        table.add(ratioRow(group, QStringLiteral("peak RSS, timer floor"),
-                           floorIdle.value(QStringLiteral("rss_mib")), bareRss, mib, 1,
-                           QStringLiteral("bare window")));
-        table.add(ratioRow(group, QStringLiteral("peak RSS, program (port closed)"),
-                           programIdle.value(QStringLiteral("rss_mib")), bareRss, mib, 1,
-                           QStringLiteral("bare window"), 1.15));
-        table.add(ratioRow(group, QStringLiteral("peak RSS, program (port open%1)").arg(adapter),
-                           programOpen.value(QStringLiteral("rss_mib")), bareRss, mib, 1,
-                           QStringLiteral("bare window"), 1.15));
-        const double floorCpu = floorIdle.value(QStringLiteral("idle_cpu_pct"));
-        const double bareIdleCpu = bareIdle.value(QStringLiteral("idle_cpu_pct"));
-        table.add(ratioRow(group, QStringLiteral("idle CPU, bare window"), bareIdleCpu, floorCpu, pct, 2,
-                           QStringLiteral("timer floor")));
-        table.add(marginRow(group, QStringLiteral("idle CPU, program (port closed)"),
-                            programIdle.value(QStringLiteral("idle_cpu_pct")), bareIdleCpu, pct, 2,
-                            QStringLiteral("bare window"), IdleCpuMargin));
-        const QString openVia =
-            programOpen.texts.value(QStringLiteral("port_open_via"), QStringLiteral("?")) + adapter;
-        table.add(ratioRow(group, QStringLiteral("idle CPU, program (port open, %1)").arg(openVia),
-                           programOpen.value(QStringLiteral("idle_cpu_pct")), floorCpu, pct, 2,
-                           QStringLiteral("timer floor"), 1.10));
-
-        // Voluntary context switches of the main thread: how often it sleeps
-        // and is woken again.
-        const QString perSecond = QStringLiteral("/s");
-        const double bareWakeups = bareIdle.value(QStringLiteral("wakeups_per_s"));
-        table.add(ratioRow(group, QStringLiteral("main-thread wake-ups, timer floor"),
-                           floorIdle.value(QStringLiteral("wakeups_per_s")), bareWakeups, perSecond, 1,
-                           QStringLiteral("bare window")));
-        table.add(marginRow(group, QStringLiteral("main-thread wake-ups, program (port closed)"),
-                            programIdle.value(QStringLiteral("wakeups_per_s")), bareWakeups, perSecond, 1,
-                            QStringLiteral("bare window"), IdleWakeupMargin));
-        Row openWakeups =
-            ratioRow(group, QStringLiteral("main-thread wake-ups, program (port open, %1)").arg(openVia),
-                     programOpen.value(QStringLiteral("wakeups_per_s")), ConnectedWakeupLimit, perSecond, 1,
-                     QStringLiteral("limit"), 1.0);
-        openWakeups.target = QStringLiteral("<= %1/s").arg(ConnectedWakeupLimit, 0, 'f', 0);
-        table.add(openWakeups);
-
-        // The once-a-second probe blocks the loop; both pay it alike.
-        table.add(ratioRow(group, QStringLiteral("port probe tick (com_detect_timeout, port closed), median"),
-                           programIdle.value(QStringLiteral("probe.median_us")) / 1000,
-                           floorIdle.value(QStringLiteral("probe.median_us")) / 1000, ms, 2,
-                           QStringLiteral("timer floor's probe")));
-
-        // Asleep while idle, the tick timers have a rate only with the port
-        // open, and then only the 10 ms one.
-        const QString fidelity = QStringLiteral("fidelity");
-        table.add(fidelityRow(fidelity, QStringLiteral("timer floor, 1 ms ticks"), floorTick1, floorTick1,
-                              NominalTick1Rate, false));
-        table.add(fidelityRow(fidelity, QStringLiteral("timer floor, 10 ms ticks"), floorTick10, floorTick10,
-                              NominalTick10Rate, false));
-        table.add(fidelityRow(fidelity, QStringLiteral("lcd_Ticks, idle (port open, %1)").arg(openVia),
-                              programOpen.value(QStringLiteral("tick10_rate")), floorTick10,
-                              NominalTick10Rate, true));
-    }
-
-    if (wanted(settings, QStringLiteral("ticks"))) {
-        const QString group = QStringLiteral("tick cost");
-        const ChildResult ticks = runChild(QStringLiteral("ticks"), loopArgs, 120000);
-        table.add(costRow(group, QStringLiteral("lcd_Ticks, servo connected, nothing asked"), ticks,
-                          QStringLiteral("open_lcd")));
-        // Entered directly, without the words being fetched: the first tick
-        // has no kept CRC and computes it over all 60000 words (the max).
-        table.add(costRow(group, QStringLiteral("System_Ticks in Finish, 60000 words (state set directly)"),
-                          ticks, QStringLiteral("finish60000_system")));
-    }
-
-    if (wanted(settings, QStringLiteral("servo"))) {
-        const QString group = QStringLiteral("servo");
+    // Unpaced, and at the reference rate unless --no-paced.
+    QVector<int> lineRates() const
+    {
         QVector<int> rates {0};
         if (settings.paced)
             rates.append(ReferenceLineRate);
-        for (int rate : rates) {
+        return rates;
+    }
+
+    const Settings settings;
+    Table table;
+    const QStringList idleArgs;
+    const QStringList loopArgs;
+    const int idleTimeoutMs;
+    const QStringList adapterArgs;
+    const QString adapter;
+    const int latencyPerWordMs;
+    ChildResult floorIdle;
+    double floorTick1 = std::nan("");
+    double floorTick10 = std::nan("");
+};
+
+Report::Report(const Settings &chosen)
+    : settings(chosen)
+    , idleArgs {QStringLiteral("--idle"), QString::number(chosen.idleSeconds)}
+    , loopArgs {QStringLiteral("--loop"), QString::number(chosen.loopSeconds)}
+    , idleTimeoutMs(int(chosen.idleSeconds * 1000) + 60000)
+    , adapterArgs(adapterArguments(chosen.adapter, chosen.ftdiLatencyMs))
+    , adapter(adapterLabel(chosen))
+    , latencyPerWordMs(DeviceEmulator::deliveryFromName(chosen.adapter) == DeviceEmulator::Delivery::Ftdi
+                           ? chosen.ftdiLatencyMs
+                           : 0)
+{
+}
+
+void Report::footprintFigures()
+{
+    const QString group = QStringLiteral("footprint");
+    QVector<double> bareShown, floorShown, programShown;
+    const QStringList startupArgs {QStringLiteral("--idle"), QStringLiteral("0")};
+    // Interleaved, so that drift on a shared machine hits all three alike.
+    for (int run = 0; run < settings.startupRuns; ++run) {
+        bareShown.append(
+            runChild(QStringLiteral("bare"), startupArgs, 60000).value(QStringLiteral("shown_s")));
+        floorShown.append(
+            runChild(QStringLiteral("floor"), startupArgs, 60000).value(QStringLiteral("shown_s")));
+        programShown.append(
+            runChild(QStringLiteral("program"), startupArgs, 60000).value(QStringLiteral("shown_s")));
+    }
+    const ChildResult bareIdle = runChild(QStringLiteral("bare"), idleArgs, idleTimeoutMs);
+    const ChildResult programIdle = runChild(QStringLiteral("program"), idleArgs, idleTimeoutMs);
+    const ChildResult programOpen =
+        runChild(QStringLiteral("program-open"), idleArgs + adapterArgs, idleTimeoutMs);
+    const ChildResult floorAgain = runChild(QStringLiteral("floor"), idleArgs, idleTimeoutMs);
+    for (const QString &key :
+         {QStringLiteral("tick1_rate"), QStringLiteral("tick10_rate"), QStringLiteral("idle_cpu_pct"),
+          QStringLiteral("wakeups_per_s"), QStringLiteral("rss_mib")}) {
+        if (floorAgain.figures.contains(key) && floorIdle.figures.contains(key))
+            floorIdle.figures[key] = (floorIdle.figures[key] + floorAgain.figures[key]) / 2;
+    }
+    floorTick1 = floorIdle.value(QStringLiteral("tick1_rate"));
+    floorTick10 = floorIdle.value(QStringLiteral("tick10_rate"));
+    const double bareStart = median(bareShown);
+    const QString ms = QStringLiteral(" ms");
+    const QString mib = QStringLiteral(" MiB");
+    const QString pct = QStringLiteral(" %");
+    table.add(ratioRow(group, QStringLiteral("start-up to window shown, timer floor"),
+                       median(floorShown) * 1000, bareStart * 1000, ms, 1, QStringLiteral("bare window")));
+    table.add(ratioRow(group, QStringLiteral("start-up to window shown, program"),
+                       median(programShown) * 1000, bareStart * 1000, ms, 1, QStringLiteral("bare window"),
+                       1.5));
+    const double bareRss = bareIdle.value(QStringLiteral("rss_mib"));
+    table.add(ratioRow(group, QStringLiteral("peak RSS, timer floor"),
+                       floorIdle.value(QStringLiteral("rss_mib")), bareRss, mib, 1,
+                       QStringLiteral("bare window")));
+    table.add(ratioRow(group, QStringLiteral("peak RSS, program (port closed)"),
+                       programIdle.value(QStringLiteral("rss_mib")), bareRss, mib, 1,
+                       QStringLiteral("bare window"), 1.15));
+    table.add(ratioRow(group, QStringLiteral("peak RSS, program (port open%1)").arg(adapter),
+                       programOpen.value(QStringLiteral("rss_mib")), bareRss, mib, 1,
+                       QStringLiteral("bare window"), 1.15));
+    const double floorCpu = floorIdle.value(QStringLiteral("idle_cpu_pct"));
+    const double bareIdleCpu = bareIdle.value(QStringLiteral("idle_cpu_pct"));
+    table.add(ratioRow(group, QStringLiteral("idle CPU, bare window"), bareIdleCpu, floorCpu, pct, 2,
+                       QStringLiteral("timer floor")));
+    table.add(marginRow(group, QStringLiteral("idle CPU, program (port closed)"),
+                        programIdle.value(QStringLiteral("idle_cpu_pct")), bareIdleCpu, pct, 2,
+                        QStringLiteral("bare window"), IdleCpuMargin));
+    const QString openVia =
+        programOpen.texts.value(QStringLiteral("port_open_via"), QStringLiteral("?")) + adapter;
+    table.add(ratioRow(group, QStringLiteral("idle CPU, program (port open, %1)").arg(openVia),
+                       programOpen.value(QStringLiteral("idle_cpu_pct")), floorCpu, pct, 2,
+                       QStringLiteral("timer floor"), 1.10));
+
+    // Voluntary context switches of the main thread: how often it sleeps
+    // and is woken again.
+    const QString perSecond = QStringLiteral("/s");
+    const double bareWakeups = bareIdle.value(QStringLiteral("wakeups_per_s"));
+    table.add(ratioRow(group, QStringLiteral("main-thread wake-ups, timer floor"),
+                       floorIdle.value(QStringLiteral("wakeups_per_s")), bareWakeups, perSecond, 1,
+                       QStringLiteral("bare window")));
+    table.add(marginRow(group, QStringLiteral("main-thread wake-ups, program (port closed)"),
+                        programIdle.value(QStringLiteral("wakeups_per_s")), bareWakeups, perSecond, 1,
+                        QStringLiteral("bare window"), IdleWakeupMargin));
+    Row openWakeups =
+        ratioRow(group, QStringLiteral("main-thread wake-ups, program (port open, %1)").arg(openVia),
+                 programOpen.value(QStringLiteral("wakeups_per_s")), ConnectedWakeupLimit, perSecond, 1,
+                 QStringLiteral("limit"), 1.0);
+    openWakeups.target = QStringLiteral("<= %1/s").arg(ConnectedWakeupLimit, 0, 'f', 0);
+    table.add(openWakeups);
+
+    // The once-a-second probe blocks the loop; both pay it alike.
+    table.add(ratioRow(group, QStringLiteral("port probe tick (com_detect_timeout, port closed), median"),
+                       programIdle.value(QStringLiteral("probe.median_us")) / 1000,
+                       floorIdle.value(QStringLiteral("probe.median_us")) / 1000, ms, 2,
+                       QStringLiteral("timer floor's probe")));
+
+    // Asleep while idle, the tick timers have a rate only with the port
+    // open, and then only the 10 ms one.
+    const QString fidelity = QStringLiteral("fidelity");
+    table.add(fidelityRow(fidelity, QStringLiteral("timer floor, 1 ms ticks"), floorTick1, floorTick1,
+                          NominalTick1Rate, false));
+    table.add(fidelityRow(fidelity, QStringLiteral("timer floor, 10 ms ticks"), floorTick10, floorTick10,
+                          NominalTick10Rate, false));
+    table.add(fidelityRow(fidelity, QStringLiteral("lcd_Ticks, idle (port open, %1)").arg(openVia),
+                          programOpen.value(QStringLiteral("tick10_rate")), floorTick10, NominalTick10Rate,
+                          true));
+}
+
+void Report::tickCostFigures()
+{
+    const QString group = QStringLiteral("tick cost");
+    const ChildResult ticks = runChild(QStringLiteral("ticks"), loopArgs, 120000);
+    table.add(costRow(group, QStringLiteral("lcd_Ticks, servo connected, nothing asked"), ticks,
+                      QStringLiteral("open_lcd")));
+    // Entered directly, without the words being fetched: the first tick
+    // has no kept CRC and computes it over all 60000 words (the max).
+    table.add(costRow(group, QStringLiteral("System_Ticks in Finish, 60000 words (state set directly)"),
+                      ticks, QStringLiteral("finish60000_system")));
+}
+
+void Report::servoFigures()
+{
+    const QString group = QStringLiteral("servo");
+    for (int rate : lineRates()) {
+        const QString line = lineLabel(rate, adapter);
+        const ChildResult loop = runChild(
+            QStringLiteral("servo"),
+            loopArgs + QStringList {QStringLiteral("--line-rate"), QString::number(rate)} + adapterArgs,
+            120000);
+        Row roundTrip;
+        roundTrip.group = group;
+        roundTrip.figure = QStringLiteral("read: answer arrival to success line (%1)").arg(line);
+        roundTrip.measured = QStringLiteral("median %1 ticks (max %2), median %3 ms, p99 %4 ms")
+                                 .arg(number(loop.value(QStringLiteral("roundtrip_ticks.median")), 0),
+                                      number(loop.value(QStringLiteral("roundtrip_ticks.max")), 0),
+                                      number(loop.value(QStringLiteral("roundtrip.median_us")) / 1000, 2),
+                                      number(loop.value(QStringLiteral("roundtrip.p99_us")) / 1000, 2));
+        roundTrip.reference = QStringLiteral("1 tick (the next lcd_Ticks)");
+        roundTrip.ratio = number(loop.value(QStringLiteral("roundtrip_ticks.median")), 3);
+        table.add(roundTrip);
+        // One read can finish per delivered tick at best; on a paced line
+        // the 184 bytes of an exchange may take longer than that.
+        const double tickRate = loop.value(QStringLiteral("tick10_rate"));
+        double ceiling = tickRate;
+        QString ceilingName = QStringLiteral("1 per delivered lcd_Ticks");
+        if (rate > 0) {
+            const double lineSeconds = double(ServoExchangeBytes) * 10 / rate;
+            // The next read goes out right after the tick that finished the last one.
+            const double ticksPerRead = std::max(1.0, std::ceil(lineSeconds * NominalTick10Rate));
+            ceiling = tickRate / ticksPerRead;
+            ceilingName = QStringLiteral("1 per %1 lcd_Ticks (%2 ms line time)")
+                              .arg(ticksPerRead)
+                              .arg(lineSeconds * 1000, 0, 'f', 1);
+        }
+        table.add(ratioRow(group, QStringLiteral("read loop operations (%1)").arg(line),
+                           loop.value(QStringLiteral("ops_per_s")), ceiling, QStringLiteral("/s"), 1,
+                           ceilingName));
+        table.add(fidelityRow(QStringLiteral("fidelity"),
+                              QStringLiteral("lcd_Ticks, read loop (%1)").arg(line), tickRate, floorTick10,
+                              NominalTick10Rate, false));
+        table.add(costRow(QStringLiteral("tick cost"), QStringLiteral("lcd_Ticks, read loop (%1)").arg(line),
+                          loop, QStringLiteral("loop_lcd")));
+        if (loop.value(QStringLiteral("failures")) > 0)
+            std::printf("servo %s: %d failure boxes\n", qPrintable(line),
+                        int(loop.value(QStringLiteral("failures"))));
+    }
+}
+
+void Report::upgradeFigures()
+{
+    const QString group = QStringLiteral("upgrade");
+    for (int words : settings.upgradeWords) {
+        for (int rate : lineRates()) {
             const QString line = lineLabel(rate, adapter);
-            const ChildResult loop = runChild(
-                QStringLiteral("servo"),
-                loopArgs + QStringList {QStringLiteral("--line-rate"), QString::number(rate)} + adapterArgs,
-                120000);
-            Row roundTrip;
-            roundTrip.group = group;
-            roundTrip.figure = QStringLiteral("read: answer arrival to success line (%1)").arg(line);
-            roundTrip.measured = QStringLiteral("median %1 ticks (max %2), median %3 ms, p99 %4 ms")
-                                     .arg(number(loop.value(QStringLiteral("roundtrip_ticks.median")), 0),
-                                          number(loop.value(QStringLiteral("roundtrip_ticks.max")), 0),
-                                          number(loop.value(QStringLiteral("roundtrip.median_us")) / 1000, 2),
-                                          number(loop.value(QStringLiteral("roundtrip.p99_us")) / 1000, 2));
-            roundTrip.reference = QStringLiteral("1 tick (the next lcd_Ticks)");
-            roundTrip.ratio = number(loop.value(QStringLiteral("roundtrip_ticks.median")), 3);
-            table.add(roundTrip);
-            // One read can finish per delivered tick at best; on a paced line
-            // the 184 bytes of an exchange may take longer than that.
-            const double tickRate = loop.value(QStringLiteral("tick10_rate"));
-            double ceiling = tickRate;
-            QString ceilingName = QStringLiteral("1 per delivered lcd_Ticks");
-            if (rate > 0) {
-                const double lineSeconds = double(ServoExchangeBytes) * 10 / rate;
-                // The next read goes out right after the tick that finished the last one.
-                const double ticksPerRead = std::max(1.0, std::ceil(lineSeconds * NominalTick10Rate));
-                ceiling = tickRate / ticksPerRead;
-                ceilingName = QStringLiteral("1 per %1 lcd_Ticks (%2 ms line time)")
-                                  .arg(ticksPerRead)
-                                  .arg(lineSeconds * 1000, 0, 'f', 1);
-            }
-            table.add(ratioRow(group, QStringLiteral("read loop operations (%1)").arg(line),
-                               loop.value(QStringLiteral("ops_per_s")), ceiling, QStringLiteral("/s"), 1,
-                               ceilingName));
-            table.add(fidelityRow(QStringLiteral("fidelity"),
-                                  QStringLiteral("lcd_Ticks, read loop (%1)").arg(line), tickRate,
-                                  floorTick10, NominalTick10Rate, false));
-            table.add(costRow(QStringLiteral("tick cost"),
-                              QStringLiteral("lcd_Ticks, read loop (%1)").arg(line), loop,
-                              QStringLiteral("loop_lcd")));
-            if (loop.value(QStringLiteral("failures")) > 0)
-                std::printf("servo %s: %d failure boxes\n", qPrintable(line),
-                            int(loop.value(QStringLiteral("failures"))));
-        }
-    }
-
-    if (wanted(settings, QStringLiteral("upgrade"))) {
-        const QString group = QStringLiteral("upgrade");
-        for (int words : settings.upgradeWords) {
-            QVector<int> rates {0};
-            if (settings.paced)
-                rates.append(ReferenceLineRate);
-            for (int rate : rates) {
-                const QString line = lineLabel(rate, adapter);
-                const QString what = QStringLiteral("%1 words, %2").arg(words).arg(line);
-                const ChildResult run =
-                    runChild(QStringLiteral("upgrade"),
-                             QStringList {QStringLiteral("--words"), QString::number(words),
-                                          QStringLiteral("--line-rate"), QString::number(rate)} +
-                                 adapterArgs,
-                             words * (30 + latencyPerWordMs) + 120000);
-                if (!run.ok)
-                    continue;
-                const double runSeconds = run.value(QStringLiteral("run_s"));
-                Row updateTicks = ratioRow(group, QStringLiteral("ticks in LcdState::Update (%1)").arg(what),
-                                           run.value(QStringLiteral("update_ticks")), 2.0 * words, QString(),
-                                           0, QStringLiteral("2 x words ="));
-                const double updateLimit = 2.0 * words + 2;
-                updateTicks.target = QStringLiteral("<= 2 x words + 2 = %1").arg(updateLimit, 0, 'f', 0);
-                updateTicks.verdict = run.value(QStringLiteral("update_ticks")) <= updateLimit
-                                          ? QStringLiteral("ok")
-                                          : QStringLiteral("MISSED");
-                table.add(updateTicks);
-                table.add(ratioRow(group, QStringLiteral("wall time, start to success (%1)").arg(what),
-                                   runSeconds, 0.002 * words, QStringLiteral(" s"), 2,
-                                   QStringLiteral("ideal 2 ms/word")));
-                const double protocolFloor = 2.0 * words / floorTick1;
-                table.add(ratioRow(group, QStringLiteral("wall time vs protocol floor (%1)").arg(what),
-                                   runSeconds, protocolFloor, QStringLiteral(" s"), 2,
-                                   QStringLiteral("2 ticks/word at %1 ticks/s").arg(floorTick1, 0, 'f', 1),
-                                   rate > 0 ? std::nan("") : 1.05));
-                if (rate > 0) {
-                    const double lineFloor = double(words) * LcdExchangeBytes * 10 / rate;
-                    table.add(ratioRow(group, QStringLiteral("wall time vs line-rate floor (%1)").arg(what),
-                                       runSeconds, lineFloor, QStringLiteral(" s"), 2,
-                                       QStringLiteral("26 x 10 bits / baud a word"), 1.05));
-                }
-                table.add(fidelityRow(
-                    QStringLiteral("fidelity"), QStringLiteral("System_Ticks, upgrade (%1)").arg(what),
-                    run.value(QStringLiteral("tick1_rate")), floorTick1, NominalTick1Rate, true));
-                table.add(fidelityRow(
-                    QStringLiteral("fidelity"), QStringLiteral("lcd_Ticks, upgrade (%1)").arg(what),
-                    run.value(QStringLiteral("tick10_rate")), floorTick10, NominalTick10Rate, true));
-                table.add(costRow(QStringLiteral("tick cost"),
-                                  QStringLiteral("System_Ticks in Update (%1)").arg(what), run,
-                                  QStringLiteral("update_system")));
-                table.add(costRow(QStringLiteral("tick cost"),
-                                  QStringLiteral("System_Ticks in Finish (%1)").arg(what), run,
-                                  QStringLiteral("finish_system")));
-                table.add(costRow(QStringLiteral("tick cost"),
-                                  QStringLiteral("lcd_Ticks, upgrade (%1)").arg(what), run,
-                                  QStringLiteral("upgrade_lcd")));
-                Row early;
-                early.group = group;
-                early.figure = QStringLiteral("Update ticks that came before the answer (%1)").arg(what);
-                early.measured = QStringLiteral("%1, of them %2 within 200 us of the sending tick")
-                                     .arg(number(run.value(QStringLiteral("early_ticks")), 0),
-                                          number(run.value(QStringLiteral("back_to_back_ticks")), 0));
-                early.reference = QStringLiteral("answer latency median %1 us, p99 %2 us")
-                                      .arg(number(run.value(QStringLiteral("answer_latency.median_us")), 0),
-                                           number(run.value(QStringLiteral("answer_latency.p99_us")), 0));
-                early.ratio =
-                    number(run.value(QStringLiteral("early_ticks")) / words, 3) + QStringLiteral(" a word");
-                table.add(early);
-                if (run.value(QStringLiteral("image_ok")) != 1)
-                    std::printf("upgrade %s: the card's image or finish check does not match the file\n",
-                                qPrintable(what));
-            }
-        }
-    }
-
-    if (wanted(settings, QStringLiteral("adapter"))) {
-        // What a USB adapter's packets cost an upgrade, one 13-byte exchange
-        // at a time: the ftdi latency timer holds every answer back.
-        const QString group = QStringLiteral("adapter");
-        const int words = settings.adapterWords;
-        const double floorMs = double(LcdExchangeBytes) * 10 * 1000 / ReferenceLineRate;
-        struct Case {
-            QString adapter;
-            int latencyMs;
-            QString label;
-        };
-        const Case cases[] = {
-            {QStringLiteral("whole"), DeviceEmulator::DefaultFtdiLatencyMs, QStringLiteral("whole delivery")},
-            {QStringLiteral("ftdi"), 16, QStringLiteral("ftdi, 16 ms latency timer")},
-            {QStringLiteral("ftdi"), 1, QStringLiteral("ftdi, 1 ms latency timer")},
-        };
-        for (const Case &adapterCase : cases) {
-            const QString figure = QStringLiteral("ms per word, upgrade of %1 words at %2 baud, %3")
-                                       .arg(words)
-                                       .arg(ReferenceLineRate)
-                                       .arg(adapterCase.label);
+            const QString what = QStringLiteral("%1 words, %2").arg(words).arg(line);
             const ChildResult run =
                 runChild(QStringLiteral("upgrade"),
                          QStringList {QStringLiteral("--words"), QString::number(words),
-                                      QStringLiteral("--line-rate"), QString::number(ReferenceLineRate)} +
-                             adapterArguments(adapterCase.adapter, adapterCase.latencyMs),
-                         words * (30 + adapterCase.latencyMs) + 120000);
+                                      QStringLiteral("--line-rate"), QString::number(rate)} +
+                             adapterArgs,
+                         words * (30 + latencyPerWordMs) + 120000);
+            if (!run.ok)
+                continue;
+            const double runSeconds = run.value(QStringLiteral("run_s"));
+            Row updateTicks = ratioRow(group, QStringLiteral("ticks in LcdState::Update (%1)").arg(what),
+                                       run.value(QStringLiteral("update_ticks")), 2.0 * words, QString(), 0,
+                                       QStringLiteral("2 x words ="));
+            const double updateLimit = 2.0 * words + 2;
+            updateTicks.target = QStringLiteral("<= 2 x words + 2 = %1").arg(updateLimit, 0, 'f', 0);
+            updateTicks.verdict = run.value(QStringLiteral("update_ticks")) <= updateLimit
+                                      ? QStringLiteral("ok")
+                                      : QStringLiteral("MISSED");
+            table.add(updateTicks);
+            table.add(ratioRow(group, QStringLiteral("wall time, start to success (%1)").arg(what),
+                               runSeconds, 0.002 * words, QStringLiteral(" s"), 2,
+                               QStringLiteral("ideal 2 ms/word")));
+            const double protocolFloor = 2.0 * words / floorTick1;
+            table.add(ratioRow(group, QStringLiteral("wall time vs protocol floor (%1)").arg(what),
+                               runSeconds, protocolFloor, QStringLiteral(" s"), 2,
+                               QStringLiteral("2 ticks/word at %1 ticks/s").arg(floorTick1, 0, 'f', 1),
+                               rate > 0 ? std::nan("") : 1.05));
+            if (rate > 0) {
+                const double lineFloor = double(words) * LcdExchangeBytes * 10 / rate;
+                table.add(ratioRow(group, QStringLiteral("wall time vs line-rate floor (%1)").arg(what),
+                                   runSeconds, lineFloor, QStringLiteral(" s"), 2,
+                                   QStringLiteral("26 x 10 bits / baud a word"), 1.05));
+            }
+            table.add(fidelityRow(
+                QStringLiteral("fidelity"), QStringLiteral("System_Ticks, upgrade (%1)").arg(what),
+                run.value(QStringLiteral("tick1_rate")), floorTick1, NominalTick1Rate, true));
+            table.add(
+                fidelityRow(QStringLiteral("fidelity"), QStringLiteral("lcd_Ticks, upgrade (%1)").arg(what),
+                            run.value(QStringLiteral("tick10_rate")), floorTick10, NominalTick10Rate, true));
+            table.add(costRow(QStringLiteral("tick cost"),
+                              QStringLiteral("System_Ticks in Update (%1)").arg(what), run,
+                              QStringLiteral("update_system")));
+            table.add(costRow(QStringLiteral("tick cost"),
+                              QStringLiteral("System_Ticks in Finish (%1)").arg(what), run,
+                              QStringLiteral("finish_system")));
+            table.add(costRow(QStringLiteral("tick cost"),
+                              QStringLiteral("lcd_Ticks, upgrade (%1)").arg(what), run,
+                              QStringLiteral("upgrade_lcd")));
+            Row early;
+            early.group = group;
+            early.figure = QStringLiteral("Update ticks that came before the answer (%1)").arg(what);
+            early.measured = QStringLiteral("%1, of them %2 within 200 us of the sending tick")
+                                 .arg(number(run.value(QStringLiteral("early_ticks")), 0),
+                                      number(run.value(QStringLiteral("back_to_back_ticks")), 0));
+            early.reference = QStringLiteral("answer latency median %1 us, p99 %2 us")
+                                  .arg(number(run.value(QStringLiteral("answer_latency.median_us")), 0),
+                                       number(run.value(QStringLiteral("answer_latency.p99_us")), 0));
+            early.ratio =
+                number(run.value(QStringLiteral("early_ticks")) / words, 3) + QStringLiteral(" a word");
+            table.add(early);
+            if (run.value(QStringLiteral("image_ok")) != 1)
+                std::printf("upgrade %s: the card's image or finish check does not match the file\n",
+                            qPrintable(what));
+        }
+    }
+}
+
+void Report::adapterFigures()
+{
+    // What a USB adapter's packets cost an upgrade, one 13-byte exchange
+    // at a time: the ftdi latency timer holds every answer back.
+    const QString group = QStringLiteral("adapter");
+    const int words = settings.adapterWords;
+    const double floorMs = double(LcdExchangeBytes) * 10 * 1000 / ReferenceLineRate;
+    struct Case {
+        QString adapter;
+        int latencyMs;
+        QString label;
+    };
+    const Case cases[] = {
+        {QStringLiteral("whole"), DeviceEmulator::DefaultFtdiLatencyMs, QStringLiteral("whole delivery")},
+        {QStringLiteral("ftdi"), 16, QStringLiteral("ftdi, 16 ms latency timer")},
+        {QStringLiteral("ftdi"), 1, QStringLiteral("ftdi, 1 ms latency timer")},
+    };
+    for (const Case &adapterCase : cases) {
+        const QString figure = QStringLiteral("ms per word, upgrade of %1 words at %2 baud, %3")
+                                   .arg(words)
+                                   .arg(ReferenceLineRate)
+                                   .arg(adapterCase.label);
+        const ChildResult run =
+            runChild(QStringLiteral("upgrade"),
+                     QStringList {QStringLiteral("--words"), QString::number(words),
+                                  QStringLiteral("--line-rate"), QString::number(ReferenceLineRate)} +
+                         adapterArguments(adapterCase.adapter, adapterCase.latencyMs),
+                     words * (30 + adapterCase.latencyMs) + 120000);
+        if (!run.ok) {
+            table.add(failedRow(group, figure,
+                                run.texts.value(QStringLiteral("error"), QStringLiteral("no figures"))));
+            continue;
+        }
+        const double msPerWord = run.value(QStringLiteral("run_s")) * 1000 / words;
+        Row row = ratioRow(group, figure, msPerWord, floorMs, QStringLiteral(" ms"), 2,
+                           QStringLiteral("line-rate floor"));
+        row.measured += QStringLiteral(" (update phase %1 ms, answer latency median %2 ms)")
+                            .arg(number(run.value(QStringLiteral("update_s")) * 1000 / words, 2),
+                                 number(run.value(QStringLiteral("answer_latency.median_us")) / 1000, 2));
+        table.add(row);
+        if (run.value(QStringLiteral("image_ok")) != 1)
+            std::printf("adapter %s: the card's image or finish check does not match the file\n",
+                        qPrintable(adapterCase.label));
+    }
+}
+
+// quillomar-cli as a script runs it: one file into several servos at
+// once, each taking 200 ms to store the block, with the read-back.
+void Report::cliServoFigures()
+{
+    const QString group = QStringLiteral("cli");
+    constexpr int StoreMs = 200;
+    constexpr double ManyPortsLimit = 1.15;
+    struct CliCase {
+        const char *verb;
+        QVector<int> ports;
+        const char *what;
+    };
+    const CliCase cases[] = {
+        {"write", {1, 4, 8}, "write FILE with verify"},
+        {"test", {1, 8}, "test 1500 --hold 1, then the release"},
+        {"diff", {1, 8}, "diff against the servo's own file"},
+    };
+    for (const CliCase &cliCase : cases) {
+        double onePort = std::nan("");
+        for (int ports : cliCase.ports) {
+            const ChildResult run =
+                runChild(QStringLiteral("cli-") + QLatin1String(cliCase.verb),
+                         QStringList {QStringLiteral("--ports"), QString::number(ports),
+                                      QStringLiteral("--store-ms"), QString::number(StoreMs),
+                                      QStringLiteral("--runs"), QString::number(settings.cliRuns)} +
+                             adapterArgs,
+                         settings.cliRuns * 60000 + 30000);
+            const QString figure = QStringLiteral("%1, %2 servo%3 at once (%4 ms to store%5), median of %6")
+                                       .arg(QLatin1String(cliCase.what))
+                                       .arg(ports)
+                                       .arg(ports == 1 ? QString() : QStringLiteral("s"))
+                                       .arg(StoreMs)
+                                       .arg(adapter)
+                                       .arg(settings.cliRuns);
             if (!run.ok) {
                 table.add(failedRow(group, figure,
                                     run.texts.value(QStringLiteral("error"), QStringLiteral("no figures"))));
                 continue;
             }
-            const double msPerWord = run.value(QStringLiteral("run_s")) * 1000 / words;
-            Row row = ratioRow(group, figure, msPerWord, floorMs, QStringLiteral(" ms"), 2,
-                               QStringLiteral("line-rate floor"));
-            row.measured += QStringLiteral(" (update phase %1 ms, answer latency median %2 ms)")
-                                .arg(number(run.value(QStringLiteral("update_s")) * 1000 / words, 2),
-                                     number(run.value(QStringLiteral("answer_latency.median_us")) / 1000, 2));
+            const double seconds = run.value(QStringLiteral("run_s.median"));
+            if (ports == 1)
+                onePort = seconds;
+            Row row = ratioRow(group, figure, seconds, onePort, QStringLiteral(" s"), 3,
+                               QStringLiteral("1 servo"), ports == 8 ? ManyPortsLimit : std::nan(""));
+            row.measured += QStringLiteral(" (min %1, max %2)")
+                                .arg(number(run.value(QStringLiteral("run_s.min")), 3),
+                                     number(run.value(QStringLiteral("run_s.max")), 3));
             table.add(row);
-            if (run.value(QStringLiteral("image_ok")) != 1)
-                std::printf("adapter %s: the card's image or finish check does not match the file\n",
-                            qPrintable(adapterCase.label));
         }
     }
+}
 
-    if (wanted(settings, QStringLiteral("cli"))) {
-        // quillomar-cli as a script runs it: one file into several servos at
-        // once, each taking 200 ms to store the block, with the read-back;
-        // then an upgrade, beside the window's with the same image and line.
-        const QString group = QStringLiteral("cli");
-        constexpr int StoreMs = 200;
-        constexpr double ManyPortsLimit = 1.15;
-        struct CliCase {
-            const char *verb;
-            QVector<int> ports;
-            const char *what;
-        };
-        const CliCase cases[] = {
-            {"write", {1, 4, 8}, "write FILE with verify"},
-            {"test", {1, 8}, "test 1500 --hold 1, then the release"},
-            {"diff", {1, 8}, "diff against the servo's own file"},
-        };
-        for (const CliCase &cliCase : cases) {
-            double onePort = std::nan("");
-            for (int ports : cliCase.ports) {
-                const ChildResult run =
-                    runChild(QStringLiteral("cli-") + QLatin1String(cliCase.verb),
-                             QStringList {QStringLiteral("--ports"), QString::number(ports),
-                                          QStringLiteral("--store-ms"), QString::number(StoreMs),
-                                          QStringLiteral("--runs"), QString::number(settings.cliRuns)} +
-                                 adapterArgs,
-                             settings.cliRuns * 60000 + 30000);
-                const QString figure =
-                    QStringLiteral("%1, %2 servo%3 at once (%4 ms to store%5), median of %6")
-                        .arg(QLatin1String(cliCase.what))
-                        .arg(ports)
-                        .arg(ports == 1 ? QString() : QStringLiteral("s"))
-                        .arg(StoreMs)
-                        .arg(adapter)
-                        .arg(settings.cliRuns);
-                if (!run.ok) {
-                    table.add(
-                        failedRow(group, figure,
-                                  run.texts.value(QStringLiteral("error"), QStringLiteral("no figures"))));
-                    continue;
-                }
-                const double seconds = run.value(QStringLiteral("run_s.median"));
-                if (ports == 1)
-                    onePort = seconds;
-                Row row = ratioRow(group, figure, seconds, onePort, QStringLiteral(" s"), 3,
-                                   QStringLiteral("1 servo"), ports == 8 ? ManyPortsLimit : std::nan(""));
-                row.measured += QStringLiteral(" (min %1, max %2)")
-                                    .arg(number(run.value(QStringLiteral("run_s.min")), 3),
-                                         number(run.value(QStringLiteral("run_s.max")), 3));
-                table.add(row);
-            }
+// quillomar-cli's upgrade, beside the window's with the same image and line.
+void Report::cliUpgradeFigures()
+{
+    const QString group = QStringLiteral("cli");
+    const int words = settings.upgradeWords.isEmpty() ? 4096 : settings.upgradeWords.first();
+    for (int rate : lineRates()) {
+        const QString what = QStringLiteral("%1 words, %2").arg(words).arg(lineLabel(rate, adapter));
+        const QStringList upgradeArgs = QStringList {QStringLiteral("--words"), QString::number(words),
+                                                     QStringLiteral("--line-rate"), QString::number(rate)} +
+                                        adapterArgs;
+        const int timeoutMs = words * (30 + latencyPerWordMs) + 120000;
+        const ChildResult window = runChild(QStringLiteral("upgrade"), upgradeArgs, timeoutMs);
+        const ChildResult cli = runChild(QStringLiteral("cli-upgrade"), upgradeArgs, timeoutMs);
+        if (!window.ok || !cli.ok) {
+            table.add(failedRow(group, QStringLiteral("upgrade (%1)").arg(what),
+                                QStringLiteral("window %1, quillomar-cli %2")
+                                    .arg(window.texts.value(QStringLiteral("error"), QStringLiteral("ok")),
+                                         cli.texts.value(QStringLiteral("error"), QStringLiteral("ok")))));
+            continue;
         }
-
-        const int words = settings.upgradeWords.isEmpty() ? 4096 : settings.upgradeWords.first();
-        QVector<int> rates {0};
-        if (settings.paced)
-            rates.append(ReferenceLineRate);
-        for (int rate : rates) {
-            const QString what = QStringLiteral("%1 words, %2").arg(words).arg(lineLabel(rate, adapter));
-            const QStringList upgradeArgs =
-                QStringList {QStringLiteral("--words"), QString::number(words), QStringLiteral("--line-rate"),
-                             QString::number(rate)} +
-                adapterArgs;
-            const int timeoutMs = words * (30 + latencyPerWordMs) + 120000;
-            const ChildResult window = runChild(QStringLiteral("upgrade"), upgradeArgs, timeoutMs);
-            const ChildResult cli = runChild(QStringLiteral("cli-upgrade"), upgradeArgs, timeoutMs);
-            if (!window.ok || !cli.ok) {
-                table.add(
-                    failedRow(group, QStringLiteral("upgrade (%1)").arg(what),
-                              QStringLiteral("window %1, quillomar-cli %2")
-                                  .arg(window.texts.value(QStringLiteral("error"), QStringLiteral("ok")),
-                                       cli.texts.value(QStringLiteral("error"), QStringLiteral("ok")))));
-                continue;
-            }
-            // First frame to last: the run itself, without start-up.
-            table.add(ratioRow(group,
-                               QStringLiteral("ms per word, upgrade, first frame to last (%1)").arg(what),
-                               msPerWord(cli.value(QStringLiteral("frames_s")), words),
-                               msPerWord(window.value(QStringLiteral("frames_s")), words),
-                               QStringLiteral(" ms"), 3, QStringLiteral("window")));
-            // What a user waits: process start to exit, against the press of
-            // LCD Upgrade to the success line.
-            table.add(
-                ratioRow(group,
-                         QStringLiteral("ms per word, upgrade, start to end (%1; cli: process start to exit)")
-                             .arg(what),
-                         msPerWord(cli.value(QStringLiteral("run_s")), words),
-                         msPerWord(window.value(QStringLiteral("run_s")), words), QStringLiteral(" ms"), 3,
-                         QStringLiteral("window, click to success")));
-            if (window.value(QStringLiteral("image_ok")) != 1)
-                std::printf("cli %s: after the window's run the card's image or finish check does not match "
-                            "the file\n",
-                            qPrintable(what));
-            if (cli.value(QStringLiteral("image_ok")) != 1)
-                std::printf(
-                    "cli %s: after quillomar-cli's run the card's image or finish check does not match "
-                    "the file: %s; %s\n",
-                    qPrintable(what), qPrintable(cli.texts.value(QStringLiteral("mismatch"))),
-                    qPrintable(cli.texts.value(QStringLiteral("frames"))));
-        }
+        // First frame to last: the run itself, without start-up.
+        table.add(ratioRow(group, QStringLiteral("ms per word, upgrade, first frame to last (%1)").arg(what),
+                           msPerWord(cli.value(QStringLiteral("frames_s")), words),
+                           msPerWord(window.value(QStringLiteral("frames_s")), words), QStringLiteral(" ms"),
+                           3, QStringLiteral("window")));
+        // What a user waits: process start to exit, against the press of
+        // LCD Upgrade to the success line.
+        table.add(ratioRow(
+            group,
+            QStringLiteral("ms per word, upgrade, start to end (%1; cli: process start to exit)").arg(what),
+            msPerWord(cli.value(QStringLiteral("run_s")), words),
+            msPerWord(window.value(QStringLiteral("run_s")), words), QStringLiteral(" ms"), 3,
+            QStringLiteral("window, click to success")));
+        if (window.value(QStringLiteral("image_ok")) != 1)
+            std::printf("cli %s: after the window's run the card's image or finish check does not match "
+                        "the file\n",
+                        qPrintable(what));
+        if (cli.value(QStringLiteral("image_ok")) != 1)
+            std::printf("cli %s: after quillomar-cli's run the card's image or finish check does not match "
+                        "the file: %s; %s\n",
+                        qPrintable(what), qPrintable(cli.texts.value(QStringLiteral("mismatch"))),
+                        qPrintable(cli.texts.value(QStringLiteral("frames"))));
     }
+}
 
-    table.printMarkdown();
+// The groups in the order they run and print; --only picks by name.
+struct Group {
+    const char *name;
+    void (Report::*figures)();
+};
+const Group groups[] = {
+    {"footprint", &Report::footprintFigures}, {"ticks", &Report::tickCostFigures},
+    {"servo", &Report::servoFigures},         {"upgrade", &Report::upgradeFigures},
+    {"adapter", &Report::adapterFigures},     {"cli", &Report::cliServoFigures},
+    {"cli", &Report::cliUpgradeFigures},
+};
+} // namespace
+
+int runReport(const QStringList &arguments)
+{
+    Settings settings;
+    const int exitCode = parseSettings(arguments, settings);
+    if (exitCode >= 0)
+        return exitCode;
+
+    Report report(settings);
+    // The timer floor is always measured: it is the reference of the tick
+    // figures. With the footprint group it is measured again after the
+    // program, and the two are averaged, so drift of the machine hits both.
+    report.floorIdle = runChild(QStringLiteral("floor"), report.idleArgs, report.idleTimeoutMs);
+    report.floorTick1 = report.floorIdle.value(QStringLiteral("tick1_rate"));
+    report.floorTick10 = report.floorIdle.value(QStringLiteral("tick10_rate"));
+    for (const Group &group : groups) {
+        if (wanted(settings, QLatin1String(group.name)))
+            (report.*group.figures)();
+    }
+    report.table.printMarkdown();
     return 0;
 }

@@ -85,6 +85,33 @@ QString allNames()
     return names.join(QStringLiteral(", "));
 }
 
+// The help's ranges, from the table: the names that share the common range
+// on one line, then each other range and the soft start's two words.
+QString paramRangeLines()
+{
+    const auto number = [](qint16 level) { return QString::number(level); };
+    const LevelRange common = ParamRanges::Level;
+    QStringList shared;
+    QStringList others;
+    QString softStart;
+    for (const ParamName &param : paramNames()) {
+        const QString name = QLatin1String(param.name);
+        if (param.field == &ParamView::softStart)
+            softStart = name + QStringLiteral(" on or off");
+        else if (param.range.minimum == common.minimum && param.range.maximum == common.maximum)
+            shared << name;
+        else
+            others << QStringLiteral("%1 %2 to %3")
+                          .arg(name, number(param.range.minimum), number(param.range.maximum));
+    }
+    others << softStart;
+    return QStringLiteral("  %1   %2 to %3\n  %4\n")
+        .arg(shared.join(QStringLiteral(", ")))
+        .arg(common.minimum)
+        .arg(common.maximum)
+        .arg(others.join(QStringLiteral(", ")));
+}
+
 const ParamName *findParam(const QString &name)
 {
     for (const ParamName &candidate : paramNames())
@@ -264,279 +291,356 @@ QString counted(int count, const char *singular, const char *plural)
 
 const QVector<ParamName> &paramNames()
 {
-    static const QVector<ParamName> names = {
-        {"max_power", "max-power", &ParamView::maxPower},
-        {"turn_boost", "turn-boost", &ParamView::turnBoost},
-        {"dead_band", "dead-band", &ParamView::deadBand},
-        {"response_level", "response-level", &ParamView::responseLevel},
-        {"max_torque", "max-torque", &ParamView::maxTorque},
-        {"turn_brake", "turn-brake", &ParamView::turnBrake},
-        {"soft_start", "soft-start", &ParamView::softStart},
-        {"center_adjust", "center-adjust", &ParamView::centerAdjust},
-    };
+    static const QVector<ParamName> names(std::begin(ParamRanges::Params), std::end(ParamRanges::Params));
     return names;
 }
 
-ParseResult parseArguments(const QStringList &arguments, const ParseContext &context)
+namespace {
+// The parse, one step at a time. Each step returns false once `m_result`
+// holds the outcome: a usage error, the help or the version.
+class Parser
 {
-    ParseResult result;
-    Options &o = result.options;
-    QStringList positional;
-    QStringList setTexts;
-    QStringList seen; // options that are given once
-    bool setSeen = false;
-    bool holdSeen = false;
-    bool verifyOff = false;
-    bool helpAsked = false;
+public:
+    Parser(const QStringList &arguments, const ParseContext &context)
+        : m_arguments(arguments)
+        , m_context(context)
+    {
+    }
+
+    ParseResult run()
+    {
+        if (!scanArguments() || !pickCommand() || !checkOptionsFitCommand() || !takePositional())
+            return m_result;
+        // show reads files only: no port to name or check.
+        if (m_result.options.command != Command::Show && resolvePorts())
+            checkFiles();
+        return m_result;
+    }
+
+private:
+    bool fail(const QString &error)
+    {
+        m_result.outcome = ParseResult::Outcome::UsageError;
+        m_result.error = error;
+        return false;
+    }
+
+    bool scanArguments();
+    bool scanOption(int &at);
+    bool takeFlag(const QString &name);
+    bool pickCommand();
+    bool checkOptionsFitCommand();
+    bool takePositional();
+    bool takeLast(const char *what, QString &into);
+    bool takeWrite();
+    bool takeTest();
+    bool resolvePorts();
+    bool checkFiles();
+
+    const QStringList &m_arguments;
+    const ParseContext &m_context;
+    ParseResult m_result;
+    QString m_command; // as typed
+    QStringList m_positional;
+    QStringList m_setTexts;
+    QStringList m_seen; // options that are given once
+    QString m_holdText;
+    bool m_setSeen = false;
+    bool m_holdSeen = false;
+    bool m_verifyOff = false;
+    bool m_helpAsked = false;
+};
+
+bool Parser::scanArguments()
+{
     bool onlyPositional = false;
-    QString holdText;
-
-    auto fail = [&result](const QString &error) {
-        result.outcome = ParseResult::Outcome::UsageError;
-        result.error = error;
-        return result;
-    };
-
-    for (int at = 0; at < arguments.size(); ++at) {
-        const QString arg = arguments.at(at);
+    for (int at = 0; at < m_arguments.size(); ++at) {
+        const QString &arg = m_arguments.at(at);
         if (onlyPositional || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
-            if (setSeen && arg.contains(QLatin1Char('=')) && !onlyPositional)
-                setTexts << arg;
+            if (m_setSeen && arg.contains(QLatin1Char('=')) && !onlyPositional)
+                m_setTexts << arg;
             else
-                positional << arg;
+                m_positional << arg;
             continue;
         }
         if (arg == QLatin1String("--")) {
             onlyPositional = true;
             continue;
         }
-        const int equals = arg.indexOf(QLatin1Char('='));
-        const bool hasInline = arg.startsWith(QLatin1String("--")) && equals > 0;
-        const QString name = hasInline ? arg.left(equals) : arg;
-        // The value of an option, from "--name=value" or the next argument.
-        auto value = [&](const char *usage) -> std::optional<QString> {
-            if (hasInline)
-                return arg.mid(equals + 1);
-            if (at + 1 >= arguments.size()) {
-                fail(QStringLiteral("%1 needs a value: %2").arg(name, QLatin1String(usage)));
-                return std::nullopt;
-            }
-            return arguments.at(++at);
-        };
-        // An option that holds one value may be given once.
-        auto once = [&](const QString &canonical) {
-            if (seen.contains(canonical)) {
-                fail(QStringLiteral("%1 is given twice; give it once").arg(canonical));
-                return false;
-            }
-            seen << canonical;
-            return true;
-        };
+        if (!scanOption(at))
+            return false;
+    }
+    return true;
+}
 
-        if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-            helpAsked = true;
-        } else if (name == QLatin1String("--version")) {
-            result.outcome = ParseResult::Outcome::Version;
-            return result;
-        } else if ((name == QLatin1String("--json") || name == QLatin1String("-j")) && !hasInline) {
-            o.json = true;
-        } else if ((name == QLatin1String("--quiet") || name == QLatin1String("-q")) && !hasInline) {
-            o.quiet = true;
-        } else if (name == QLatin1String("--verbose") && !hasInline) {
-            o.verbose = true;
-        } else if (name == QLatin1String("--no-verify") && !hasInline) {
-            verifyOff = true;
-        } else if (name == QLatin1String("--dry-run") && !hasInline) {
-            o.dryRun = true;
-        } else if (name == QLatin1String("--backup")) {
-            const auto dir = value("--backup DIR, an existing folder");
-            if (!dir)
-                return result;
-            if (!once(QStringLiteral("--backup")))
-                return result;
-            o.backupDir = *dir;
-        } else if (name == QLatin1String("-o") || name == QLatin1String("--output")) {
-            const auto file = value("-o FILE, the parameter file to save, or - for stdout");
-            if (!file)
-                return result;
-            if (!once(QStringLiteral("-o")))
-                return result;
-            o.outputFile = *file;
-        } else if (name == QLatin1String("--hold")) {
-            const auto seconds = value("--hold SECONDS");
-            if (!seconds)
-                return result;
-            if (!once(QStringLiteral("--hold")))
-                return result;
-            holdSeen = true;
-            holdText = *seconds;
-        } else if (name == QLatin1String("--set")) {
-            const auto setting = value("--set NAME=VALUE");
-            if (!setting)
-                return result;
-            setSeen = true;
-            setTexts << *setting;
-        } else {
-            return fail(QStringLiteral("unknown option '%1'; the options are --json (-j), --quiet (-q), "
-                                       "--verbose, --backup DIR, --no-verify, --dry-run, -o FILE (read), "
-                                       "--set NAME=VALUE (write), --hold SECONDS (test), --help, --version")
-                            .arg(arg));
+// The options that take no value.
+bool Parser::takeFlag(const QString &name)
+{
+    Options &o = m_result.options;
+    const struct {
+        const char *name;
+        const char *shortName;
+        bool *flag;
+    } flags[] = {
+        {"--json", "-j", &o.json},          {"--quiet", "-q", &o.quiet},
+        {"--verbose", nullptr, &o.verbose}, {"--no-verify", nullptr, &m_verifyOff},
+        {"--dry-run", nullptr, &o.dryRun},
+    };
+    for (const auto &flag : flags) {
+        if (name == QLatin1String(flag.name) || (flag.shortName && name == QLatin1String(flag.shortName))) {
+            *flag.flag = true;
+            return true;
         }
     }
+    return false;
+}
 
-    if (positional.isEmpty()) {
-        if (helpAsked) {
-            result.outcome = ParseResult::Outcome::Help;
-            return result;
+// The option at `at`; one that takes its value from the next argument moves
+// `at` past it.
+bool Parser::scanOption(int &at)
+{
+    const QString &arg = m_arguments.at(at);
+    const int equals = arg.indexOf(QLatin1Char('='));
+    const bool hasInline = arg.startsWith(QLatin1String("--")) && equals > 0;
+    const QString name = hasInline ? arg.left(equals) : arg;
+    if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+        m_helpAsked = true;
+        return true;
+    }
+    if (name == QLatin1String("--version")) {
+        m_result.outcome = ParseResult::Outcome::Version;
+        return false;
+    }
+    if (!hasInline && takeFlag(name))
+        return true;
+
+    Options &o = m_result.options;
+    QString *into = nullptr; // none: --set, which may be given again
+    const char *usage = nullptr;
+    QString canonical;
+    if (name == QLatin1String("--backup")) {
+        into = &o.backupDir;
+        usage = "--backup DIR, an existing folder";
+        canonical = QStringLiteral("--backup");
+    } else if (name == QLatin1String("-o") || name == QLatin1String("--output")) {
+        into = &o.outputFile;
+        usage = "-o FILE, the parameter file to save, or - for stdout";
+        canonical = QStringLiteral("-o");
+    } else if (name == QLatin1String("--hold")) {
+        into = &m_holdText;
+        usage = "--hold SECONDS";
+        canonical = QStringLiteral("--hold");
+    } else if (name == QLatin1String("--set")) {
+        usage = "--set NAME=VALUE";
+    } else {
+        return fail(QStringLiteral("unknown option '%1'; the options are --json (-j), --quiet (-q), "
+                                   "--verbose, --backup DIR, --no-verify, --dry-run, -o FILE (read), "
+                                   "--set NAME=VALUE (write), --hold SECONDS (test), --help, --version")
+                        .arg(arg));
+    }
+
+    // The value, from "--name=value" or the next argument.
+    QString value;
+    if (hasInline)
+        value = arg.mid(equals + 1);
+    else if (at + 1 >= m_arguments.size())
+        return fail(QStringLiteral("%1 needs a value: %2").arg(name, QLatin1String(usage)));
+    else
+        value = m_arguments.at(++at);
+    if (!into) {
+        m_setSeen = true;
+        m_setTexts << value;
+        return true;
+    }
+    // An option that holds one value may be given once.
+    if (m_seen.contains(canonical))
+        return fail(QStringLiteral("%1 is given twice; give it once").arg(canonical));
+    m_seen << canonical;
+    *into = value;
+    if (into == &m_holdText)
+        m_holdSeen = true;
+    return true;
+}
+
+bool Parser::pickCommand()
+{
+    if (m_positional.isEmpty()) {
+        if (m_helpAsked) {
+            m_result.outcome = ParseResult::Outcome::Help;
+            return false;
         }
         return fail(QStringLiteral("no command given; the commands are %1").arg(commandList()));
     }
-    const QString commandText = positional.takeFirst();
-    if (commandText == QLatin1String("help")) {
-        if (positional.size() > 1)
-            return fail(QStringLiteral("help takes one COMMAND, not %1").arg(positional.size()));
-        if (!positional.isEmpty() && !findCommand(positional.first()))
+    m_command = m_positional.takeFirst();
+    if (m_command == QLatin1String("help")) {
+        if (m_positional.size() > 1)
+            return fail(QStringLiteral("help takes one COMMAND, not %1").arg(m_positional.size()));
+        if (!m_positional.isEmpty() && !findCommand(m_positional.first()))
             return fail(QStringLiteral("help: unknown command '%1'; the commands are %2")
-                            .arg(positional.first(), commandList()));
-        result.outcome = ParseResult::Outcome::Help;
-        result.helpCommand = positional.value(0);
-        return result;
+                            .arg(m_positional.first(), commandList()));
+        m_result.outcome = ParseResult::Outcome::Help;
+        m_result.helpCommand = m_positional.value(0);
+        return false;
     }
-    const CommandInfo *info = findCommand(commandText);
+    const CommandInfo *info = findCommand(m_command);
     if (!info)
         return fail(
-            QStringLiteral("unknown command '%1'; the commands are %2").arg(commandText, commandList()));
-    if (helpAsked) {
-        result.outcome = ParseResult::Outcome::Help;
-        result.helpCommand = commandText;
-        return result;
+            QStringLiteral("unknown command '%1'; the commands are %2").arg(m_command, commandList()));
+    if (m_helpAsked) {
+        m_result.outcome = ParseResult::Outcome::Help;
+        m_result.helpCommand = m_command;
+        return false;
     }
-    o.command = info->command;
+    m_result.options.command = info->command;
+    return true;
+}
 
-    const QString command = commandText;
+bool Parser::checkOptionsFitCommand()
+{
+    Options &o = m_result.options;
     auto onlyFor = [&](bool given, const char *option, const char *forCommands) -> bool {
         if (!given)
             return true;
-        fail(QStringLiteral("%1 does not go with %2; it is for %3")
-                 .arg(QLatin1String(option), command, QLatin1String(forCommands)));
-        return false;
+        return fail(QStringLiteral("%1 does not go with %2; it is for %3")
+                        .arg(QLatin1String(option), m_command, QLatin1String(forCommands)));
     };
     const bool writes = o.command == Command::Write || o.command == Command::Defaults;
     if (!onlyFor(!o.outputFile.isEmpty() && o.command != Command::Read, "-o", "read") ||
-        !onlyFor(setSeen && o.command != Command::Write, "--set", "write") ||
-        !onlyFor(holdSeen && o.command != Command::Test, "--hold", "test") ||
+        !onlyFor(m_setSeen && o.command != Command::Write, "--set", "write") ||
+        !onlyFor(m_holdSeen && o.command != Command::Test, "--hold", "test") ||
         !onlyFor(o.dryRun && o.command != Command::Write, "--dry-run", "write") ||
         !onlyFor(!o.backupDir.isEmpty() && !writes, "--backup", "write and defaults") ||
-        !onlyFor(verifyOff && !writes, "--no-verify", "write and defaults"))
-        return result;
-    o.verify = !verifyOff;
-    if (o.dryRun && (!o.backupDir.isEmpty() || verifyOff))
+        !onlyFor(m_verifyOff && !writes, "--no-verify", "write and defaults"))
+        return false;
+    o.verify = !m_verifyOff;
+    if (o.dryRun && (!o.backupDir.isEmpty() || m_verifyOff))
         return fail(
             QStringLiteral("--dry-run writes nothing, so it takes no %1")
                 .arg(o.backupDir.isEmpty() ? QStringLiteral("--no-verify") : QStringLiteral("--backup")));
+    return true;
+}
 
-    auto takeNumber = [&](const char *what, QString &into) -> bool {
-        if (positional.isEmpty()) {
-            fail(QStringLiteral("%1 needs %2").arg(command, QLatin1String(what)));
-            return false;
-        }
-        into = positional.takeLast();
-        return true;
-    };
+// The last positional argument, which names what the command works with.
+bool Parser::takeLast(const char *what, QString &into)
+{
+    if (m_positional.isEmpty())
+        return fail(QStringLiteral("%1 needs %2").arg(m_command, QLatin1String(what)));
+    into = m_positional.takeLast();
+    return true;
+}
 
+bool Parser::takePositional()
+{
+    Options &o = m_result.options;
     switch (o.command) {
     case Command::Ports:
-        if (!positional.isEmpty())
-            return fail(QStringLiteral("ports takes no argument, not '%1'").arg(positional.first()));
-        break;
+        if (!m_positional.isEmpty())
+            return fail(QStringLiteral("ports takes no argument, not '%1'").arg(m_positional.first()));
+        return true;
     case Command::Show:
-        if (positional.isEmpty())
+        if (m_positional.isEmpty())
             return fail(QStringLiteral("show needs at least one parameter FILE"));
-        o.showFiles = positional;
+        o.showFiles = m_positional;
         for (const QString &file : qAsConst(o.showFiles)) {
             const QString error = checkParamFile(file);
             if (!error.isEmpty())
                 return fail(error);
         }
-        result.options = o;
-        return result;
+        return true;
     case Command::Info:
     case Command::Read:
     case Command::Defaults:
-        o.ports = positional;
-        break;
+        o.ports = m_positional;
+        return true;
     case Command::Write:
-        if (setSeen) {
-            for (const QString &port : qAsConst(positional)) {
-                if (QFileInfo(port).isFile())
-                    return fail(
-                        QStringLiteral("write takes either a parameter file or --set, not both ('%1')")
-                            .arg(port));
-            }
-            o.ports = positional;
-            for (const QString &text : qAsConst(setTexts)) {
-                QString error;
-                const std::optional<ParamSetting> setting = parseSetting(text, error);
-                if (!setting)
-                    return fail(error);
-                for (const ParamSetting &earlier : qAsConst(o.settings))
-                    if (earlier.field == setting->field)
-                        return fail(QStringLiteral("--set %1: that parameter is set twice").arg(text));
-                o.settings << *setting;
-            }
-            break;
-        }
-        if (!takeNumber("a parameter FILE (or --set NAME=VALUE)", o.paramFile))
-            return result;
-        o.ports = positional;
-        break;
+        return takeWrite();
     case Command::Diff:
-        if (!takeNumber("a parameter FILE", o.paramFile))
-            return result;
-        o.ports = positional;
-        break;
-    case Command::Test: {
-        QString widthText;
-        if (!takeNumber("a WIDTH in microseconds", widthText))
-            return result;
-        o.ports = positional;
-        bool ok = false;
-        const int width = widthText.toInt(&ok);
-        if (!ok || width < TestWidthMin || width > TestWidthMax)
-            return fail(QStringLiteral("test WIDTH '%1': a whole number of microseconds from %2 to %3")
-                            .arg(widthText)
-                            .arg(TestWidthMin)
-                            .arg(TestWidthMax));
-        o.width = quint16(width);
-        if (holdSeen) {
-            const double seconds = holdText.toDouble(&ok);
-            if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > MaxHoldSeconds)
-                return fail(QStringLiteral("--hold '%1': a number of seconds from 0 to %2")
-                                .arg(holdText)
-                                .arg(MaxHoldSeconds));
-            o.holdMs = int(std::lround(seconds * 1000));
-        }
-        break;
-    }
+        if (!takeLast("a parameter FILE", o.paramFile))
+            return false;
+        o.ports = m_positional;
+        return true;
+    case Command::Test:
+        return takeTest();
     case Command::Upgrade:
-        if (positional.isEmpty() || positional.size() > 2)
+        if (m_positional.isEmpty() || m_positional.size() > 2)
             return fail(QStringLiteral("upgrade takes one PORT and one firmware FILE (%1), got %2")
                             .arg(QLatin1String(FirmwareFileName),
-                                 counted(positional.size(), "argument", "arguments")));
-        o.firmwarePath = positional.takeLast();
-        o.ports = positional;
-        break;
+                                 counted(m_positional.size(), "argument", "arguments")));
+        o.firmwarePath = m_positional.takeLast();
+        o.ports = m_positional;
+        return true;
     }
+    return true;
+}
 
-    if (o.command != Command::Ports && o.ports.isEmpty() && !context.defaultPort.trimmed().isEmpty())
-        o.ports << context.defaultPort.trimmed();
+bool Parser::takeWrite()
+{
+    Options &o = m_result.options;
+    if (!m_setSeen) {
+        if (!takeLast("a parameter FILE (or --set NAME=VALUE)", o.paramFile))
+            return false;
+        o.ports = m_positional;
+        return true;
+    }
+    for (const QString &port : qAsConst(m_positional)) {
+        if (QFileInfo(port).isFile())
+            return fail(
+                QStringLiteral("write takes either a parameter file or --set, not both ('%1')").arg(port));
+    }
+    o.ports = m_positional;
+    for (const QString &text : qAsConst(m_setTexts)) {
+        QString error;
+        const std::optional<ParamSetting> setting = parseSetting(text, error);
+        if (!setting)
+            return fail(error);
+        for (const ParamSetting &earlier : qAsConst(o.settings))
+            if (earlier.field == setting->field)
+                return fail(QStringLiteral("--set %1: that parameter is set twice").arg(text));
+        o.settings << *setting;
+    }
+    return true;
+}
+
+bool Parser::takeTest()
+{
+    Options &o = m_result.options;
+    QString widthText;
+    if (!takeLast("a WIDTH in microseconds", widthText))
+        return false;
+    o.ports = m_positional;
+    bool ok = false;
+    const int width = widthText.toInt(&ok);
+    if (!ok || width < TestWidthMin || width > TestWidthMax)
+        return fail(QStringLiteral("test WIDTH '%1': a whole number of microseconds from %2 to %3")
+                        .arg(widthText)
+                        .arg(TestWidthMin)
+                        .arg(TestWidthMax));
+    o.width = quint16(width);
+    if (m_holdSeen) {
+        const double seconds = m_holdText.toDouble(&ok);
+        if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > MaxHoldSeconds)
+            return fail(QStringLiteral("--hold '%1': a number of seconds from 0 to %2")
+                            .arg(m_holdText)
+                            .arg(MaxHoldSeconds));
+        o.holdMs = int(std::lround(seconds * 1000));
+    }
+    return true;
+}
+
+// QUILLOMAR_PORT when no port is named, sn:SERIAL to a path, each port once.
+bool Parser::resolvePorts()
+{
+    Options &o = m_result.options;
+    if (o.command != Command::Ports && o.ports.isEmpty() && !m_context.defaultPort.trimmed().isEmpty())
+        o.ports << m_context.defaultPort.trimmed();
     if (o.command != Command::Ports && o.ports.isEmpty())
-        return fail(QStringLiteral("%1 needs at least one PORT (or QUILLOMAR_PORT naming one)").arg(command));
+        return fail(
+            QStringLiteral("%1 needs at least one PORT (or QUILLOMAR_PORT naming one)").arg(m_command));
     for (QString &port : o.ports) {
         if (!port.startsWith(QLatin1String("sn:")))
             continue;
         QString error;
-        port = resolveSerial(port, context, error);
+        port = resolveSerial(port, m_context, error);
         if (!error.isEmpty())
             return fail(error);
     }
@@ -545,7 +649,13 @@ ParseResult parseArguments(const QStringList &arguments, const ParseContext &con
             if (portKey(o.ports.at(i)) == portKey(o.ports.at(j)))
                 return fail(
                     QStringLiteral("port '%1' is named twice; name each port once").arg(o.ports.at(i)));
+    return true;
+}
 
+// The files and folders named, before any port is opened.
+bool Parser::checkFiles()
+{
+    Options &o = m_result.options;
     if (!o.outputFile.isEmpty()) {
         if (o.ports.size() > 1)
             return fail(QStringLiteral("-o FILE takes one PORT, not %1; for several ports use --json")
@@ -576,7 +686,13 @@ ParseResult parseArguments(const QStringList &arguments, const ParseContext &con
         if (!error.isEmpty())
             return fail(error);
     }
-    return result;
+    return true;
+}
+} // namespace
+
+ParseResult parseArguments(const QStringList &arguments, const ParseContext &context)
+{
+    return Parser(arguments, context).run();
 }
 
 QString helpText(const QString &command)
@@ -615,10 +731,9 @@ QString helpText(const QString &command)
         text += indent(info.examples, "      e.g. ");
     }
     text += QStringLiteral("\n"
-                           "Parameters (--set NAME=VALUE; max-power and the like are taken too):\n"
-                           "  max_power, turn_boost, dead_band, max_torque, turn_brake   1 to 10\n"
-                           "  response_level 1 to 3, center_adjust -10 to 10, soft_start on or off\n"
-                           "\n"
+                           "Parameters (--set NAME=VALUE; max-power and the like are taken too):\n");
+    text += paramRangeLines();
+    text += QStringLiteral("\n"
                            "Options:\n"
                            "  -j, --json      one JSON object a port on stdout, one a line\n"
                            "      e.g. quillomar-cli read /dev/ttyUSB0 /dev/ttyUSB1 --json\n"

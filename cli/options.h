@@ -3,6 +3,7 @@
 // Everything a user can get wrong is found here, before any port is opened.
 
 #include "cli/portlist.h"
+#include "params/paramranges.h"
 #include "params/paramview.h"
 
 #include <QByteArray>
@@ -58,14 +59,9 @@ ParseResult parseArguments(const QStringList &arguments, const ParseContext &con
 // The whole usage, or one command's usage and examples.
 QString helpText(const QString &command = QString());
 
-// The eight parameters by their names, in the order they are shown. `name`
-// is the one spelling of the JSON keys, --set and the text output; --set
-// also takes `otherName`.
-struct ParamName {
-    const char *name;      // "max_power"
-    const char *otherName; // "max-power"
-    qint16 ParamView::*field;
-};
+// The eight parameters by their names, in the order they are shown, from
+// the parameter table.
+using ParamName = ParamRanges::ParamInfo;
 const QVector<ParamName> &paramNames();
 
 // "1 argument", "3 arguments".

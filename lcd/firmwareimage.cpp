@@ -1,6 +1,6 @@
 #include "lcd/firmwareimage.h"
 
-#include "servo/logging.h"
+#include "lcd/logging.h"
 
 #include <QFile>
 

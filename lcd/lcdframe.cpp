@@ -1,6 +1,6 @@
 #include "lcd/lcdframe.h"
 
-#include "servo/logging.h"
+#include "lcd/logging.h"
 
 #include <array>
 #include <cstring>

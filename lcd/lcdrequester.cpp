@@ -1,6 +1,6 @@
 #include "lcd/lcdrequester.h"
 
-#include "servo/logging.h"
+#include "lcd/logging.h"
 
 #include <QIODevice>
 

@@ -1,7 +1,7 @@
 #include "lcd/upgradesequence.h"
 #include "lcd/upgraderun.h"
 
-#include "servo/logging.h"
+#include "lcd/logging.h"
 
 namespace {
 // imageCrc32 of one more word after `crc`: over a single word w the

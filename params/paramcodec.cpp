@@ -1,7 +1,7 @@
 #include "params/paramcodec.h"
 
+#include "params/logging.h"
 #include "params/paramblock.h"
-#include "servo/logging.h"
 
 #include <iterator>
 
@@ -52,7 +52,7 @@ void decodeStd(const QByteArray &b, ParamView &view)
     view.maxTorque = signedWord(b, Std::MaxTorque);
     view.turnBrake = nearestLevel((float(signedWord(b, Std::TurnBrake)) + 3.2f) / 4.3f);
     view.softStart = signedWord(b, Std::SoftStart);
-    qCDebug(lcServo) << "soft_start" << view.softStart;
+    qCDebug(lcParams) << "soft_start" << view.softStart;
 }
 
 void decodeVor(const QByteArray &b, ParamView &view)
@@ -64,9 +64,9 @@ void decodeVor(const QByteArray &b, ParamView &view)
     view.turnBrake = qint16((int(blockWord(b, Vor::TurnBrake)) - 20) / 10);
     view.centerAdjust = qint16((int(blockWord(b, Vor::CenterAdjust)) - 2048) / 28);
     const quint16 softStartWord = blockWord(b, Vor::SoftStart);
-    qCDebug(lcServo) << "soft_start" << softStartWord;
+    qCDebug(lcParams) << "soft_start" << softStartWord;
     view.softStart = softStartWord != 0 ? 1 : 0;
-    qCDebug(lcServo) << "soft_start" << view.softStart;
+    qCDebug(lcParams) << "soft_start" << view.softStart;
 
     const quint16 maxTorqueWord = blockWord(b, Vor::MaxTorque);
     for (std::size_t i = 0; i < std::size(vorMaxTorqueSteps); ++i) {

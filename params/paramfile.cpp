@@ -1,7 +1,7 @@
 #include "params/paramfile.h"
 
+#include "params/logging.h"
 #include "params/paramblock.h"
-#include "servo/logging.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -50,10 +50,10 @@ bool writeParamFile(const QString &fileName, const QByteArray &buffer, qint64 le
 ParamFileOpen readParamBlockFile(const QString &fileName, QByteArray &block, bool &vorFile)
 {
     const qint64 fileLength = QFileInfo(fileName).size();
-    qCDebug(lcServo) << "t size " << fileLength << " vor size " << ParamBlock::VorLength;
+    qCDebug(lcParams) << "t size " << fileLength << " vor size " << ParamBlock::VorLength;
     vorFile = fileLength == ParamBlock::VorLength;
     if (vorFile)
-        qCDebug(lcServo) << "vor servo";
+        qCDebug(lcParams) << "vor servo";
     qint64 length = vorFile ? ParamBlock::VorLength : ParamBlock::StdLength;
     return readParamFile(fileName, block, length) ? ParamFileOpen::Opened : ParamFileOpen::Unreadable;
 }

@@ -1,5 +1,4 @@
 #include "servo/logging.h"
 
 Q_LOGGING_CATEGORY(lcServo, "quillomar.servo", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcLcd, "quillomar.lcd", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcPorts, "quillomar.ports", QtInfoMsg)

@@ -55,6 +55,28 @@ const FieldPlace fieldPlaces[] = {
      ParamBlock::Vor::CenterAdjust},
 };
 
+// The default-table row of a model word, from the test's own copy of the
+// model table: the code is the word's thousands and hundreds digits.
+int expectedModelRow(qint16 modelWord)
+{
+    if (modelWord < 0)
+        return UnsupportedModelRow;
+    switch (modelWord / 1000 % 10 * 10 + modelWord / 100 % 10) {
+    case 42:
+        return 0;
+    case 43:
+        return 1;
+    case 44:
+        return 2;
+    case 20:
+        return 3;
+    case 21:
+        return 4;
+    default:
+        return UnsupportedModelRow;
+    }
+}
+
 const FieldPlace &placeOf(Field field)
 {
     for (const FieldPlace &place : fieldPlaces)
@@ -684,8 +706,7 @@ void TestParamCodec::randomAnswers()
             expected.softStart = 1; // the vor word only knows off and on
         if (!sameView(again, expected))
             QFAIL(qPrintable(describe(expected) + " came back as " + describe(again)));
-        const quint16 modelRow = link.modelRow(view.modelWord);
-        QVERIFY(modelRow <= 4 || modelRow == UnsupportedModelRow);
+        QCOMPARE(int(link.modelRow(view.modelWord)), expectedModelRow(view.modelWord));
         debug.lines.clear();
     }
 }
@@ -711,17 +732,15 @@ void TestParamCodec::formView()
 {
     QFETCH(QVector<int>, shown);
     QFETCH(QVector<int>, form);
-    qint16 ParamView::*const fields[] = {
-        &ParamView::maxPower,  &ParamView::turnBoost, &ParamView::deadBand,  &ParamView::responseLevel,
-        &ParamView::maxTorque, &ParamView::turnBrake, &ParamView::softStart, &ParamView::centerAdjust};
+    const auto &params = ParamRanges::Params;
     ParamView view;
     view.modelWord = 4205;
     for (int i = 0; i < 8; ++i)
-        view.*fields[i] = qint16(shown.at(i));
+        view.*params[i].field = qint16(shown.at(i));
     const ParamView result = ::formView(view);
     QCOMPARE(result.modelWord, qint16(4205));
     for (int i = 0; i < 8; ++i)
-        QCOMPARE(int(result.*fields[i]), form.at(i));
+        QCOMPARE(int(result.*params[i].field), form.at(i));
 }
 
 QTEST_GUILESS_MAIN(TestParamCodec)

@@ -5,7 +5,9 @@
 #include "fixtures.h"
 #include "recordingport.h"
 
+#include "lcd/logging.h"
 #include "params/defaultblocks.h"
+#include "params/logging.h"
 #include "params/paramblock.h"
 #include "servo/logging.h"
 #include "servo/servoframes.h"
@@ -341,6 +343,7 @@ void TestServoLink::debugLinesOffUntilAsked_data()
     QTest::addColumn<CategoryFunction>("category");
     QTest::addColumn<QString>("name");
     QTest::newRow("servo") << CategoryFunction(&lcServo) << QStringLiteral("quillomar.servo");
+    QTest::newRow("params") << CategoryFunction(&lcParams) << QStringLiteral("quillomar.servo");
     QTest::newRow("lcd") << CategoryFunction(&lcLcd) << QStringLiteral("quillomar.lcd");
     QTest::newRow("ports") << CategoryFunction(&lcPorts) << QStringLiteral("quillomar.ports");
 }

@@ -136,9 +136,15 @@ void TestControlLook::offLooksOff()
     QVERIFY(pointAway());
     QVector<QImage> on = {shot(control)};
     QVERIFY(pointAt(control));
+    if (button) {
+        // The hover look is drawn once the pointer's move has been handled
+        // all the way, which on a busy machine can come after underMouse():
+        // wait for it rather than take the first picture.
+        QTRY_VERIFY2(Pixels::dominant(shot(control)) != Pixels::dominant(on.at(0)),
+                     "no hover look to compare with");
+    }
     on.append(shot(control));
     if (button) {
-        QVERIFY2(Pixels::dominant(on.at(1)) != Pixels::dominant(on.at(0)), "no hover look to compare with");
         button->setDown(true);
         on.append(shot(control));
         button->setDown(false);

@@ -61,7 +61,7 @@ int startChild(int argc, char *argv[])
 
 } // namespace
 
-class TestLanguages : public WindowTestCase
+class TestLanguageChoice : public WindowTestCase
 {
     Q_OBJECT
 
@@ -82,7 +82,7 @@ private:
     void tearDown() override { Translations::install({QStringLiteral("C")}); }
 };
 
-void TestLanguages::pickFromUiLanguages_data()
+void TestLanguageChoice::pickFromUiLanguages_data()
 {
     QTest::addColumn<QStringList>("uiLanguages");
     QTest::addColumn<QString>("language");
@@ -115,14 +115,14 @@ void TestLanguages::pickFromUiLanguages_data()
     row("underscore form", "ja_JP", "ja");
 }
 
-void TestLanguages::pickFromUiLanguages()
+void TestLanguageChoice::pickFromUiLanguages()
 {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, language);
     QCOMPARE(Translations::pick(uiLanguages), language);
 }
 
-void TestLanguages::everyLanguageLoads_data()
+void TestLanguageChoice::everyLanguageLoads_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("settingsTab");
@@ -135,7 +135,7 @@ void TestLanguages::everyLanguageLoads_data()
         QTest::newRow(qPrintable(languages.at(i))) << languages.at(i) << tabs.at(i);
 }
 
-void TestLanguages::everyLanguageLoads()
+void TestLanguageChoice::everyLanguageLoads()
 {
     // Each language the program offers is compiled in and chosen by its own name.
     QFETCH(QString, language);
@@ -146,7 +146,7 @@ void TestLanguages::everyLanguageLoads()
     QCOMPARE(window->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->tabText(0), settingsTab);
 }
 
-void TestLanguages::startFollowsTheEnvironment_data()
+void TestLanguageChoice::startFollowsTheEnvironment_data()
 {
     QTest::addColumn<QStringList>("variables");
     QTest::addColumn<QString>("language");
@@ -174,7 +174,7 @@ void TestLanguages::startFollowsTheEnvironment_data()
     QTest::newRow("LANGUAGE=:") << vars("LANGUAGE=: LANG=") << "" << settings;
 }
 
-void TestLanguages::startFollowsTheEnvironment()
+void TestLanguageChoice::startFollowsTheEnvironment()
 {
     QFETCH(QStringList, variables);
     QFETCH(QString, language);
@@ -197,7 +197,7 @@ void TestLanguages::startFollowsTheEnvironment()
     QCOMPARE(lines.value(1), firstTab);
 }
 
-void TestLanguages::badResourceGivesEnglish_data()
+void TestLanguageChoice::badResourceGivesEnglish_data()
 {
     QTest::addColumn<QByteArray>("content"); // of quillomar_de.qm; null: no file
     QFile good(QStringLiteral(":/i18n/quillomar_de.qm"));
@@ -212,7 +212,7 @@ void TestLanguages::badResourceGivesEnglish_data()
     QTest::newRow("sound, as a control") << qm;
 }
 
-void TestLanguages::badResourceGivesEnglish()
+void TestLanguageChoice::badResourceGivesEnglish()
 {
     QFETCH(QByteArray, content);
     QTemporaryDir folder;
@@ -232,7 +232,7 @@ void TestLanguages::badResourceGivesEnglish()
     QCOMPARE(tabs->tabText(0), sound ? QStringLiteral("Einstellungen") : QStringLiteral("Settings"));
 }
 
-void TestLanguages::englishWindowUnchanged_data()
+void TestLanguageChoice::englishWindowUnchanged_data()
 {
     QTest::addColumn<QStringList>("uiLanguages");
     QTest::newRow("C") << QStringList {QStringLiteral("C")};
@@ -240,7 +240,7 @@ void TestLanguages::englishWindowUnchanged_data()
     QTest::newRow("English before German") << QStringList {QStringLiteral("en-US"), QStringLiteral("de")};
 }
 
-void TestLanguages::englishWindowUnchanged()
+void TestLanguageChoice::englishWindowUnchanged()
 {
     // The window as it was before any translation existed: nothing looked up.
     QFETCH(QStringList, uiLanguages);
@@ -259,7 +259,7 @@ void TestLanguages::englishWindowUnchanged()
     QVERIFY(window->grab().toImage() == beforeShot);
 }
 
-void TestLanguages::qtTextsTranslatedToo()
+void TestLanguageChoice::qtTextsTranslatedToo()
 {
     QCOMPARE(Translations::install({QStringLiteral("de-DE")}), QStringLiteral("de"));
     // Debian's qttranslations5-l10n / qt6-translations-l10n (setup-debian.sh).
@@ -274,8 +274,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet(ChildVariable))
         return startChild(argc, argv);
     QApplication app(argc, argv);
-    TestLanguages test;
+    TestLanguageChoice test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_languages.moc"
+#include "tst_languagechoice.moc"

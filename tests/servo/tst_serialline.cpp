@@ -105,7 +105,7 @@ QString openRealPort(QSerialPort &port)
             QSKIP(qPrintable(missing));             \
     } while (false)
 
-class TestLowLatency : public QObject
+class TestSerialLine : public QObject
 {
     Q_OBJECT
 
@@ -120,7 +120,7 @@ private slots:
     void windowGivesTheFlagBack();
 };
 
-void TestLowLatency::pseudoTerminalRefusesQuietly()
+void TestSerialLine::pseudoTerminalRefusesQuietly()
 {
     DeviceEmulator emulator;
     QVERIFY2(emulator.open(), qPrintable(emulator.errorString()));
@@ -149,14 +149,14 @@ void TestLowLatency::pseudoTerminalRefusesQuietly()
     QVERIFY(port.waitForBytesWritten(1000));
 }
 
-void TestLowLatency::driverGetsItsFlagBack_data()
+void TestSerialLine::driverGetsItsFlagBack_data()
 {
     QTest::addColumn<bool>("onBefore");
     QTest::newRow("off before") << false;
     QTest::newRow("already on") << true;
 }
 
-void TestLowLatency::driverGetsItsFlagBack()
+void TestSerialLine::driverGetsItsFlagBack()
 {
     QFETCH(bool, onBefore);
     QSerialPort port;
@@ -177,7 +177,7 @@ void TestLowLatency::driverGetsItsFlagBack()
     QVERIFY(setDriverFlags(port, original));
 }
 
-void TestLowLatency::windowGivesTheFlagBack_data()
+void TestSerialLine::windowGivesTheFlagBack_data()
 {
     QTest::addColumn<bool>("closeTheWindow"); // else the silent servo fails the connect
     QTest::newRow("connect fails") << false;
@@ -186,7 +186,7 @@ void TestLowLatency::windowGivesTheFlagBack_data()
 
 // Nothing is attached to the real port: the window connects, hears nothing
 // and gives the port up, or is closed while it waits.
-void TestLowLatency::windowGivesTheFlagBack()
+void TestSerialLine::windowGivesTheFlagBack()
 {
     QFETCH(bool, closeTheWindow);
     QSerialPort probe;
@@ -215,5 +215,5 @@ void TestLowLatency::windowGivesTheFlagBack()
     QVERIFY(setDriverFlags(probe, original));
 }
 
-QTEST_MAIN(TestLowLatency)
-#include "tst_lowlatency.moc"
+QTEST_MAIN(TestSerialLine)
+#include "tst_serialline.moc"

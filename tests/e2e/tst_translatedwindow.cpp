@@ -42,7 +42,7 @@ QString text(const char *utf8)
 }
 } // namespace
 
-class TestLanguages : public EmulatedTestCase
+class TestTranslatedWindow : public EmulatedTestCase
 {
     Q_OBJECT
 private slots:
@@ -54,7 +54,7 @@ private slots:
     void connectTimesOutInTheLanguage();
 };
 
-void TestLanguages::init()
+void TestTranslatedWindow::init()
 {
     // The translation is in place before the window is built, as main() has it.
     const QString language = QString::fromLatin1(QTest::currentDataTag());
@@ -62,20 +62,20 @@ void TestLanguages::init()
     EmulatedTestCase::init();
 }
 
-void TestLanguages::cleanup()
+void TestTranslatedWindow::cleanup()
 {
     EmulatedTestCase::cleanup();
     Translations::install({QStringLiteral("C")});
 }
 
-void TestLanguages::servoSessionInTheLanguage_data()
+void TestTranslatedWindow::servoSessionInTheLanguage_data()
 {
     QTest::addColumn<int>("index");
     for (int i = 0; i < int(std::size(Languages)); ++i)
         QTest::newRow(Languages[i].language) << i;
 }
 
-void TestLanguages::servoSessionInTheLanguage()
+void TestTranslatedWindow::servoSessionInTheLanguage()
 {
     QFETCH(int, index);
     const Expected &expected = Languages[index];
@@ -122,7 +122,7 @@ void TestLanguages::servoSessionInTheLanguage()
     QCOMPARE(rig->takeBoxTexts(), QStringList());
 }
 
-void TestLanguages::connectTimesOutInTheLanguage_data()
+void TestTranslatedWindow::connectTimesOutInTheLanguage_data()
 {
     QTest::addColumn<QString>("wait");
     QTest::addColumn<QString>("failure");
@@ -131,7 +131,7 @@ void TestLanguages::connectTimesOutInTheLanguage_data()
     QTest::newRow("ja") << text("お待ちください。接続に数秒かかります。") << text("サーボ接続失敗！");
 }
 
-void TestLanguages::connectTimesOutInTheLanguage()
+void TestTranslatedWindow::connectTimesOutInTheLanguage()
 {
     // A silent servo: progress lines once a second, then the box.
     QFETCH(QString, wait);
@@ -161,5 +161,5 @@ void TestLanguages::connectTimesOutInTheLanguage()
     QCOMPARE(rig->buttonText(), uiText("Connect"));
 }
 
-QTEST_MAIN(TestLanguages)
-#include "tst_languages.moc"
+QTEST_MAIN(TestTranslatedWindow)
+#include "tst_translatedwindow.moc"
