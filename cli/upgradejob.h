@@ -5,11 +5,11 @@
 #include "cli/job.h"
 #include "cli/jobresult.h"
 #include "cli/options.h"
-#include "cli/portloss.h"
 
 #include "lcd/lcdrequester.h"
 #include "lcd/lcdstate.h"
 #include "lcd/upgradesequence.h"
+#include "servo/serialline.h"
 
 #include <QElapsedTimer>
 #include <QObject>
