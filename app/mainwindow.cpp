@@ -52,7 +52,8 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
 
     serialPort = new QSerialPort;
     connect(serialPort, &QSerialPort::readyRead, this, &MainWindow::receieve_bytes_update);
-    portLoss = new PortLossWatch(*serialPort, [this] { closeLostPort(); }, this);
+    portLoss = new PortLossWatch(
+        *serialPort, [this] { closeLostPort(); }, this);
 
     startPortWatch();
     fillPortList(probePorts());
@@ -224,7 +225,8 @@ void MainWindow::updateLineButtons()
              ui->pushButton_p4, ui->pushButton_p5, ui->pushButton_p6, ui->pushButton_p7, ui->pushButton_p8,
              ui->pushButton_lcdfirmware, ui->lineEdit_lcdfirmware})
         setControlEnabled(control, !runUnderWay, runTip);
-    setControlEnabled(ui->pushButton_lcdupgrade, servoSession.pending() == ServoOp::Idle, tr(Messages::AwaitingServoTip));
+    setControlEnabled(ui->pushButton_lcdupgrade, servoSession.pending() == ServoOp::Idle,
+                      tr(Messages::AwaitingServoTip));
 }
 
 void MainWindow::closeLostPort()

@@ -151,7 +151,7 @@ private:
     void applyServoActions(const ServoSession::Actions &actions);
     void updateLineButtons(); // the card's run and a servo operation keep each other off the line
     void sendTestPosition(quint16 pulseWidth, bool broadBand);
-    void showParamView();  // the block of the current family into the form
+    void showParamView();    // the block of the current family into the form
     qint16 showServoBlock(); // the same, and its version text; returns its model word
     void fillParamForm();
     void collectParamView();

@@ -112,7 +112,8 @@ void ServoJob::tick()
     // A step starts on the tick after the last one ended, as a quick user's
     // next click would: that idle tick still judges what followed the answer.
     const bool nextWasDue = m_nextDue;
-    m_servo.runTick(m_port.isOpen(), m_link, [this](const ServoSession::Actions &actions) { apply(actions); });
+    m_servo.runTick(m_port.isOpen(), m_link,
+                    [this](const ServoSession::Actions &actions) { apply(actions); });
     if (m_finished || !nextWasDue || !m_nextDue || m_servo.pending() != ServoOp::Idle)
         return;
     m_nextDue = false;
