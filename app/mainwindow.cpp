@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/announcer.h"
 #include "app/messages.h"
 #include "app/translations.h"
 
@@ -6,6 +7,8 @@
 #include "servo/logging.h"
 #include "servo/serialline.h"
 #include "servo/servolink.h"
+#include "ui/accessibility.h"
+#include "ui/keyboard.h"
 #include "ui/mainwindowform.h"
 #include "ui/styling.h"
 
@@ -39,16 +42,19 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
     , portEnumerator(enumerator ? std::move(enumerator) : PortEnumerator(&MainWindow::systemPortNames))
 {
     initResources();
+    installFormAccessibles();
     ui->setupForm(this);
     setWindowTitle(QString::fromLatin1(Messages::WindowTitle));
     setFixedSize(708, 450);
     setWindowIcon(QIcon(QStringLiteral(":/logo.ico")));
-    ui->textEdit->setDisabled(true);
     ui->tabWidget->setCurrentIndex(0);
     applyStyling(ui);
     for (QComboBox *box : {ui->comboBox_s1, ui->comboBox_s2, ui->comboBox_s3, ui->comboBox_s4,
                            ui->comboBox_s5, ui->comboBox_s6, ui->comboBox_s7})
         box->setVisible(false);
+    makeAccessible(ui);
+    installKeys(this, ui);
+    new FocusRing(this);
 
     serialPort = new QSerialPort;
     connect(serialPort, &QSerialPort::readyRead, this, &MainWindow::receieve_bytes_update);
@@ -130,6 +136,7 @@ void MainWindow::postLog(const char *message)
 void MainWindow::postText(const QString &line)
 {
     ui->textEdit->setHtml(appendLog(line.toUtf8().constData()));
+    Announcer::announce(this, line);
 }
 
 void MainWindow::showError(const QString &text)

@@ -13,9 +13,12 @@
 //            actions), its two buttons, the run's sleep hold and what a
 //            close or a logout does to a run (mainwindow_lcd.cpp); port
 //            discovery and the device-folder watch (mainwindow_ports.cpp);
-//            keeping the system awake during a run (sleepinhibitor); every
+//            keeping the system awake during a run (sleepinhibitor); each
+//            log message spoken by screen readers (announcer); every
 //            text the window shows the user (messages.h)
-//   ui/      the form (MainWindowForm), styling, resources, GaugeCircle
+//   ui/      the form (MainWindowForm), styling, resources, GaugeCircle;
+//            names, roles and Tab order for screen readers (accessibility);
+//            the window's keys and the keyboard's focus ring (keyboard)
 //   servo/   servo frames, ServoLink, answers put together from pieces
 //            (answerassembly), one servo's session: the scheduler's state
 //            and what a start, a read, a tick, an answer and a lost port do

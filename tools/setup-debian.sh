@@ -32,3 +32,8 @@ as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recom
     xvfb x11-xserver-utils libx11-dev
 # A private bus daemon, on which a test plays logind for the upgrade's sleep hold.
 as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends dbus-daemon
+# The accessibility tests (tests/a11y): the desktop's AT-SPI bus and registry,
+# the client library the tests read the window's tree with, and the Orca
+# screen reader, whose debug log says what it would speak.
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+    at-spi2-core python3-pyatspi orca

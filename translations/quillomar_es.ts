@@ -342,4 +342,27 @@
         <translation>Esperando la respuesta del servo</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Commanded angle</source>
+        <translation>Ángulo de consigna</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Servo version</source>
+        <translation>Versión del servo</translation>
+    </message>
+    <message>
+        <source>Firmware file</source>
+        <translation>Archivo de firmware</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+</context>
 </TS>

@@ -342,4 +342,27 @@
         <translation>En attente de la réponse du servo</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Commanded angle</source>
+        <translation>Angle de consigne</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Servo version</source>
+        <translation>Version du servo</translation>
+    </message>
+    <message>
+        <source>Firmware file</source>
+        <translation>Fichier du firmware</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+</context>
 </TS>

@@ -342,4 +342,27 @@
         <translation>サーボの応答を待っています。</translation>
     </message>
 </context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Commanded angle</source>
+        <translation>指令角度</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Servo version</source>
+        <translation>サーボのバージョン</translation>
+    </message>
+    <message>
+        <source>Firmware file</source>
+        <translation>ファームウェアファイル</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>メッセージ</translation>
+    </message>
+</context>
 </TS>

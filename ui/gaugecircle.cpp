@@ -1,5 +1,6 @@
 #include "ui/gaugecircle.h"
 
+#include <QAccessible>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -141,6 +142,9 @@ void GaugeCircle::setValue(int value)
         return;
     m_value = value;
     update();
+    // Screen readers follow the pointer (the value interface is makeAccessible's).
+    QAccessibleValueChangeEvent moved(this, value);
+    QAccessible::updateAccessibility(&moved);
     emit valueChanged(value);
 }
 

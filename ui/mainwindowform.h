@@ -1,6 +1,7 @@
 #pragma once
 // The window's fixed form: 70 widgets at absolute positions, one pointer
-// each, in creation order. The widgets belong to the window through Qt's
+// each, in creation order, and the hidden label that names the port box
+// for screen readers (made by makeAccessible). The widgets belong to the window through Qt's
 // parent-child ownership; this object owns none of them.
 
 class GaugeCircle;
@@ -92,6 +93,7 @@ public:
     QPushButton *pushButton_writeData = nullptr;
     QListWidget *listWidget = nullptr;
     QStatusBar *statusBar = nullptr;
+    QLabel *label_port = nullptr;
 
     // Builds every widget, sets the texts, makes tab 1 current and connects
     // the window's on_<object>_<signal> slots by name.

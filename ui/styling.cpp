@@ -39,10 +39,20 @@ const char *const BlackButton =
 const char *const WhiteLineEdit = "QLineEdit {background-color:white; color:black;}";
 const char *const LogPane =
     "QTextEdit {background-color:rgba(29, 29, 29, 100%); color:white; border-width: 2px;  border-color: white;}";
+// The open list: its view a descendant of the box, and its items drawn as
+// the box's own ::item (so they took the box's white text on their white
+// brush). Black on white; the highlighted item black on the blue of a
+// pressed button (8.6:1).
 const char *const WhiteComboBox =
-    "QComboBox {background-color:white; color: black;}QComboBox:QAbstractItemView {background-color: white; color: white}";
+    "QComboBox {background-color:white; color: black;}QComboBox QAbstractItemView {background-color: white; color: "
+    "black; selection-background-color: rgb(85, 170, 255); selection-color: black;}"
+    "QComboBox::item {background-color: white; color: black;}"
+    "QComboBox::item:selected {background-color: rgb(85, 170, 255); color: black;}";
 const char *const BlackComboBox =
-    "QComboBox {background-color:black; color: white;}QComboBox:QAbstractItemView {background-color: white; color: white}";
+    "QComboBox {background-color:black; color: white;}QComboBox QAbstractItemView {background-color: white; color: "
+    "black; selection-background-color: rgb(85, 170, 255); selection-color: black;}"
+    "QComboBox::item {background-color: white; color: black;}"
+    "QComboBox::item:selected {background-color: rgb(85, 170, 255); color: black;}";
 const char *const BlackSpinBox =
     "QSpinBox {background-color:black; color: white;}QSpinBox:QAbstractItemView {background-color: white; color: white}";
 const char *const WhiteLabel = "QLabel {background-color:white; color: black;}";

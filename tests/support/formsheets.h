@@ -28,11 +28,15 @@ const char *const SheetE = "QLineEdit {background-color:white; color:black;}";
 const char *const SheetF =
     "QTextEdit {background-color:rgba(29, 29, 29, 100%); color:white; border-width: 2px;  border-color: white;}";
 const char *const SheetG =
-    "QComboBox {background-color:white; color: black;}QComboBox:QAbstractItemView {background-color: white; color: "
-    "white}";
+    "QComboBox {background-color:white; color: black;}QComboBox QAbstractItemView {background-color: white; color: "
+    "black; selection-background-color: rgb(85, 170, 255); selection-color: black;}QComboBox::item "
+    "{background-color: white; color: black;}QComboBox::item:selected {background-color: rgb(85, 170, 255); color: "
+    "black;}";
 const char *const SheetH =
-    "QComboBox {background-color:black; color: white;}QComboBox:QAbstractItemView {background-color: white; color: "
-    "white}";
+    "QComboBox {background-color:black; color: white;}QComboBox QAbstractItemView {background-color: white; color: "
+    "black; selection-background-color: rgb(85, 170, 255); selection-color: black;}QComboBox::item "
+    "{background-color: white; color: black;}QComboBox::item:selected {background-color: rgb(85, 170, 255); color: "
+    "black;}";
 const char *const SheetI =
     "QSpinBox {background-color:black; color: white;}QSpinBox:QAbstractItemView {background-color: white; color: "
     "white}";

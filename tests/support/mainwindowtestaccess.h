@@ -33,6 +33,7 @@ struct MainWindowTestAccess {
     static QStringList probePorts(MainWindow &w) { return w.probePorts(); }
     static void comDetectTimeout(MainWindow &w) { w.com_detect_timeout(); }
     static void lcdTicks(MainWindow &w) { w.lcd_Ticks(); }
+    static void postLog(MainWindow &w, const char *message) { w.postLog(message); }
     static const QByteArray &runImage(MainWindow &w) { return w.runImage; }
     // Before any run: the hold the window takes for each run.
     static void setSleepInhibitor(MainWindow &w, std::unique_ptr<SleepInhibitor> inhibitor)

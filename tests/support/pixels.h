@@ -6,6 +6,9 @@
 #include <QRect>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Pixels {
 
 // The colour most of the picture's pixels have: a control's face.
@@ -22,6 +25,21 @@ inline QColor dominant(const QImage &image)
             most = it.key();
     }
     return QColor::fromRgba(most);
+}
+
+// The contrast ratio of two colours (WCAG 2 relative luminance): 1 to 21.
+inline double contrast(QRgb a, QRgb b)
+{
+    auto luminance = [](QRgb rgb) {
+        auto channel = [](int value) {
+            const double c = value / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Where two pictures differ, `ignored` left out; empty when they do not.

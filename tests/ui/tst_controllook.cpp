@@ -11,13 +11,16 @@
 
 #include "app/startup.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <cstdio>
@@ -55,6 +58,10 @@ private slots:
     void offLooksOff();
     void onLookUnchanged_data();
     void onLookUnchanged();
+    void mousePassUnchanged();
+    void softStartListReadable();
+    void focusRingAfterTab_data();
+    void focusRingAfterTab();
 
 private:
     void setUp() override;
@@ -205,6 +212,176 @@ void TestControlLook::onLookUnchanged()
     }
     const QImage before = shot(window.get());
     QVERIFY2(now == before, qPrintable(Pixels::difference(now, before)));
+}
+
+void TestControlLook::mousePassUnchanged()
+{
+    // A mouse user who clicks through the tabs (and on a plate) sees the
+    // window as it was before the keyboard and screen-reader work: no ring,
+    // no focus moved onto a plate, the log pane as it looked while disabled.
+    // The references are this Qt's and this scale's; QUILLOMAR_CAPTURE=DIR
+    // writes them instead of comparing, for a change meant to alter the look.
+    showPage(0);
+    QVERIFY(pointAway());
+    MainWindowForm *ui = MainWindowTestAccess::form(*window);
+    const QString scale = window->devicePixelRatioF() > 1.5 ? QStringLiteral("2x") : QStringLiteral("1x");
+    const QString qt = QStringLiteral("qt%1").arg(QT_VERSION_MAJOR);
+    const QString capture = qEnvironmentVariable("QUILLOMAR_CAPTURE");
+    // Enough lines in the pane for its scroll bar, whose look also stays.
+    for (const char *line : {"<span style='color:#0080ff'>Connect servo success!</span> <br/>",
+                             "<span style=' color:#0080ff;'>Read servo success!</span> <br/>",
+                             "<span style=' color:#ff0000;'>Different kinds of servo!</span><br/>",
+                             "Please wait! It needs seconds to read. Please wait! It needs seconds to read. "
+                             "Please wait! It needs seconds to read. Please wait! It needs seconds to read. "
+                             "Please wait! It needs seconds to read.......<br/>"})
+        ui->textEdit->setHtml(window->appendLog(line));
+    QTabBar *bar = ui->tabWidget->tabBar();
+    for (int tab : {1, 2, 0}) {
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+        QCOMPARE(ui->tabWidget->currentIndex(), tab);
+        if (tab == 0) {
+            // Clicks that do nothing: a plate, the log pane (off before).
+            QTest::mouseClick(ui->pushButton_s5, Qt::LeftButton, Qt::NoModifier, QPoint(300, 5));
+            QTest::mouseClick(ui->textEdit->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 40));
+        }
+        QTest::qWait(50);
+        const QImage now = shot(window.get());
+        const QString name = QStringLiteral("mouse-%1-%2-tab%3.png").arg(qt, scale).arg(tab);
+        if (!capture.isEmpty()) {
+            QVERIFY(now.save(QDir(capture).filePath(name)));
+            continue;
+        }
+        const QImage expected(QStringLiteral(QUILLOMAR_LOOKS "/") + name);
+        QVERIFY2(!expected.isNull(), qPrintable(name));
+        const QImage reference = expected.convertToFormat(QImage::Format_ARGB32);
+        if (now != reference) {
+            now.save(QDir::current().filePath(name));
+            QFAIL(qPrintable(name + QStringLiteral(": ") + Pixels::difference(now, reference)));
+        }
+    }
+}
+
+void TestControlLook::softStartListReadable()
+{
+    // Every item of the open list stands out from its face by 4.5:1 or
+    // more, the highlighted one (the current item) too.
+    showPage(0);
+    QVERIFY(pointAway());
+    QComboBox *box = MainWindowTestAccess::form(*window)->comboBox_s8;
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    QVERIFY(QTest::qWaitFor([list] { return list->isVisible(); }, 3000));
+    QTest::qWait(100);
+    QCOMPARE(list->currentIndex().row(), 0);
+    for (int row = 0; row < box->count(); ++row) {
+        const QImage item = list->viewport()
+                                ->grab(list->visualRect(list->model()->index(row, 0)))
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+        const QRgb face = Pixels::dominant(item).rgb();
+        double best = 1;
+        for (int y = 0; y < item.height(); ++y) {
+            for (int x = 0; x < item.width(); ++x)
+                best = qMax(best, Pixels::contrast(item.pixel(x, y), face));
+        }
+        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1: %2:1 on %3")
+                                             .arg(box->itemText(row))
+                                             .arg(best, 0, 'f', 2)
+                                             .arg(QColor(face).name())));
+    }
+    box->hidePopup();
+}
+
+void TestControlLook::focusRingAfterTab_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("value on its plate") << 0 << "spinBox_1";
+    QTest::newRow("Soft Start") << 0 << "comboBox_s8";
+    QTest::newRow("red Connect") << 0 << "pushButton_connect";
+    QTest::newRow("white button on the picture") << 0 << "pushButton_open";
+    QTest::newRow("log pane") << 0 << "textEdit";
+    QTest::newRow("Ver. field") << 0 << "lineEdit";
+    QTest::newRow("tab bar") << 1 << "qt_tabwidget_tabbar";
+    QTest::newRow("black pulse button") << 1 << "pushButton_p6";
+    QTest::newRow("firmware path") << 2 << "lineEdit_lcdfirmware";
+}
+
+void TestControlLook::focusRingAfterTab()
+{
+    // Once Tab has moved the focus, a ring of 2 px or more around the control
+    // (inside the current tab, for the tab bar) differs from what was there
+    // by 3:1 or more, and stands out from the control's face as much. A
+    // mouse press takes it away again.
+    QFETCH(int, tab);
+    QFETCH(QString, name);
+    showPage(tab);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(pointAway());
+    QWidget *control = window->findChild<QWidget *>(name);
+    QVERIFY(control);
+    auto *bar = qobject_cast<QTabBar *>(control);
+    const QImage before = shot(window.get());
+
+    for (int i = 0; i < 40 && QApplication::focusWidget() != control; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (bar) { // the window opens on it: away and back
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    QCOMPARE(QApplication::focusWidget(), control);
+    QTest::qWait(20);
+    const QImage ringed = shot(window.get());
+
+    // The ring: its first pixel out from the control (or in, on the tab
+    // bar) stands out from the face; of the 4 px around it, at least as many
+    // pixels as a band of 2 px has stand out from what was there before.
+    const qreal ratio = ringed.devicePixelRatio();
+    const QRect area(
+        control->mapTo(window.get(), bar ? bar->tabRect(bar->currentIndex()).topLeft() : QPoint()),
+        bar ? bar->tabRect(bar->currentIndex()).size() : control->size());
+    const QRect inner =
+        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio)
+            .toAlignedRect();
+    const int width = qRound(2 * ratio);
+    const QRect outer = bar ? inner : inner.adjusted(-2 * width, -2 * width, 2 * width, 2 * width);
+    const QRect hole = bar ? inner.adjusted(width, width, -width, -width) : inner;
+    const QRgb face = Pixels::dominant(before.copy(hole)).rgb();
+    const QRect touching = bar ? hole.adjusted(-1, -1, 1, 1) : inner.adjusted(-1, -1, 1, 1);
+    int apart = 0;
+    double worstAgainstFace = 21;
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (hole.contains(x, y))
+                continue;
+            if (Pixels::contrast(ringed.pixel(x, y), before.pixel(x, y)) >= 3.0)
+                ++apart;
+            if (touching.contains(x, y) && !(bar ? hole : inner).contains(x, y))
+                worstAgainstFace = qMin(worstAgainstFace, Pixels::contrast(ringed.pixel(x, y), face));
+        }
+    }
+    const int twoPixelBand = 2 * width * (inner.width() + inner.height()) + 4 * width * width;
+    // A stray pixel of the background may be as light as the ring.
+    QVERIFY2(
+        apart >= twoPixelBand * 0.9,
+        qPrintable(QStringLiteral("%1 pixels stand out, a 2 px band has %2").arg(apart).arg(twoPixelBand)));
+    QVERIFY2(worstAgainstFace >= 3.0,
+             qPrintable(QStringLiteral("%1:1 against the face").arg(worstAgainstFace)));
+
+    // A mouse press anywhere and the ring is gone, though the focus stays.
+    QTest::mouseClick(MainWindowTestAccess::form(*window)->frame, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(400, 20));
+    QTest::qWait(20);
+    const QImage clicked = shot(window.get());
+    QCOMPARE(QApplication::focusWidget(), control);
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (!hole.contains(x, y) && !inner.contains(x, y))
+                QVERIFY2(clicked.pixel(x, y) == before.pixel(x, y), "a ring after the mouse press");
+        }
+    }
 }
 
 int main(int argc, char *argv[])

@@ -81,13 +81,15 @@ QStringList childWidgetNames(QWidget *parent)
     return names;
 }
 
-// Prefixes every "MainWindow" text, so texts that bypass the lookup stand out.
+// Prefixes every "MainWindow" and "Accessibility" text, so texts that bypass
+// the lookup stand out.
 class MarkingTranslator : public QTranslator
 {
 public:
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
-        if (qstrcmp(context, "MainWindow") != 0 || !sourceText || !*sourceText)
+        if ((qstrcmp(context, "MainWindow") != 0 && qstrcmp(context, "Accessibility") != 0) || !sourceText ||
+            !*sourceText)
             return QString();
         return QStringLiteral("T:") + QString::fromUtf8(sourceText);
     }
@@ -224,6 +226,8 @@ void TestForm::widgets_data()
     row("listWidget", "QListWidget", "centralWidget", {340, 350, 161, 71}, F,
         "KRV-A07|H7021N4|RQ-71TN|RQ-72TN|RQ-73TN", true);
     row("statusBar", "QStatusBar", "MainWindow", QRect(), N, QString());
+    // Draws nothing: it names the port box for screen readers.
+    row("label_port", "QLabel", "centralWidget", QRect(), N, "Port", true);
 }
 
 void TestForm::widgets()
@@ -283,7 +287,8 @@ void TestForm::stacking_data()
                                                    "pushButton_Default",
                                                    "pushButton_readData",
                                                    "pushButton_writeData",
-                                                   "listWidget"};
+                                                   "listWidget",
+                                                   "label_port"};
     // Labels and value fields lie above the plate buttons they sit on.
     QTest::newRow("tab_2") << "tab_2"
                            << QStringList {"pushButton_s1", "label_s1",      "pushButton_s2", "pushButton_s3",
@@ -387,7 +392,9 @@ void TestForm::startUpState()
     QVERIFY(ui->comboBox_s8->isVisible());
     QCOMPARE(ui->comboBox_s8->currentText(), QStringLiteral("OFF"));
     QCOMPARE(ui->progressBar->value(), 0);
-    QVERIFY(!ui->textEdit->isEnabled());
+    QVERIFY(ui->textEdit->isEnabled());
+    QVERIFY(ui->textEdit->isReadOnly());
+    QVERIFY(ui->lineEdit->isReadOnly());
     QCOMPARE(ui->pushButton_connect->text(), QStringLiteral("Connect"));
     QCOMPARE(ui->comboBox_com->count(), 0);
     QCOMPARE(ui->pushButton_s1->minimumSize(), QSize(0, 13));

@@ -11,17 +11,25 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const char *const Languages[] = {"zh_CN", "de", "es", "fr", "ja"};
 
+// The contexts checked: the form's and the log's texts, and the names that
+// only screen readers say.
+const char *const Contexts[] = {"MainWindow", "Accessibility"};
+
 struct Entry {
+    QString context;
     QString source;
     QString translation;
     QString type; // "unfinished", "obsolete", "vanished" or empty
 };
 
-// Reads the "MainWindow" context of a .ts file; false when it is not one.
+// Reads the checked contexts of a .ts file; false when it is not one.
 bool readTs(const QString &path, QString &language, QList<Entry> &entries, QString &error)
 {
     QFile file(path);
@@ -43,6 +51,7 @@ bool readTs(const QString &path, QString &language, QList<Entry> &entries, QStri
                 context = xml.readElementText();
             } else if (name == QLatin1String("message")) {
                 entry = Entry();
+                entry.context = context;
             } else if (name == QLatin1String("source")) {
                 text = &entry.source;
             } else if (name == QLatin1String("translation")) {
@@ -60,7 +69,8 @@ bool readTs(const QString &path, QString &language, QList<Entry> &entries, QStri
             const auto name = xml.name();
             if (name == QLatin1String("source") || name == QLatin1String("translation"))
                 text = nullptr;
-            else if (name == QLatin1String("message") && context == QLatin1String("MainWindow"))
+            else if (name == QLatin1String("message") &&
+                     std::find(std::begin(Contexts), std::end(Contexts), context) != std::end(Contexts))
                 entries.append(entry);
         }
     }
@@ -68,16 +78,23 @@ bool readTs(const QString &path, QString &language, QList<Entry> &entries, QStri
     return !xml.hasError();
 }
 
-// Every text a source file marks with QT_TRANSLATE_NOOP("MainWindow", ...):
-// the string literals joined, their escapes read as the compiler does.
-QSet<QString> markedTexts(const QString &path)
+// A context and a text as one key.
+QString keyed(const QString &context, const QString &text)
+{
+    return context + QLatin1String(": ") + text;
+}
+
+// Every text a source file marks with QT_TRANSLATE_NOOP(context, ...), keyed
+// by its context: the string literals joined, their escapes read as the
+// compiler does.
+QSet<QString> markedTexts(const QString &path, const QString &context)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QString code = QString::fromUtf8(file.readAll());
-    static const QRegularExpression marker(
-        QStringLiteral(R"re(QT_TRANSLATE_NOOP\(\s*"MainWindow"\s*,((?:\s*"(?:[^"\\]|\\.)*")+)\s*\))re"));
+    const QRegularExpression marker(
+        QStringLiteral(R"re(QT_TRANSLATE_NOOP\(\s*"%1"\s*,((?:\s*"(?:[^"\\]|\\.)*")+)\s*\))re").arg(context));
     static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
     QSet<QString> texts;
     for (auto match = marker.globalMatch(code); match.hasNext();) {
@@ -95,7 +112,7 @@ QSet<QString> markedTexts(const QString &path)
                                                           : escaped);
             }
         }
-        texts.insert(text);
+        texts.insert(keyed(context, text));
     }
     return texts;
 }
@@ -160,7 +177,9 @@ void TestTranslations::initTestCase()
 {
     const QDir source(QStringLiteral(QUILLOMAR_SOURCE_DIR));
     for (const char *file : {"app/messages.h", "ui/mainwindowform.cpp"})
-        m_marked.unite(markedTexts(source.filePath(QString::fromLatin1(file))));
+        m_marked.unite(markedTexts(source.filePath(QString::fromLatin1(file)), QStringLiteral("MainWindow")));
+    m_marked.unite(markedTexts(source.filePath(QStringLiteral("ui/accessibility.cpp")),
+                               QStringLiteral("Accessibility")));
     QVERIFY2(m_marked.size() > 50, "the marked texts were not found");
     for (const char *language : Languages) {
         const QString path = source.filePath(QStringLiteral("translations/quillomar_%1.ts").arg(language));
@@ -211,7 +230,7 @@ void TestTranslations::sameTextsAsTheCode()
     QSet<QString> inFile;
     for (const Entry &entry : m_files.value(language))
         if (entry.type != QLatin1String("obsolete") && entry.type != QLatin1String("vanished"))
-            inFile.insert(entry.source);
+            inFile.insert(keyed(entry.context, entry.source));
     QStringList missing = QSet<QString>(m_marked).subtract(inFile).values();
     QStringList obsolete = QSet<QString>(inFile).subtract(m_marked).values();
     missing.sort();
@@ -228,7 +247,7 @@ void TestTranslations::entryFinished_data()
     QTest::addColumn<QString>("translation");
     for (auto file = m_files.cbegin(); file != m_files.cend(); ++file)
         for (const Entry &entry : file.value())
-            QTest::newRow(qPrintable(file.key() + QLatin1String(": ") + entry.source))
+            QTest::newRow(qPrintable(file.key() + QLatin1String(": ") + keyed(entry.context, entry.source)))
                 << entry.type << entry.translation;
 }
 
@@ -246,7 +265,7 @@ void TestTranslations::fixedPartsFound_data()
     QTest::addColumn<QString>("translation");
     for (auto file = m_files.cbegin(); file != m_files.cend(); ++file)
         for (const Entry &entry : file.value())
-            QTest::newRow(qPrintable(file.key() + QLatin1String(": ") + entry.source))
+            QTest::newRow(qPrintable(file.key() + QLatin1String(": ") + keyed(entry.context, entry.source)))
                 << entry.source << entry.translation;
 }
 

@@ -1,0 +1,124 @@
+#include "app/announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QTextDocumentFragment>
+#include <QWidget>
+
+namespace {
+
+// The plain text of a log fragment (HTML), as it is spoken.
+QString spokenText(const QString &html)
+{
+    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+}
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Enough that a name is read before its notification is shown again.
+constexpr int NotificationCount = 4;
+constexpr char NotificationName[] = "quillomar_announcement";
+constexpr char RingName[] = "quillomar_announcements";
+
+class AnnouncementWidget : public QWidget
+{
+public:
+    explicit AnnouncementWidget(QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QLatin1String(NotificationName));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+    }
+
+    QString message;
+
+protected:
+    void paintEvent(QPaintEvent *) override {}
+};
+
+class AnnouncementAccessible : public QAccessibleWidget
+{
+public:
+    explicit AnnouncementAccessible(AnnouncementWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<AnnouncementWidget *>(widget())->message;
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *announcementFactory(const QString &, QObject *object)
+{
+    auto *widget = dynamic_cast<AnnouncementWidget *>(object);
+    return widget ? new AnnouncementAccessible(widget) : nullptr;
+}
+
+// The notifications of one window; the one shown longest ago is next.
+class NotificationRing : public QObject
+{
+public:
+    explicit NotificationRing(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        setObjectName(QLatin1String(RingName));
+    }
+
+    void show(const QString &text)
+    {
+        if (m_widgets.size() < NotificationCount)
+            m_widgets.append(new AnnouncementWidget(m_window));
+        AnnouncementWidget *next = m_widgets.at(m_next);
+        m_next = (m_next + 1) % NotificationCount;
+        next->hide();
+        next->message = text;
+        next->show();
+    }
+
+private:
+    QWidget *m_window;
+    QList<AnnouncementWidget *> m_widgets;
+    int m_next = 0;
+};
+
+void showNotification(QWidget *window, const QString &text)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(announcementFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled)
+
+    auto *ring = static_cast<NotificationRing *>(
+        window->findChild<QObject *>(QLatin1String(RingName), Qt::FindDirectChildrenOnly));
+    if (!ring)
+        ring = new NotificationRing(window);
+    ring->show(text);
+}
+#endif
+
+} // namespace
+
+namespace Announcer {
+
+void announce(QWidget *window, const QString &html)
+{
+    const QString text = spokenText(html);
+    if (!window || text.isEmpty())
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(window, text);
+    QAccessible::updateAccessibility(&event);
+#else
+    showNotification(window, text);
+#endif
+}
+
+} // namespace Announcer

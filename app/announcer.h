@@ -1,0 +1,25 @@
+#pragma once
+// Speaks each new log message through the screen reader, without moving
+// the focus.
+//
+// Qt 6.8 and later send an announcement. Qt 5 and earlier Qt 6 have none,
+// and their AT-SPI bridge drops alerts; Orca does speak a notification
+// object the moment it is shown, even while a box is open (it speaks
+// neither text inserted into a pane without focus nor a name change of a
+// box's label). So each message gets a notification named with its plain
+// text, shown once. A few of them take turns, so a screen reader that
+// reads the name a moment later still reads its own message. They are one
+// pixel, draw nothing and take no click or focus: the window looks the
+// same. Without a screen reader the bridge sends nothing, and nothing here
+// waits for one.
+
+#include <QString>
+
+class QWidget;
+
+namespace Announcer {
+
+// Announces the plain text of the log fragment html on behalf of window.
+void announce(QWidget *window, const QString &html);
+
+} // namespace Announcer

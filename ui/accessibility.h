@@ -1,0 +1,16 @@
+#pragma once
+// The form for screen-reader and keyboard users: names and roles from the
+// visible labels, the Tab order of the screen, the log pane reachable and
+// readable. Nothing that is drawn changes.
+class MainWindowForm;
+
+// The translation context of the names that no widget shows.
+constexpr char AccessibilityContext[] = "Accessibility";
+
+// The interfaces of the gauge, the plates and the headings. Before the form
+// is built: Qt keeps the first interface it makes for a widget.
+void installFormAccessibles();
+
+// Names, buddies, roles, focus policies and the Tab order, in the language
+// installed now. Once, after the styling.
+void makeAccessible(MainWindowForm *ui);
