@@ -2,8 +2,8 @@
 
 #include "servo/logging.h"
 
+#include <QMetaObject>
 #include <QSerialPort>
-#include <QTimer>
 
 #ifdef Q_OS_LINUX
 #include <linux/serial.h>
@@ -21,7 +21,9 @@ PortLossWatch::PortLossWatch(QSerialPort &port, std::function<void()> lost, QObj
             return;
         m_pending = true;
         qCWarning(lcPorts).noquote() << "Port" << m_port.portName() << "lost:" << m_port.errorString();
-        QTimer::singleShot(0, this, [this]() { m_lost(); });
+        // Queued as a zero timer would be, without a timer in the library.
+        QMetaObject::invokeMethod(
+            this, [this]() { m_lost(); }, Qt::QueuedConnection);
     });
 }
 
