@@ -3,11 +3,9 @@
 #include "app/messages.h"
 #include "app/translations.h"
 
-#include "servo/answerassembly.h"
 #include "servo/logging.h"
 #include "servo/serialline.h"
 #include "servo/servolink.h"
-#include "servo/servoscheduler.h"
 #include "ui/accessibility.h"
 #include "ui/keyboard.h"
 #include "ui/mainwindowform.h"
@@ -59,7 +57,8 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
 
     serialPort = new QSerialPort;
     connect(serialPort, &QSerialPort::readyRead, this, &MainWindow::receieve_bytes_update);
-    connect(serialPort, &QSerialPort::errorOccurred, this, &MainWindow::handlePortError);
+    portLoss = new PortLossWatch(
+        *serialPort, [this] { closeLostPort(); }, this);
 
     startPortWatch();
     fillPortList(probePorts());
@@ -115,7 +114,7 @@ void MainWindow::receieve_bytes_update()
         upgradeRun.receive(chunk);
         return;
     }
-    ServoAnswer::appendPiece(servoRx, servoRxIntake, chunk, servoTick);
+    servoSession.receive(chunk);
 }
 
 QString MainWindow::appendLog(const char *message)
@@ -149,12 +148,12 @@ void MainWindow::showError(const char *text)
 
 bool MainWindow::servoConnected() const
 {
-    return ui->pushButton_connect->text() != uiText(Messages::ConnectButton);
+    return servoSession.connected();
 }
 
 void MainWindow::showServoDisconnected()
 {
-    // The connection test reads this text back; it is the only connection state.
+    servoSession.forgetServo();
     ui->pushButton_connect->setText(uiText(Messages::ConnectButton));
 }
 
@@ -183,7 +182,9 @@ bool MainWindow::openPortFromList()
         showError(serialPort->errorString());
         return false;
     }
-    resumeTimer(lcdTimer, lcdTimerPause, servoTick);
+    quint64 skipped = 0;
+    resumeTimer(lcdTimer, lcdTimerPause, skipped);
+    servoSession.skipTicks(skipped);
     return true;
 }
 
@@ -210,7 +211,7 @@ void MainWindow::pauseTimer(QTimer *timer, QElapsedTimer &pause)
 
 void MainWindow::startServoOp(ServoOp op)
 {
-    ServoScheduler::start(servoFields(), op);
+    servoSession.start(op);
     updateLineButtons();
 }
 
@@ -228,41 +229,24 @@ void MainWindow::updateLineButtons()
              ui->pushButton_p4, ui->pushButton_p5, ui->pushButton_p6, ui->pushButton_p7, ui->pushButton_p8,
              ui->pushButton_lcdfirmware, ui->lineEdit_lcdfirmware})
         setControlEnabled(control, !runUnderWay, runTip);
-    setControlEnabled(ui->pushButton_lcdupgrade, servoOp == ServoOp::Idle, tr(Messages::AwaitingServoTip));
-}
-
-void MainWindow::handlePortError(QSerialPort::SerialPortError error)
-{
-    // An open that fails never gets here.
-    if (!meansPortLost(error))
-        return;
-    if (!serialPort->isOpen() || portLossPending)
-        return;
-    // A pty whose far end closed keeps reporting ReadError tens of thousands
-    // of times a second; one deferred close ends all of them. Closing inside
-    // the error signal would re-enter QSerialPort.
-    portLossPending = true;
-    qCWarning(lcPorts).noquote() << "Port" << serialPort->portName() << "lost:" << serialPort->errorString();
-    QTimer::singleShot(0, this, &MainWindow::closeLostPort);
+    setControlEnabled(ui->pushButton_lcdupgrade, servoSession.pending() == ServoOp::Idle,
+                      tr(Messages::AwaitingServoTip));
 }
 
 void MainWindow::closeLostPort()
 {
     if (!serialPort->isOpen()) {
-        portLossPending = false;
+        portLoss->rearm();
         return;
     }
     // Errors raised while closing belong to this loss, so the flag stays up
     // until the port is shut.
     closePort();
     serialPort->clearError();
-    portLossPending = false;
+    portLoss->rearm();
 
     // Whatever was pending on the servo side went with the port.
-    const bool servoSideInUse = servoConnected() || servoOp != ServoOp::Idle;
-    servoOp = ServoOp::Idle;
-    servoRx.clear();
-    progressDots = 0;
+    const bool servoSideInUse = servoSession.losePort();
     showServoDisconnected();
 
     if (upgradeRun.underWay()) {

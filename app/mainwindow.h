@@ -5,7 +5,7 @@
 //            window, the only code that touches widgets and timers: fields,
 //            construction, receive routing, opening and closing the port,
 //            timer sleep, message log, port-error handling (mainwindow.cpp);
-//            the 10 ms scheduler (lcd_Ticks, applying ServoScheduler's
+//            the 10 ms scheduler (lcd_Ticks, applying the ServoSession's
 //            actions), connect/read/reset-default and the test positions
 //            (mainwindow_servo.cpp); showing and collecting the parameters,
 //            the write handler, parameter files (mainwindow_params.cpp); the
@@ -20,11 +20,12 @@
 //            names, roles and Tab order for screen readers (accessibility);
 //            the window's keys and the keyboard's focus ring (keyboard)
 //   servo/   servo frames, ServoLink, answers put together from pieces
-//            (answerassembly), what the scheduler decides on a start, a
-//            tick and an answer (servoscheduler), the gauge's angle for a
-//            test width (testposition), the serial line's fixed settings and
-//            the driver's low-latency request (serialline), the servo's and
-//            the line's debug categories (logging)
+//            (answerassembly), one servo's session: the scheduler's state
+//            and what a start, a read, a tick, an answer and a lost port do
+//            to it (servosession), the gauge's angle for a test width
+//            (testposition), the serial line's fixed settings, the driver's
+//            low-latency request and the port-loss watch (serialline), the
+//            servo's and the line's debug categories (logging)
 //   params/  block layouts, decode/encode (paramcodec), the table of the
 //            eight parameters, their names and ranges (paramranges),
 //            default blocks, parameter files, the parameters' debug
@@ -53,9 +54,8 @@
 #include "lcd/firmwareimage.h"
 #include "lcd/upgraderun.h"
 #include "params/paramview.h"
-#include "servo/answerassembly.h"
 #include "servo/servoop.h"
-#include "servo/servoscheduler.h"
+#include "servo/servosession.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -69,6 +69,7 @@
 #include <memory>
 
 class MainWindowForm;
+class PortLossWatch;
 class QCloseEvent;
 class QMessageBox;
 class QSessionManager;
@@ -134,8 +135,7 @@ private:
     void watchPortDirectory(const QString &portName);
 
     // An open port that reports ResourceError, ReadError or PermissionError
-    // is gone: close it once and end whatever used it.
-    void handlePortError(QSerialPort::SerialPortError error);
+    // is gone (portLoss): close it once and end whatever used it.
     void closeLostPort();
 
     // Shared helpers of the servo and upgrade slots.
@@ -143,8 +143,8 @@ private:
     void postText(const QString &line);  // the same for a line translated already
     void showError(const QString &text); // QMessageBox::critical "Error"
     void showError(const char *text);    // one of Messages
-    bool servoConnected() const;         // pushButton_connect text is not "Connect"
-    void showServoDisconnected();        // pushButton_connect reads "Connect" again
+    bool servoConnected() const;         // the session's: a Connect was answered
+    void showServoDisconnected();        // no servo any more; pushButton_connect reads "Connect" again
     bool requireConnectedServo();        // else the "Please connect!" box
     bool formMatchesServo();             // else the "Different kinds of servo!" line
     bool openPortFromList();             // fixed line settings; else the port's error box
@@ -152,12 +152,12 @@ private:
     void resumeTimer(QTimer *timer, QElapsedTimer &pause, quint64 &tick); // counts the pause in
     void pauseTimer(QTimer *timer, QElapsedTimer &pause);
     void startServoOp(ServoOp op); // record, empty servoRx; caller sends
-    ServoScheduler::Fields servoFields();
-    void applyServoActions(const ServoScheduler::Actions &actions);
+    void applyServoActions(const ServoSession::Actions &actions);
     void updateLineButtons(); // the card's run and a servo operation keep each other off the line
     void sendTestPosition(quint16 pulseWidth, bool broadBand);
-    void showParamView();
-    void showVersionText();
+    void showParamView();    // the block of the current family into the form
+    qint16 showServoBlock(); // the same, and its version text; returns its model word
+    void fillParamForm();
     void collectParamView();
     void applyUpgradeActions(const UpgradeSequence::Actions &actions);
     void endUpgradeRun(const char *message); // close the port, free pushButton_connect
@@ -180,21 +180,13 @@ private:
     QByteArray firmwareImage;
     UpgradeRun upgradeRun; // the card's upgrade: its fields, engine, lcdRx and image
     ServoLink *servoLink = nullptr;
-    ServoOp servoOp = ServoOp::Idle;
-    quint64 servoTick = 0;
-    quint64 servoOpStart = 0;
-    quint64 servoOpTimeout = 100;
-    QByteArray servoRx;
+    ServoSession servoSession;
     ParamView paramView;
     QStringList messageLog;
     qint16 servoModelWord = 0;
 
     // State that lives across ticks for the window's whole life.
-    quint64 lastProgressTick = 0; // scheduler: tick of the last progress step
-    quint8 progressDots = 0;      // scheduler: dots on the progress line (wraps)
     qint32 tabChangeCount = 0;    // tab-change calls; the first comes from construction
-
-    ServoAnswer::Intake servoRxIntake; // scheduler: how servoRx came in
 
     // The tick timers sleep while nothing needs them; the tick counts then go
     // on as if they had run, so every interval in ticks stays as it was.
@@ -206,7 +198,7 @@ private:
     bool portChangesSeen = false;              // the system tells of port changes; else ask every second
     int portChecksDue = 1;                     // ticks that must ask the system for its ports
     bool portsLeftOut = false;                 // the last probe could not open a new port
-    bool portLossPending = false;              // a close is queued for a port that went away
+    PortLossWatch *portLoss = nullptr;         // queues one close for a port that went away
     int savedSerialFlags = -1;                 // requestLowLatency's flags for the open port
 
     std::unique_ptr<SleepInhibitor> sleepInhibitor = SleepInhibitor::forThisSystem();

@@ -18,6 +18,19 @@
 void MainWindow::showParamView()
 {
     servoLink->decodeBlock(paramView);
+    fillParamForm();
+}
+
+qint16 MainWindow::showServoBlock()
+{
+    const qint16 modelWord = servoLink->takeBlock(paramView);
+    fillParamForm();
+    ui->lineEdit->setText(servoLink->versionText);
+    return modelWord;
+}
+
+void MainWindow::fillParamForm()
+{
     // setValue clamps into each control's range; paramView keeps the raw level.
     ui->spinBox_1->setValue(paramView.maxPower);
     ui->spinBox_2->setValue(paramView.turnBoost);
@@ -27,12 +40,6 @@ void MainWindow::showParamView()
     ui->spinBox_6->setValue(paramView.turnBrake);
     ui->spinBox_7->setValue(paramView.centerAdjust);
     ui->comboBox_s8->setCurrentIndex(paramView.softStart);
-}
-
-void MainWindow::showVersionText()
-{
-    servoLink->buildFamilyVersionText();
-    ui->lineEdit->setText(servoLink->versionText);
 }
 
 void MainWindow::collectParamView()
@@ -89,7 +96,6 @@ void MainWindow::on_pushButton_open_clicked()
         return;
     }
     servoLink->familyBlock() = block; // the file's family is the servo's
-    showParamView();
-    showVersionText();
+    showServoBlock();
     postLog(Messages::OpenFileSuccess);
 }

@@ -4,11 +4,9 @@
 #include "app/messages.h"
 #include "app/translations.h"
 
-#include "servo/answerassembly.h"
 #include "servo/logging.h"
-#include "servo/servoframes.h"
 #include "servo/servolink.h"
-#include "servo/servoscheduler.h"
+#include "servo/servosession.h"
 #include "servo/testposition.h"
 #include "ui/gaugecircle.h"
 #include "ui/mainwindowform.h"
@@ -18,9 +16,9 @@
 
 namespace {
 
-const char *noticeText(ServoScheduler::Notice notice)
+const char *noticeText(ServoSession::Notice notice)
 {
-    using ServoScheduler::Notice;
+    using Notice = ServoSession::Notice;
     switch (notice) {
     case Notice::ReadWait:
         return Messages::ReadWait;
@@ -58,52 +56,46 @@ const char *noticeText(ServoScheduler::Notice notice)
 
 } // namespace
 
-ServoScheduler::Fields MainWindow::servoFields()
-{
-    return {servoOp,      servoRx,        servoRxIntake,    servoTick,
-            servoOpStart, servoOpTimeout, lastProgressTick, progressDots};
-}
-
 void MainWindow::lcd_Ticks()
 {
-    ServoScheduler::runTick(servoFields(), serialPort->isOpen(), *servoLink,
-                            [this](const ServoScheduler::Actions &actions) { applyServoActions(actions); });
+    servoSession.runTick(serialPort->isOpen(), *servoLink,
+                         [this](const ServoSession::Actions &actions) { applyServoActions(actions); });
 }
 
 // Error boxes run a nested event loop in which lcd_Ticks runs again, so
 // every change is made before the box opens and nothing is touched after it.
-void MainWindow::applyServoActions(const ServoScheduler::Actions &actions)
+void MainWindow::applyServoActions(const ServoSession::Actions &actions)
 {
-    if (actions.progressLine != ServoScheduler::Notice::None) {
+    using Notice = ServoSession::Notice;
+    using ButtonText = ServoSession::ButtonText;
+    if (actions.progressLine != Notice::None) {
         // Only the words are translated, not the dots after them.
-        postText(uiText(noticeText(actions.progressLine)) + QString(progressDots, QLatin1Char('.')) +
+        postText(uiText(noticeText(actions.progressLine)) + QString(servoSession.dots(), QLatin1Char('.')) +
                  QStringLiteral("<br/>"));
     }
     if (actions.showServoBlock) {
-        showParamView();
-        showVersionText();
-        servoModelWord = paramView.modelWord;
+        servoModelWord = showServoBlock();
         qCDebug(lcServo) << servoModelWord;
     }
     switch (actions.button) {
-    case ServoScheduler::ButtonText::Connect:
+    case ButtonText::Connect:
         showServoDisconnected();
         break;
-    case ServoScheduler::ButtonText::Disconnect:
+    case ButtonText::Disconnect:
         ui->pushButton_connect->setText(uiText(Messages::DisconnectButton));
         break;
-    case ServoScheduler::ButtonText::Unchanged:
+    case ButtonText::Unchanged:
         break;
     }
     if (actions.closePort)
         closePort();
-    if (actions.logLine != ServoScheduler::Notice::None)
+    if (actions.logLine != Notice::None)
         postLog(noticeText(actions.logLine));
     if (actions.opEnded)
         updateLineButtons();
     if (actions.pauseTimer)
         pauseTimer(lcdTimer, lcdTimerPause);
-    if (actions.box != ServoScheduler::Notice::None)
+    if (actions.box != Notice::None)
         showError(noticeText(actions.box));
 }
 
@@ -120,7 +112,7 @@ void MainWindow::on_pushButton_connect_clicked()
         return;
     startServoOp(ServoOp::Connect);
     servoLink->sendConnect();
-    qCDebug(lcServo) << "cmd_ticks_" << servoOpStart;
+    qCDebug(lcServo) << "cmd_ticks_" << servoSession.servoOpStart;
 }
 
 void MainWindow::on_pushButton_readData_clicked()
@@ -158,7 +150,7 @@ void MainWindow::sendTestPosition(quint16 pulseWidth, bool broadBand)
     if (const std::optional<int> angle = gaugeAngle(pulseWidth, broadBand))
         ui->gaugeCircle->setValue(*angle);
 
-    servoLink->port->write(buildTestPositionFrame(pulseWidth));
+    servoLink->sendTestPosition(pulseWidth);
 }
 
 // On a vor servo the two outermost broad-band buttons do nothing: 500 us

@@ -82,8 +82,8 @@ constexpr char CloseDuringRunText[] = QT_TRANSLATE_NOOP(
 constexpr char KeepRunningButton[] = QT_TRANSLATE_NOOP("MainWindow", "Keep running");
 constexpr char CloseAnywayButton[] = QT_TRANSLATE_NOOP("MainWindow", "Close anyway");
 
-// The connect button. The window tells "connected" by reading this text
-// back: anything but ConnectButton counts as connected.
+// The connect button: Disconnect while the servo session has a servo
+// connected, else Connect.
 constexpr char ConnectButton[] = QT_TRANSLATE_NOOP("MainWindow", "Connect");
 constexpr char DisconnectButton[] = QT_TRANSLATE_NOOP("MainWindow", "Disconnect");
 

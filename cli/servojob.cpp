@@ -10,7 +10,6 @@
 #include "params/paramranges.h"
 #include "servo/logging.h"
 #include "servo/serialline.h"
-#include "servo/servoframes.h"
 #include "servo/testposition.h"
 
 #include <QDateTime>
@@ -20,9 +19,9 @@
 namespace {
 constexpr int ServoTickMs = 10;
 
-QString boxReason(ServoScheduler::Notice notice)
+QString boxReason(ServoSession::Notice notice)
 {
-    using ServoScheduler::Notice;
+    using Notice = ServoSession::Notice;
     switch (notice) {
     case Notice::ServoDisconnect:
         return QStringLiteral("servo disconnected (it spoke unasked)");
@@ -58,7 +57,7 @@ ServoJob::ServoJob(const Options &options, const QString &portName, QObject *par
     connect(&m_port, &QSerialPort::readyRead, this, [this]() {
         const QByteArray chunk = m_port.readAll();
         qCDebug(lcPorts) << "------" << chunk.size();
-        ServoAnswer::appendPiece(m_state.servoRx, m_state.servoRxIntake, chunk, m_state.servoTick);
+        m_servo.receive(chunk);
     });
 
     m_plan << Step::Connect;
@@ -106,11 +105,6 @@ void ServoJob::start()
     runStep();
 }
 
-void ServoJob::startOp(ServoOp op)
-{
-    ServoScheduler::start(m_state.fields(), op);
-}
-
 void ServoJob::tick()
 {
     if (m_finished)
@@ -118,23 +112,20 @@ void ServoJob::tick()
     // A step starts on the tick after the last one ended, as a quick user's
     // next click would: that idle tick still judges what followed the answer.
     const bool nextWasDue = m_nextDue;
-    ServoScheduler::runTick(m_state.fields(), m_port.isOpen(), m_link,
-                            [this](const ServoScheduler::Actions &actions) { apply(actions); });
-    if (m_finished || !nextWasDue || !m_nextDue || m_state.servoOp != ServoOp::Idle)
+    m_servo.runTick(m_port.isOpen(), m_link,
+                    [this](const ServoSession::Actions &actions) { apply(actions); });
+    if (m_finished || !nextWasDue || !m_nextDue || m_servo.pending() != ServoOp::Idle)
         return;
     m_nextDue = false;
     ++m_at;
     runStep();
 }
 
-void ServoJob::apply(const ServoScheduler::Actions &actions)
+void ServoJob::apply(const ServoSession::Actions &actions)
 {
-    using ServoScheduler::Notice;
-    if (actions.showServoBlock) {
-        m_link.decodeBlock(paramView);
-        m_link.buildFamilyVersionText();
-        servoModelWord = paramView.modelWord;
-    }
+    using Notice = ServoSession::Notice;
+    if (actions.showServoBlock)
+        servoModelWord = m_link.takeBlock(paramView);
     if (actions.closePort && m_port.isOpen())
         closeLine(&m_port, m_savedFlags);
     switch (actions.logLine) {
@@ -183,7 +174,7 @@ void ServoJob::runStep()
 {
     switch (m_plan.value(m_at)) {
     case Step::Connect:
-        startOp(ServoOp::Connect);
+        m_servo.start(ServoOp::Connect);
         m_link.sendConnect();
         return;
     case Step::Backup:
@@ -191,7 +182,7 @@ void ServoJob::runStep()
         return;
     case Step::Read:
     case Step::Verify:
-        startOp(ServoOp::Read);
+        m_servo.start(ServoOp::Read);
         m_link.sendRead();
         return;
     case Step::Compare:
@@ -201,7 +192,7 @@ void ServoJob::runStep()
         if (!prepareWrite())
             return;
         m_sentBlock = m_link.familyBlock();
-        startOp(ServoOp::Write);
+        m_servo.start(ServoOp::Write);
         m_link.sendFamilyWrite();
         return;
     case Step::Default:
@@ -212,7 +203,7 @@ void ServoJob::runStep()
         }
         m_link.decodeBlock(paramView);
         m_sentBlock = m_link.familyBlock();
-        startOp(ServoOp::Default);
+        m_servo.start(ServoOp::Default);
         m_link.sendFamilyWrite();
         return;
     case Step::Position:
@@ -223,7 +214,7 @@ void ServoJob::runStep()
                      .arg(VorTestWidthMax));
             return;
         }
-        m_port.write(buildTestPositionFrame(m_options.width));
+        m_link.sendTestPosition(m_options.width);
         m_positionSent = true;
         m_holdTimer.start(m_options.holdMs);
         emit holdStarted(m_options.holdMs);
@@ -233,7 +224,7 @@ void ServoJob::runStep()
         stepDone();
         return;
     case Step::Disconnect:
-        startOp(ServoOp::Disconnect);
+        m_servo.start(ServoOp::Disconnect);
         m_link.sendDisconnect();
         return;
     }
@@ -274,7 +265,7 @@ bool ServoJob::prepareWrite()
 
 void ServoJob::sendRelease()
 {
-    m_port.write(buildTestPositionFrame(ReleaseWidth));
+    m_link.sendTestPosition(ReleaseWidth);
     m_result.released = true;
 }
 
@@ -403,8 +394,7 @@ void ServoJob::closeLostPort()
     if (m_port.isOpen())
         closeLine(&m_port, m_savedFlags);
     m_port.clearError();
-    m_state.servoOp = ServoOp::Idle;
-    m_state.servoRx.clear();
+    m_servo.losePort();
     fail(QStringLiteral("port lost: %1").arg(why));
 }
 
@@ -427,7 +417,7 @@ QString ServoJob::undoneText() const
             break;
         case Step::Write:
         case Step::Default:
-            undone << (i == m_at && m_state.servoOp != ServoOp::Idle
+            undone << (i == m_at && m_servo.pending() != ServoOp::Idle
                            ? QStringLiteral("write (sent, not confirmed: check the servo with read)")
                            : QStringLiteral("write"));
             break;

@@ -7,13 +7,12 @@
 #include "cli/job.h"
 #include "cli/jobresult.h"
 #include "cli/options.h"
-#include "cli/portloss.h"
 
 #include "params/paramview.h"
-#include "servo/answerassembly.h"
+#include "servo/serialline.h"
 #include "servo/servolink.h"
 #include "servo/servoop.h"
-#include "servo/servoscheduler.h"
+#include "servo/servosession.h"
 
 #include <QObject>
 #include <QSerialPort>
@@ -37,12 +36,11 @@ private:
     enum class Step { Connect, Backup, Read, Compare, Write, Default, Verify, Position, Release, Disconnect };
 
     void tick();
-    void apply(const ServoScheduler::Actions &actions);
+    void apply(const ServoSession::Actions &actions);
     void runStep();
     void stepDone();
     void fail(const QString &reason);
     void finish();
-    void startOp(ServoOp op);
     bool prepareWrite();
     void saveBackup();
     void verifyReadBack();
@@ -60,7 +58,7 @@ private:
     QTimer m_holdTimer;
     int m_savedFlags = -1;
 
-    ServoScheduler::State m_state;
+    ServoSession m_servo;
     ParamView paramView;
     qint16 servoModelWord = 0;
 

@@ -5,9 +5,9 @@
 #include "cli/job.h"
 #include "cli/jobresult.h"
 #include "cli/options.h"
-#include "cli/portloss.h"
 
 #include "lcd/upgraderun.h"
+#include "servo/serialline.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -2,12 +2,30 @@
 
 #include "servo/logging.h"
 
+#include <QMetaObject>
 #include <QSerialPort>
 
 #ifdef Q_OS_LINUX
 #include <linux/serial.h>
 #include <sys/ioctl.h>
 #endif
+
+PortLossWatch::PortLossWatch(QSerialPort &port, std::function<void()> lost, QObject *parent)
+    : QObject(parent)
+    , m_port(port)
+    , m_lost(std::move(lost))
+{
+    connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        // An open that fails never gets here.
+        if (!meansPortLost(error) || !m_port.isOpen() || m_pending)
+            return;
+        m_pending = true;
+        qCWarning(lcPorts).noquote() << "Port" << m_port.portName() << "lost:" << m_port.errorString();
+        // Queued as a zero timer would be, without a timer in the library.
+        QMetaObject::invokeMethod(
+            this, [this]() { m_lost(); }, Qt::QueuedConnection);
+    });
+}
 
 void applyLineSettings(QSerialPort *port)
 {

@@ -2,7 +2,10 @@
 // The one serial line the servo and the LCD card are reached over: its fixed
 // settings, and the driver's delivery while the port is open.
 
+#include <QObject>
 #include <QSerialPort>
+
+#include <functional>
 
 // Opens `port` (its name set) for the servo or the card: the fixed settings,
 // read-write, whatever the line held before dropped (a card's late answer
@@ -18,6 +21,27 @@ void closeLine(QSerialPort *port, int &savedFlags);
 // ReadError, or PermissionError, as Windows may report a pulled adapter
 // (access denied to a handle whose device is gone).
 bool meansPortLost(QSerialPort::SerialPortError error);
+
+// Notices that an open port's device has gone and hands the loss on once,
+// after the error signal has returned: closing inside it would re-enter
+// QSerialPort, and a pty whose far end closed keeps reporting errors
+// thousands of times a second.
+class PortLossWatch : public QObject
+{
+public:
+    PortLossWatch(QSerialPort &port, std::function<void()> lost, QObject *parent = nullptr);
+
+    bool pending() const { return m_pending; }
+    // Nothing more may go out: later errors are not reported.
+    void stop() { m_pending = true; }
+    // The lost port is shut: a loss of the next one is reported again.
+    void rearm() { m_pending = false; }
+
+private:
+    QSerialPort &m_port;
+    std::function<void()> m_lost;
+    bool m_pending = false;
+};
 
 // 115200 baud, 8 data bits, no parity, one stop bit, no flow control, both
 // directions: the only settings either device speaks. Set before opening.

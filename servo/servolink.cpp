@@ -56,6 +56,11 @@ void ServoLink::sendRead()
     writeFrame(port, buildServoRequest(ServoFrame::StdFamily, READ_CMD));
 }
 
+void ServoLink::sendTestPosition(quint16 pulseWidth)
+{
+    writeFrame(port, buildTestPositionFrame(pulseWidth));
+}
+
 void ServoLink::sendWrite(const QByteArray &block)
 {
     writeFrame(port, buildServoRequest(ServoFrame::StdFamily, WRITE_CMD, block.left(ParamBlock::StdLength)));
@@ -162,6 +167,13 @@ QString ServoLink::modelName(qint16 modelWord) const
 void ServoLink::decodeBlock(ParamView &view) const
 {
     ParamCodec::decode(isVorServo, familyBlock(), view);
+}
+
+qint16 ServoLink::takeBlock(ParamView &view)
+{
+    decodeBlock(view);
+    buildFamilyVersionText();
+    return view.modelWord;
 }
 
 void ServoLink::encodeBlock(const ParamView &view)

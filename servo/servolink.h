@@ -1,7 +1,7 @@
 #pragma once
 // ServoLink: what the program knows about the servo at the far end of the
 // port, and the senders of every servo request. It keeps no operation state;
-// the window's 10 ms scheduler owns timing and outcomes.
+// a ServoSession (servo/servosession.h) owns timing and outcomes.
 
 #include "params/paramview.h"
 
@@ -28,6 +28,9 @@ public:
     void sendConnect();
     void sendDisconnect();
     void sendRead();
+    // A test position of `pulseWidth` us (servo/testposition.h); ReleaseWidth
+    // lets the servo go.
+    void sendTestPosition(quint16 pulseWidth);
     // Write frame, family 0xA5, the first 86 bytes of `block` at 4..89
     // (callers pass stdBlock; a shorter block is zero-filled behind).
     void sendWrite(const QByteArray &block);
@@ -73,6 +76,9 @@ public:
     // current family (isVorServo).
     void decodeBlock(ParamView &view) const;
     void encodeBlock(const ParamView &view);
+    // What an answer's (or a file's) block gives the program: decodeBlock
+    // into `view`, the family's version text, and the model word it carries.
+    qint16 takeBlock(ParamView &view);
 
     // Version text into versionText: "v1.<line> <model name>-<tail>" where
     // line is the ten-thousands digit + 1 and tail the last two digits

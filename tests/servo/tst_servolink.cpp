@@ -48,6 +48,9 @@ private slots:
     void checkResponseRefusesShortFrames_data();
     void checkResponseRefusesShortFrames();
     void familySwitchesBackAndForth();
+    void takeBlock_data();
+    void takeBlock();
+    void testPositionIsOneWrite();
     void versionText_data();
     void versionText();
     void defaultBlocks_data();
@@ -239,6 +242,48 @@ void TestServoLink::familySwitchesBackAndForth()
     // A write or disconnect answer leaves the family as it was.
     QVERIFY(link.checkResponse(answerFrame(0xA5, 0xFB)));
     QVERIFY(link.isVorServo);
+}
+
+void TestServoLink::takeBlock_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("modelWord");
+    QTest::addColumn<QString>("version");
+
+    QTest::newRow("standard") << answerFrame(0xA5, 0x01, 4421, 2005) << 4421 << "v1.1 H4512P1-00";
+    QTest::newRow("vor") << answerFrame(0xA6, 0xFD, 4421, 2005) << 2005 << "v1.1 N7730V1-05";
+}
+
+// An answer's block as both shells use it: the family's levels and model
+// word into the view, and its version text built again.
+void TestServoLink::takeBlock()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(int, modelWord);
+    QFETCH(QString, version);
+
+    ServoLink link(nullptr);
+    DebugCapture debug;
+    QVERIFY(link.checkResponse(answer));
+    link.versionText.clear();
+    ParamView view;
+    ParamView decoded;
+    link.decodeBlock(decoded);
+    QCOMPARE(int(link.takeBlock(view)), modelWord);
+    QCOMPARE(int(view.modelWord), modelWord);
+    QCOMPARE(view.maxPower, decoded.maxPower);
+    QCOMPARE(view.softStart, decoded.softStart);
+    QCOMPARE(link.versionText, version);
+}
+
+void TestServoLink::testPositionIsOneWrite()
+{
+    RecordingPort port;
+    ServoLink link(&port);
+    link.sendTestPosition(1500);
+    link.sendTestPosition(0);
+    QCOMPARE(port.writes, (QList<QByteArray> {buildTestPositionFrame(1500), buildTestPositionFrame(0)}));
+    ServoLink(nullptr).sendTestPosition(1500); // no port: nothing is sent
 }
 
 void TestServoLink::versionText_data()

@@ -1,43 +1,38 @@
-// The servo scheduler's decisions, tick by tick with a fake tick: no window,
+// The servo session's decisions, tick by tick with a fake tick: no window,
 // no port, no event loop.
 
 #include "debugoutput.h"
-#include "servoschedulerstate.h"
 
 #include "servo/answerassembly.h"
 #include "servo/servoframes.h"
 #include "servo/servolink.h"
-#include "servo/servoscheduler.h"
+#include "servo/servosession.h"
 
 #include <QtTest>
 
-using ServoScheduler::Actions;
-using ServoScheduler::ButtonText;
-using ServoScheduler::Notice;
+using Actions = ServoSession::Actions;
+using ButtonText = ServoSession::ButtonText;
+using Notice = ServoSession::Notice;
 
 Q_DECLARE_METATYPE(ServoOp)
-Q_DECLARE_METATYPE(ServoScheduler::Notice)
-Q_DECLARE_METATYPE(ServoScheduler::ButtonText)
+Q_DECLARE_METATYPE(ServoSession::Notice)
+Q_DECLARE_METATYPE(ServoSession::ButtonText)
 
 namespace {
 
-struct Scheduler : ServoSchedulerState {
-    void start(ServoOp op) { ServoScheduler::start(fields(), op); }
-    Actions tick(bool portOpen = true) { return ServoScheduler::tick(fields(), portOpen); }
-    Actions answer(bool accepted) { return ServoScheduler::answer(fields(), accepted); }
-    void ticks(int count)
-    {
-        for (int t = 0; t < count; ++t)
-            tick();
-    }
-    // A quiet second before the start, so the first progress line comes 101 ticks in.
-    void startQuiet(ServoOp op)
-    {
-        servoTick = 5000;
-        lastProgressTick = servoTick;
-        start(op);
-    }
-};
+void ticks(ServoSession &s, int count)
+{
+    for (int t = 0; t < count; ++t)
+        s.tick(true);
+}
+
+// A quiet second before the start, so the first progress line comes 101 ticks in.
+void startQuiet(ServoSession &s, ServoOp op)
+{
+    s.servoTick = 5000;
+    s.lastProgressTick = s.servoTick;
+    s.start(op);
+}
 
 QByteArray answer(quint8 type = READ_ANSWER)
 {
@@ -61,7 +56,7 @@ bool nothingToDo(const Actions &a)
 
 } // namespace
 
-class TestServoScheduler : public QObject
+class TestServoSession : public QObject
 {
     Q_OBJECT
 
@@ -83,9 +78,12 @@ private slots:
     void dotsCarryOverUntilAnIdleTick();
     void runTickAsksTheVerdictAfterTheTick_data();
     void runTickAsksTheVerdictAfterTheTick();
+    void connectionFollowsTheAnswers();
+    void lostPortLeavesAFreshSession_data();
+    void lostPortLeavesAFreshSession();
 };
 
-void TestServoScheduler::success_data()
+void TestServoSession::success_data()
 {
     QTest::addColumn<ServoOp>("op");
     QTest::addColumn<Notice>("line");
@@ -104,7 +102,7 @@ void TestServoScheduler::success_data()
                                 << ButtonText::Connect << true;
 }
 
-void TestServoScheduler::success()
+void TestServoSession::success()
 {
     QFETCH(ServoOp, op);
     QFETCH(Notice, line);
@@ -112,12 +110,12 @@ void TestServoScheduler::success()
     QFETCH(ButtonText, button);
     QFETCH(bool, closesPort);
 
-    Scheduler s;
-    s.startQuiet(op);
+    ServoSession s;
+    startQuiet(s, op);
     QCOMPARE(s.servoOp, op);
-    QVERIFY(nothingToDo(s.tick()));
-    s.piece(answer());
-    const Actions tick = s.tick();
+    QVERIFY(nothingToDo(s.tick(true)));
+    s.receive(answer());
+    const Actions tick = s.tick(true);
     QCOMPARE(tick.frame, answer());
     QVERIFY(tick.box == Notice::None);
     QVERIFY(s.servoRx.isEmpty());
@@ -131,10 +129,10 @@ void TestServoScheduler::success()
     QVERIFY(done.opEnded);
     QVERIFY(done.box == Notice::None);
     QCOMPARE(s.servoOp, ServoOp::Idle);
-    QVERIFY(nothingToDo(s.tick()));
+    QVERIFY(nothingToDo(s.tick(true)));
 }
 
-void TestServoScheduler::timeout_data()
+void TestServoSession::timeout_data()
 {
     QTest::addColumn<ServoOp>("op");
     QTest::addColumn<int>("failTick"); // ticks after the start
@@ -155,7 +153,7 @@ void TestServoScheduler::timeout_data()
 
 // No answer: a progress line every 101 ticks, one dot more each time, then
 // the box on exactly the tick after the timeout.
-void TestServoScheduler::timeout()
+void TestServoSession::timeout()
 {
     QFETCH(ServoOp, op);
     QFETCH(int, failTick);
@@ -164,11 +162,11 @@ void TestServoScheduler::timeout()
     QFETCH(Notice, progress);
     QFETCH(int, progressLines);
 
-    Scheduler s;
-    s.startQuiet(op);
+    ServoSession s;
+    startQuiet(s, op);
     int lines = 0;
     for (int t = 1; t < failTick; ++t) {
-        const Actions a = s.tick();
+        const Actions a = s.tick(true);
         QVERIFY2(a.box == Notice::None, qPrintable(QString::number(t)));
         QCOMPARE(s.servoOp, op);
         if (t % 101 != 0) {
@@ -183,7 +181,7 @@ void TestServoScheduler::timeout()
     }
     QCOMPARE(lines, progressLines);
 
-    const Actions failed = s.tick();
+    const Actions failed = s.tick(true);
     QCOMPARE(failed.box, box);
     QCOMPARE(failed.closePort, closesPort);
     QVERIFY(failed.opEnded);
@@ -191,10 +189,10 @@ void TestServoScheduler::timeout()
     QVERIFY(failed.logLine == Notice::None);
     QCOMPARE(failed.button, ButtonText::Unchanged);
     QCOMPARE(s.servoOp, ServoOp::Idle);
-    QVERIFY(nothingToDo(s.tick()));
+    QVERIFY(nothingToDo(s.tick(true)));
 }
 
-void TestServoScheduler::answerTypes_data()
+void TestServoSession::answerTypes_data()
 {
     QTest::addColumn<ServoOp>("op");
     QTest::addColumn<int>("type");
@@ -211,17 +209,17 @@ void TestServoScheduler::answerTypes_data()
 // checkResponse's verdict, not the answer's type, ends the operation: an
 // accepted answer completes whatever is pending; a refused one is dropped
 // and the operation waits on for a later answer or its timeout.
-void TestServoScheduler::answerTypes()
+void TestServoSession::answerTypes()
 {
     QFETCH(ServoOp, op);
     QFETCH(int, type);
     QFETCH(bool, accepted);
 
     ServoLink link(nullptr);
-    Scheduler s;
-    s.startQuiet(op);
-    s.piece(answer(quint8(type)));
-    const Actions tick = s.tick();
+    ServoSession s;
+    startQuiet(s, op);
+    s.receive(answer(quint8(type)));
+    const Actions tick = s.tick(true);
     QVERIFY(!tick.frame.isEmpty());
     const bool verdict = link.checkResponse(tick.frame);
     QCOMPARE(verdict, accepted);
@@ -233,13 +231,13 @@ void TestServoScheduler::answerTypes()
         return;
 
     QVERIFY(nothingToDo(done));
-    s.piece(answer(WRITE_ANSWER));
-    const Actions later = s.tick();
+    s.receive(answer(WRITE_ANSWER));
+    const Actions later = s.tick(true);
     QVERIFY(s.answer(link.checkResponse(later.frame)).opEnded);
     QCOMPARE(s.servoOp, ServoOp::Idle);
 }
 
-void TestServoScheduler::answerInPieces_data()
+void TestServoSession::answerInPieces_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QList<int>>("cuts");   // piece sizes
@@ -263,24 +261,24 @@ void TestServoScheduler::answerInPieces_data()
 
 // A pending read: a checked frame is taken whenever its last piece comes
 // before the timeout; an unchecked one only in a single read.
-void TestServoScheduler::answerInPieces()
+void TestServoSession::answerInPieces()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QList<int>, cuts);
     QFETCH(QList<int>, gaps);
     QFETCH(int, answeredAfter);
 
-    Scheduler s;
-    s.startQuiet(ServoOp::Read);
+    ServoSession s;
+    startQuiet(s, ServoOp::Read);
     int at = 0;
     int elapsed = 0;
     int answeredAt = -1;
     for (int i = 0; i < cuts.size(); ++i) {
-        s.piece(bytes.mid(at, cuts.at(i)));
+        s.receive(bytes.mid(at, cuts.at(i)));
         at += cuts.at(i);
         for (int g = 0; g < gaps.at(i); ++g) {
             ++elapsed;
-            const Actions a = s.tick();
+            const Actions a = s.tick(true);
             QVERIFY(a.box == Notice::None);
             if (a.frame.isEmpty())
                 continue;
@@ -294,7 +292,7 @@ void TestServoScheduler::answerInPieces()
     if (answeredAfter >= 0)
         return;
     while (s.servoOp != ServoOp::Idle) {
-        const Actions a = s.tick();
+        const Actions a = s.tick(true);
         QVERIFY(a.frame.isEmpty());
         if (a.box != Notice::None)
             QCOMPARE(a.box, Notice::ReadFail);
@@ -302,7 +300,7 @@ void TestServoScheduler::answerInPieces()
     QCOMPARE(s.servoTick - s.servoOpStart, quint64(301));
 }
 
-void TestServoScheduler::idleBytes_data()
+void TestServoSession::idleBytes_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QList<int>>("cuts");
@@ -321,23 +319,23 @@ void TestServoScheduler::idleBytes_data()
 
 // While idle, a servo that speaks has gone away; noise is dropped after a
 // silence and never taken for it. Each piece comes on its own tick.
-void TestServoScheduler::idleBytes()
+void TestServoSession::idleBytes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QList<int>, cuts);
     QFETCH(bool, departs);
 
-    Scheduler s;
+    ServoSession s;
     s.servoTick = 700;
     s.progressDots = 7;
     int at = 0;
     int departures = 0;
     for (int i = 0; i < cuts.size() + int(ServoAnswer::SilenceTicks) + 1; ++i) {
         if (i < cuts.size()) {
-            s.piece(bytes.mid(at, cuts.at(i)));
+            s.receive(bytes.mid(at, cuts.at(i)));
             at += cuts.at(i);
         }
-        const Actions a = s.tick();
+        const Actions a = s.tick(true);
         QCOMPARE(int(s.progressDots), 0);
         QVERIFY(a.frame.isEmpty());
         QVERIFY(!a.pauseTimer);
@@ -355,7 +353,7 @@ void TestServoScheduler::idleBytes()
     QVERIFY(s.servoRx.isEmpty());
 
     // A shut port has nothing pending and nothing can come: the timer may sleep.
-    s.piece("xy");
+    s.receive("xy");
     const Actions shut = s.tick(false);
     QVERIFY(shut.pauseTimer);
     QVERIFY(shut.box == Notice::None);
@@ -364,74 +362,74 @@ void TestServoScheduler::idleBytes()
 
 // The tick that times out leaves servoRx alone; the next, idle, tick takes
 // what came for a departure.
-void TestServoScheduler::answerOnTheTimeoutTickIsADeparture()
+void TestServoSession::answerOnTheTimeoutTickIsADeparture()
 {
-    Scheduler s;
-    s.startQuiet(ServoOp::Read);
-    s.ticks(300);
-    s.piece(uncheckedAnswer());
-    QCOMPARE(s.tick().box, Notice::ReadFail);
+    ServoSession s;
+    startQuiet(s, ServoOp::Read);
+    ticks(s, 300);
+    s.receive(uncheckedAnswer());
+    QCOMPARE(s.tick(true).box, Notice::ReadFail);
     QCOMPARE(s.servoRx.size(), ServoFrame::Length);
-    QCOMPARE(s.tick().box, Notice::ServoDisconnect);
+    QCOMPARE(s.tick(true).box, Notice::ServoDisconnect);
 }
 
 // A handler that starts again while an operation waits replaces it: the
 // timeout counts from the new start, and bytes held are dropped.
-void TestServoScheduler::restartTakesTheNewStart()
+void TestServoSession::restartTakesTheNewStart()
 {
-    Scheduler s;
-    s.startQuiet(ServoOp::Write);
-    s.ticks(200);
-    s.piece(answer().left(40));
+    ServoSession s;
+    startQuiet(s, ServoOp::Write);
+    ticks(s, 200);
+    s.receive(answer().left(40));
     s.start(ServoOp::Read);
     QCOMPARE(s.servoOpTimeout, quint64(300));
     QVERIFY(s.servoRx.isEmpty());
     for (int t = 1; t < 301; ++t)
-        QVERIFY(s.tick().box == Notice::None);
-    QCOMPARE(s.tick().box, Notice::ReadFail);
+        QVERIFY(s.tick(true).box == Notice::None);
+    QCOMPARE(s.tick(true).box, Notice::ReadFail);
 }
 
 // Only an idle tick puts the dots back to none: an operation started on the
 // tick another ended goes on counting them.
-void TestServoScheduler::dotsCarryOverUntilAnIdleTick()
+void TestServoSession::dotsCarryOverUntilAnIdleTick()
 {
-    Scheduler s;
-    s.startQuiet(ServoOp::Read);
-    s.ticks(250);
+    ServoSession s;
+    startQuiet(s, ServoOp::Read);
+    ticks(s, 250);
     QCOMPARE(int(s.progressDots), 2);
-    s.piece(answer());
-    QVERIFY(s.answer(!s.tick().frame.isEmpty()).opEnded);
+    s.receive(answer());
+    QVERIFY(s.answer(!s.tick(true).frame.isEmpty()).opEnded);
 
     s.lastProgressTick = 0;
     s.start(ServoOp::Connect);
-    const Actions next = s.tick();
+    const Actions next = s.tick(true);
     QCOMPARE(next.progressLine, Notice::ConnectWait);
     QCOMPARE(int(s.progressDots), 3);
 
     QVERIFY(s.answer(true).opEnded);
-    s.tick();
+    s.tick(true);
     QCOMPARE(int(s.progressDots), 0);
 }
 
-void TestServoScheduler::runTickAsksTheVerdictAfterTheTick_data()
+void TestServoSession::runTickAsksTheVerdictAfterTheTick_data()
 {
     QTest::addColumn<bool>("answered");
     QTest::newRow("an answer") << true;
     QTest::newRow("nothing yet") << false;
 }
 
-void TestServoScheduler::runTickAsksTheVerdictAfterTheTick()
+void TestServoSession::runTickAsksTheVerdictAfterTheTick()
 {
     QFETCH(bool, answered);
-    Scheduler s;
+    ServoSession s;
     ServoLink link(nullptr);
     s.start(ServoOp::Connect);
     if (answered)
-        s.piece(buildServoRequest(ServoFrame::VorFamily, CONNECT_ANSWER));
+        s.receive(buildServoRequest(ServoFrame::VorFamily, CONNECT_ANSWER));
 
     QVector<Actions> applied;
     QVector<bool> vorWhenApplied;
-    ServoScheduler::runTick(s.fields(), true, link, [&](const Actions &actions) {
+    s.runTick(true, link, [&](const Actions &actions) {
         applied << actions;
         vorWhenApplied << link.isVorServo;
     });
@@ -448,5 +446,97 @@ void TestServoScheduler::runTickAsksTheVerdictAfterTheTick()
     }
 }
 
-QTEST_APPLESS_MAIN(TestServoScheduler)
+// Connected from Connect's answer until Disconnect's answer, a departure, a
+// lost port or the line taken for something else; a timeout changes nothing.
+void TestServoSession::connectionFollowsTheAnswers()
+{
+    const auto answered = [](ServoSession &s, ServoOp op) {
+        s.start(op);
+        s.receive(answer(CONNECT_ANSWER));
+        QVERIFY(!s.tick(true).frame.isEmpty());
+        QVERIFY(s.answer(true).opEnded);
+    };
+    ServoSession s;
+    QVERIFY(!s.connected());
+    answered(s, ServoOp::Connect);
+    QVERIFY(s.connected());
+    answered(s, ServoOp::Read);
+    QVERIFY(s.connected());
+
+    s.start(ServoOp::Disconnect);
+    ticks(s, 100);
+    QCOMPARE(s.tick(true).box, Notice::DisconnectFail);
+    QVERIFY(s.connected()); // the button still offers Disconnect
+    answered(s, ServoOp::Disconnect);
+    QVERIFY(!s.connected());
+
+    answered(s, ServoOp::Connect);
+    ticks(s, 10);
+    s.receive(uncheckedAnswer());
+    QCOMPARE(s.tick(true).box, Notice::ServoDisconnect);
+    QVERIFY(!s.connected());
+
+    answered(s, ServoOp::Connect);
+    s.forgetServo();
+    QVERIFY(!s.connected());
+    QCOMPARE(s.pending(), ServoOp::Idle);
+}
+
+void TestServoSession::lostPortLeavesAFreshSession_data()
+{
+    QTest::addColumn<ServoOp>("pending");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("inUse");
+
+    QTest::newRow("nothing") << ServoOp::Idle << false << false;
+    QTest::newRow("a connected servo") << ServoOp::Idle << true << true;
+    QTest::newRow("a connect") << ServoOp::Connect << false << true;
+    QTest::newRow("a write to a connected servo") << ServoOp::Write << true << true;
+}
+
+// Nothing pending, held, dotted or connected is left; the tick count goes
+// on, and the next operation runs as in a session never used.
+void TestServoSession::lostPortLeavesAFreshSession()
+{
+    QFETCH(ServoOp, pending);
+    QFETCH(bool, connected);
+    QFETCH(bool, inUse);
+
+    ServoSession s;
+    if (connected) {
+        s.start(ServoOp::Connect);
+        s.receive(answer(CONNECT_ANSWER));
+        QVERIFY(s.answer(!s.tick(true).frame.isEmpty()).opEnded);
+    }
+    if (pending != ServoOp::Idle) {
+        startQuiet(s, pending);
+        ticks(s, 250);
+        QCOMPARE(s.dots(), quint8(2));
+        s.receive(answer().left(40));
+    }
+    const quint64 tick = s.servoTick;
+    QCOMPARE(s.losePort(), inUse);
+    QCOMPARE(s.pending(), ServoOp::Idle);
+    QVERIFY(!s.connected());
+    QVERIFY(s.servoRx.isEmpty());
+    QCOMPARE(s.dots(), quint8(0));
+    QCOMPARE(s.servoTick, tick);
+    QVERIFY(!s.losePort()); // a second loss finds nothing in use
+
+    ServoSession fresh;
+    fresh.servoTick = s.servoTick;
+    fresh.lastProgressTick = s.lastProgressTick;
+    s.start(ServoOp::Read);
+    fresh.start(ServoOp::Read);
+    for (int t = 0; t < 302; ++t) {
+        const Actions a = s.tick(true);
+        const Actions b = fresh.tick(true);
+        QCOMPARE(a.box, b.box);
+        QCOMPARE(a.progressLine, b.progressLine);
+        QCOMPARE(s.dots(), fresh.dots());
+    }
+    QCOMPARE(s.pending(), ServoOp::Idle);
+}
+
+QTEST_APPLESS_MAIN(TestServoSession)
 #include "tst_servoscheduler.moc"

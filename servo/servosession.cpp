@@ -1,10 +1,10 @@
-#include "servo/servoscheduler.h"
+#include "servo/servosession.h"
 
 #include "servo/logging.h"
 #include "servo/servolink.h"
 
 namespace {
-using ServoScheduler::Notice;
+using Notice = ServoSession::Notice;
 
 Notice progressLine(ServoOp op)
 {
@@ -43,7 +43,7 @@ Notice failure(ServoOp op)
 }
 } // namespace
 
-quint64 ServoScheduler::timeoutTicks(ServoOp op)
+quint64 ServoSession::timeoutTicks(ServoOp op)
 {
     switch (op) {
     case ServoOp::Read:
@@ -60,68 +60,79 @@ quint64 ServoScheduler::timeoutTicks(ServoOp op)
     return 0;
 }
 
-void ServoScheduler::start(const Fields &fields, ServoOp op)
+void ServoSession::start(ServoOp op)
 {
-    fields.servoOpTimeout = timeoutTicks(op);
-    fields.servoOp = op;
-    fields.servoOpStart = fields.servoTick;
-    fields.servoRx.clear();
+    servoOpTimeout = timeoutTicks(op);
+    servoOp = op;
+    servoOpStart = servoTick;
+    servoRx.clear();
 }
 
-ServoScheduler::Actions ServoScheduler::tick(const Fields &fields, bool portOpen)
+void ServoSession::receive(const QByteArray &piece)
+{
+    ServoAnswer::appendPiece(servoRx, servoRxIntake, piece, servoTick);
+}
+
+void ServoSession::showButton(ButtonText text, Actions &actions)
+{
+    actions.button = text;
+    servoConnected = text == ButtonText::Disconnect;
+}
+
+ServoSession::Actions ServoSession::tick(bool portOpen)
 {
     Actions actions;
-    ++fields.servoTick;
+    ++servoTick;
 
-    if (fields.servoOp == ServoOp::Idle) {
-        fields.progressDots = 0;
-        if (!ServoAnswer::takeFrame(fields.servoRx, fields.servoRxIntake).isEmpty()) {
+    if (servoOp == ServoOp::Idle) {
+        progressDots = 0;
+        if (!ServoAnswer::takeFrame(servoRx, servoRxIntake).isEmpty()) {
             // Nothing was asked: a servo only speaks unasked when it goes away.
-            fields.servoRx.clear();
-            actions.button = ButtonText::Connect;
+            servoRx.clear();
+            showButton(ButtonText::Connect, actions);
             actions.closePort = true;
             actions.box = Notice::ServoDisconnect;
             return actions;
         }
         if (!portOpen) {
-            fields.servoRx.clear();
+            servoRx.clear();
             actions.pauseTimer = true;
             return actions;
         }
-        if (ServoAnswer::isStale(fields.servoRx, fields.servoRxIntake, fields.servoTick))
-            fields.servoRx.clear();
+        if (ServoAnswer::isStale(servoRx, servoRxIntake, servoTick))
+            servoRx.clear();
         return actions;
     }
 
-    if (fields.servoTick - fields.servoOpStart > fields.servoOpTimeout) {
+    if (servoTick - servoOpStart > servoOpTimeout) {
         qCDebug(lcServo) << "Recv data time out!";
-        const ServoOp failed = fields.servoOp;
-        fields.servoOp = ServoOp::Idle;
+        const ServoOp failed = servoOp;
+        servoOp = ServoOp::Idle;
         actions.opEnded = true;
         actions.closePort = failed == ServoOp::Connect;
         actions.box = failure(failed);
         return actions;
     }
 
-    if (fields.servoTick - fields.lastProgressTick > ProgressInterval) {
-        ++fields.progressDots;
-        fields.lastProgressTick = fields.servoTick;
-        actions.progressLine = progressLine(fields.servoOp);
+    if (servoTick - lastProgressTick > ProgressInterval) {
+        ++progressDots;
+        lastProgressTick = servoTick;
+        actions.progressLine = progressLine(servoOp);
     }
 
     // Pieces of an answer wait for the rest until the operation times out.
-    actions.frame = ServoAnswer::takeFrame(fields.servoRx, fields.servoRxIntake);
+    actions.frame = ServoAnswer::takeFrame(servoRx, servoRxIntake);
     return actions;
 }
 
-ServoScheduler::Actions ServoScheduler::answer(const Fields &fields, bool accepted)
+ServoSession::Actions ServoSession::answer(bool accepted)
 {
     Actions actions;
     if (!accepted) {
         qCDebug(lcServo) << "erro process data";
         return actions;
     }
-    switch (fields.servoOp) {
+    switch (servoOp) {
     case ServoOp::Read:
         qCDebug(lcServo) << "READ_SERVO_DATA";
         actions.showServoBlock = true;
@@ -136,11 +147,11 @@ ServoScheduler::Actions ServoScheduler::answer(const Fields &fields, bool accept
     case ServoOp::Connect:
         qCDebug(lcServo) << "CONNECT_SERVO_DATA";
         actions.showServoBlock = true;
-        actions.button = ButtonText::Disconnect;
+        showButton(ButtonText::Disconnect, actions);
         actions.logLine = Notice::ConnectSuccess;
         break;
     case ServoOp::Disconnect:
-        actions.button = ButtonText::Connect;
+        showButton(ButtonText::Connect, actions);
         actions.closePort = true;
         actions.logLine = Notice::DisconnectSuccess;
         break;
@@ -148,18 +159,26 @@ ServoScheduler::Actions ServoScheduler::answer(const Fields &fields, bool accept
         break;
     }
     // What followed the answer stays: the next idle tick judges it.
-    fields.servoOp = ServoOp::Idle;
+    servoOp = ServoOp::Idle;
     actions.opEnded = true;
     return actions;
 }
 
-void ServoScheduler::runTick(const Fields &fields, bool portOpen, ServoLink &link, const Apply &apply)
+void ServoSession::runTick(bool portOpen, ServoLink &link, const Apply &apply)
 {
-    const Actions actions = tick(fields, portOpen);
+    const Actions actions = tick(portOpen);
     apply(actions);
     if (actions.frame.isEmpty())
         return;
-    qCDebug(lcServo) << actions.frame.at(20);
-    qCDebug(lcServo) << actions.frame.at(21);
-    apply(answer(fields, link.checkResponse(actions.frame)));
+    apply(answer(link.checkResponse(actions.frame)));
+}
+
+bool ServoSession::losePort()
+{
+    const bool inUse = servoConnected || servoOp != ServoOp::Idle;
+    servoOp = ServoOp::Idle;
+    servoRx.clear();
+    progressDots = 0;
+    servoConnected = false;
+    return inUse;
 }
