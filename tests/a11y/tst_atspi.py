@@ -220,6 +220,30 @@ class AtspiTest:
                 (e[0].startswith("object:value-changed") or e[0].startswith("object:property-change:accessible-value"))]
 
 
+def texts_of(args):
+    """The window's texts in the test's language, read from its translation."""
+    if args.language == "en":
+        return {}
+    import atspiclient
+    return atspiclient.translations(
+        os.path.join(args.source_dir, "translations", "quillomar_%s.ts" % args.language))
+
+
+def run_checks(test, checks, rig, language, prefix=""):
+    """Runs each check in turn; a failed one does not stop the next."""
+    passed, failed = 0, 0
+    for check in checks:
+        try:
+            getattr(test, "test_" + check)()
+            rig.check_alive()
+            print("PASS: %s%s (%s)" % (prefix, check, language))
+            passed += 1
+        except (Failure, a11yrig.RigError) as error:
+            print("FAIL: %s%s (%s): %s" % (prefix, check, language, error))
+            failed += 1
+    return passed, failed
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
@@ -235,21 +259,8 @@ def main():
         with a11yrig.Rig(args.program, args.emulator, language=args.language) as rig:
             rig.start_program()
             os.environ.update(rig.env)
-            import atspiclient
-            texts = {}
-            if args.language != "en":
-                texts = atspiclient.translations(
-                    os.path.join(args.source_dir, "translations", "quillomar_%s.ts" % args.language))
-            test = AtspiTest(rig, texts)
-            for check in checks:
-                try:
-                    getattr(test, "test_" + check)()
-                    rig.check_alive()
-                    print("PASS: %s (%s)" % (check, args.language))
-                    passed += 1
-                except (Failure, a11yrig.RigError) as error:
-                    print("FAIL: %s (%s): %s" % (check, args.language, error))
-                    failed += 1
+            test = AtspiTest(rig, texts_of(args))
+            passed, failed = run_checks(test, checks, rig, args.language)
     except Exception as error:
         traceback.print_exc()
         print("FAIL: the rig (%s): %s" % (args.language, error))

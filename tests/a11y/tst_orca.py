@@ -120,21 +120,8 @@ def main():
                 rig.start_orca()
                 rig.start_program()
             os.environ.update(rig.env)
-            import atspiclient
-            texts = {}
-            if args.language != "en":
-                texts = atspiclient.translations(
-                    os.path.join(args.source_dir, "translations", "quillomar_%s.ts" % args.language))
-            test = OrcaTest(rig, texts)
-            for check in checks:
-                try:
-                    getattr(test, "test_" + check)()
-                    rig.check_alive()
-                    print("PASS: orca %s (%s)" % (check, args.language))
-                    passed += 1
-                except (Failure, a11yrig.RigError) as error:
-                    print("FAIL: orca %s (%s): %s" % (check, args.language, error))
-                    failed += 1
+            test = OrcaTest(rig, tst_atspi.texts_of(args))
+            passed, failed = tst_atspi.run_checks(test, checks, rig, args.language, prefix="orca ")
             print("Orca said:\n  " + "\n  ".join(rig.orca_speech()))
     except Exception as error:
         traceback.print_exc()
