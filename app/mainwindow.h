@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where things live:
 //   app/     entry and start-up settings (main.cpp, startup.cpp), the

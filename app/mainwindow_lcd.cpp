@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCD-card upgrade in the window: the 1 ms sequence, its two buttons,
 // the sleep hold of a run and what a close or a logout does to a run.
 #include "app/mainwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parameters in the window: showing and collecting the form, the write
 // handler, and parameter files.
 #include "app/mainwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The servo side of the window: the 10 ms scheduler, connect/read/reset-default,
 // and the test positions.
 #include "app/mainwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text the window shows the user outside the form itself (whose labels
 // live in MainWindowForm::retranslateForm): the log lines, the error boxes,

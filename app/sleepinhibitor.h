@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the system awake while an LCD-card upgrade runs: a card left half
 // written by a suspend or a shutdown needs another full run. The window

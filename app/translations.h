@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window in the user's language. The English texts of messages.h and of
 // the form are the source; translations/quillomar_<language>.ts hold the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two baselines: a bare window of the program's size, and the same
 // window with the program's three timers (empty slots) and its port probe.
 #include "bench/benchsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Measuring helpers shared by the benchmark scenarios: clocks, the
 // process's own CPU time and peak RSS, sample statistics, per-tick timing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenarios that run quillomar-cli as a process, as a script would, against
 // emulated servos and an LCD card, each emulator on a thread of its own.
 #include "bench/benchsupport.h"

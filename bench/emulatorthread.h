@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device emulator on a thread of its own, so that answering the
 // program costs the program's event loop nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillomar_bench: footprint, tick and upgrade figures of the program, each
 // against a baseline measured in the same run. See --help.
 #include "bench/benchsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenarios that drive the real MainWindow: its footprint, the cost and
 // fidelity of its ticks, the servo read loop and the firmware upgrade, the
 // last two against the device emulator on a pseudo-terminal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Each scenario runs in a child process of its own (a fresh process for
 // fair start-up, RSS and CPU figures) and prints "@key=value" lines.

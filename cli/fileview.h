@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A parameter file seen as a servo's answer would be: its family by its
 // length, its model and version text, its eight parameters as the form

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ctrl-C and SIGTERM (Ctrl-C, Ctrl-Break and closing the console on
 // Windows) reach the main thread as a signal: no Qt call is made inside the

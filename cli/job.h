@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The work on one port: a servo job or an upgrade. It runs on the event
 // loop, side by side with the others, and says when it is over.

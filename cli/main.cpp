@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillomar-cli: the servo and LCD-card work of the window, from a terminal
 // or a script, on several ports at once.
 #include "cli/fileview.h"

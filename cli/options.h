@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of quillomar-cli: what to do, on which ports, with what.
 // Everything a user can get wrong is found here, before any port is opened.

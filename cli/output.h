@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // stdout, written at once and checked: a full disk or a closed pipe is a
 // failure of the run, said once on stderr. A closed pipe raises SIGPIPE as

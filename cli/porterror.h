@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why a port would not open, said with what to do about it: who holds a
 // port in use, the group and the udev rule for a port without permission,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The serial ports the system lists, as quillomar-cli shows them and finds
 // a port by its USB serial number. Listing opens no port.

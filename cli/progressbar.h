@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The upgrade's progress on stderr: a bar redrawn in place on a terminal,
 // a plain line at every 10 % otherwise, nothing with --quiet.

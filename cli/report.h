@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What goes to stdout: the ports list, each port's result as it is done,
 // and the summary; aligned text or one JSON object a line.

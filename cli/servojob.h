@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One servo on one port, as the window would take it: open, Connect, the
 // work, Disconnect, close. The 10 ms tick and every decision come from the

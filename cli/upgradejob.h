@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An LCD card's firmware upgrade on one port: the window's 1 ms run, step by
 // step from the protocol library, with progress on stderr.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install rules: the program, its desktop entry, icons and AppStream metainfo.
 # The Debian package (cmake/packaging.cmake) is built from these same rules.
 include(GNUInstallDirs)

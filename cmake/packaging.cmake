@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: cpack -G DEB in the build directory gives
 # quillomar_<version>_<arch>.deb, installable with apt install ./quillomar_*.deb.
 set(CPACK_GENERATOR DEB)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quillomar_find_qt(<component>...): finds Qt 5.15 or Qt 6.4 and newer, as
 # chosen with -DQUILLOMAR_QT_VERSION=5|6 (default 5). Either way the targets
 # link Qt's versionless names (Qt::Core ...).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's translations: translations/quillomar_<language>.ts, built by
 # lrelease into .qm files and compiled into quillomar_window as the resource
 # :/i18n. Only lrelease is needed to build; lupdate refreshes the .ts files

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a firmware file with arbitrary contents and name, and the check
 // the upgrade start makes on whatever image it is handed.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared bits of the fuzz targets: the quiet debug channel (DebugOutput), a
 // scratch folder in memory, and a check that stops the run with a readable

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCD-card answer reader over an arbitrary byte stream that grows the
 // way lcdRx does: pieces of raw bytes and whole frames built by the codec,
 // with the reader drained after every piece.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a parameter file with arbitrary contents: readParamFile for both
 // block lengths, and the open rule of the window (the length alone tells the
 // family: 22 bytes fill vorBlock, 86 bytes stdBlock, anything else is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The servo answer path on arbitrary 92-byte frames: checkResponse, then
 // decodeBlock of both families, the version texts and the model row, and
 // the way back out (encodeBlock and the write frame), as the window does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Servo answers put together from adapter pieces. Whatever the pieces and
 // pauses: the buffer stays within its bound, and a frame is taken only when
 // its header and sum check out or when it was the one 92-byte read between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The servo session over any run of ticks, pieces, starts and port
 // changes. Whatever comes: the buffer keeps its bound; a box comes only with
 // every change made (nothing pending, a departure's buffer empty); an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 13-byte frames of the LCD card upgrade, both directions:
 //   0..2 "ABC" header, 3 command, 4..6 param, 7..10 data,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // LcdRequester: one upgrade command as a complete exchange. Called once per
 // 1 ms tick with the same command until it answers Answered or Timeout: it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the 1 ms upgrade sequence decides, apart from the shells: which
 // exchange each step hands to the request engine, what the engine's result

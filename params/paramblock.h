@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Parameter blocks as they travel on the wire: byte arrays of 16-bit
 // little-endian words. No struct overlays, so host byte order never matters.

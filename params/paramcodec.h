@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parameter codec: a family's block to and from the levels the form
 // shows. ServoLink::decodeBlock and encodeBlock pick the family's block.

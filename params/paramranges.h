@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The levels the Settings form takes, field by field: the spin boxes'
 // ranges and the soft-start choices. Anything that edits parameters keeps to

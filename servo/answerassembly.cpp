@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "servo/answerassembly.h"
 
 void ServoAnswer::appendPiece(QByteArray &rx, Intake &intake, const QByteArray &piece, quint64 tick)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Adapters deliver a servo answer in USB packets (62, 32 or 64 bytes, or
 // byte by byte), often on both sides of a scheduler tick, and lines carry

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The debug lines' categories of servo/ and the shells. Debug lines are off
 // by default: a firmware upgrade writes several a word. Turn them on with

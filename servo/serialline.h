@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one serial line the servo and the LCD card are reached over: its fixed
 // settings, and the driver's delivery while the port is open.

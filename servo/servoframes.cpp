@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "servo/servoframes.h"
 
 quint16 servoChecksum(const char *bytes, int length)

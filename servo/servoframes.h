@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Frames spoken to a servo: 92-byte requests and answers, and the 8-byte
 // test-position frame. Every multi-byte number is little-endian; the only

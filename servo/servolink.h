@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ServoLink: what the program knows about the servo at the far end of the
 // port, and the senders of every servo request. It keeps no operation state;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One servo on one line, as the 10 ms scheduler drives it: what a start, a
 // read of the port, a tick, an answer and a lost port mean for the operation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "servo/testposition.h"
 
 std::optional<int> gaugeAngle(quint16 pulseWidth, bool broadBand)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots of the window in each language, at 100 %,
 # on a private Xvfb display (the launch check's --screenshot):
 #   docs/screenshot-<language>.png

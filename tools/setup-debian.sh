@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, testing and running Quillomar needs on Debian 12.
 # Run it as yourself: it asks for root through sudo for the installation
 # only. Run as root (a fresh machine may have no sudo), it runs as it is.

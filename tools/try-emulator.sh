@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tries the window against the emulator, without root and without hardware.
 #
 # The window lists only the system's serial ports, so the emulator's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form for screen-reader and keyboard users: names and roles from the
 // visible labels, the Tab order of the screen, the log pane reachable and

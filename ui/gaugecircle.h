@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A round instrument: a scale from minValue to maxValue with major and minor
 // ticks, a coloured arc, a pointer at the last setValue and the value as text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window by keyboard: shortcuts for the file and read buttons and for
 // the tabs, Return on a focused button, and a focus ring drawn only while

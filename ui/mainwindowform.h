@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's fixed form: 70 widgets at absolute positions, one pointer
 // each, in creation order, and the hidden label that names the port box

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The accessibility stack of a desktop, private to one test run.
 
 Xvfb (with -noreset: it drops the root window's AT_SPI_BUS property when its

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reading the program's accessible tree from outside, with pyatspi.
 
 Import it only once the rig's environment is in os.environ: the AT-SPI

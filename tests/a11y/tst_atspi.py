@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window's accessible tree, read from outside through AT-SPI.
 
 The unmodified program runs on a private display and session bus with

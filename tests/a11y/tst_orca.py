@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What Orca says about the window, from its debug log.
 
 Orca runs headless against the unmodified program (a11yrig): no speech

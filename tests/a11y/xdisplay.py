@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The keyboard of the private X display, through Xlib and XTest.
 
 The display has no window manager, so nothing gives the program's window

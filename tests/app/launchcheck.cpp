@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real program on a private Xvfb display and treats it like a
 // user would: waits for its window, checks title, size and that no box pops
 // up, optionally clicks and captures the window, then closes it through the

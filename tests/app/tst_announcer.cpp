@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each log message reaches a screen reader once, as its plain text, in a way
 // Orca speaks without the focus moving: on Qt before 6.8 a notification
 // object shown with the message as its name (the bridge sends its showing),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Port discovery against real pseudo-terminals: the list holds the ports
 // that open right now, follows changes once a second, and is left alone
 // while the window's own port is open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What port discovery does to the system while the user does nothing: a
 // listed port is never opened again, the system is asked for its ports only
 // when a device node came or went, and a change still shows within a tick

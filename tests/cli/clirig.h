@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quillomar-cli run as a process against emulated servos and cards, each on
 // a pseudo-terminal of its own, while the test's event loop plays the

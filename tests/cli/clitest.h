@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the quillomar-cli tests: the frames a servo must see, from the
 // tests' own fixtures, and a check of JSON objects against the fields a row expects.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several ports at once: one file into a batch of servos with backups, and
 // a batch where some ports fail (silent, cannot open, lost mid-write, a
 // servo that stores something else) while the others finish. Results come

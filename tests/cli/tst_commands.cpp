@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every quillomar-cli command on a servo of each family, as a process
 // against the emulator behind every adapter: the frames the servo saw, byte
 // for byte against the tests' own fixtures, what it holds afterwards, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test position is always let go: Ctrl-C, SIGTERM or a lost port during
 // the hold sends the release (0 us) and then Disconnect, on one servo or
 // several, behind every adapter; a second signal ends at once. And the

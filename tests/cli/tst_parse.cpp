@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillomar-cli's command line, parsed in process: every usage error with
 // the line it says, and what the good lines ask for. PORT, PORT2 and the
 // files are stand-ins; serial numbers come from the test's own port list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillomar-cli upgrade against the emulated LCD card, frame for frame, with
 // its progress on stderr; and Ctrl-C or SIGTERM in the middle of the work:
 // nothing more is sent, the port is closed, what was left undone is said.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillomar-cli's usage as a process: bad input is one line on stderr that
 // names what is wrong and what is allowed, exit status 2, and no port
 // opened, not even the good ones named beside the bad argument; help,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the window, or ending the session, while an upgrade runs: the
 // question comes first, in whose nested event loop the run goes on.
 #include "emulatedtestcase.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device that misbehaves in every way the line allows, end to end: each
 // row injects one fault, states the outcome the program must give (success,
 // the named failure, or a resend), and then shows the program is still good

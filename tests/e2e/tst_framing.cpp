@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Servo answers among stray bytes and in pieces, behind every adapter: a
 // stray byte, an old answer's tail or both ahead of the answer, noise in
 // pieces while idle, and rests that come late. An answer is taken whole or

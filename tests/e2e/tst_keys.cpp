@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window by keyboard against the emulator: Return and Enter press the
 // focused button, F5 reads, Ctrl+O and Ctrl+S open their dialogs, the tab
 // keys switch the page from anywhere, and a key whose button is off does

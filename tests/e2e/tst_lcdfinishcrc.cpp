@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The finish frame's CRC is kept up as words are fetched; a later run, or a
 // run started over, must carry the CRC of its own words, never a stale one.
 #include "emulatedtestcase.h"

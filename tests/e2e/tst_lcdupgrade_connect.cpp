@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A card that never answers the connect request.
 #include "emulatedtestcase.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A card that loses, spoils, delays or repeats answers: the run still ends
 // with the exact image on the card.
 #include "emulatedtestcase.h"

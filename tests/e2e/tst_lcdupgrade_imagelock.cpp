@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run sends the image it started with, whatever happens to the loaded
 // one meanwhile: a second image chosen during a run never reaches the card.
 #include "emulatedtestcase.h"

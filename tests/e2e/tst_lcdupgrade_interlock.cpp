@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card's run and the servo share one line, one user at a time: no servo
 // frame goes out during a run, and no run starts under an awaited servo
 // answer, whose timeout would close the port beneath it. A run also keeps

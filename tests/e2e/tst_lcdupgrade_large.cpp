@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The largest image the upgrade can carry, end to end.
 #include "emulatedtestcase.h"
 

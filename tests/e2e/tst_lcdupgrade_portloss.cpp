@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The adapter pulled during an upgrade run: before the card's first answer
 // the card never connected; after it, the upgrade itself failed.
 #include "emulatedtestcase.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Complete upgrade runs against the emulated card, and starting a run over.
 #include "deliveryprofiles.h"
 #include "emulatedtestcase.h"

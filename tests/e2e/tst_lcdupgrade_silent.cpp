@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A card that falls silent after the connect: the run ends, says so, and
 // gives the port back.
 #include "emulatedtestcase.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the firmware through the file dialog, and what the upgrade button
 // refuses before a run starts.
 #include "emulatedtestcase.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real sleep inhibitor against a logind played on a private bus daemon,
 // which the window takes for the system bus: the inhibitor is asked for
 // when a run starts, its descriptor stays open for the run and is closed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening parameter files through the real file dialogs.
 #include "emulatedtestcase.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The adapter unplugged, or the device gone, while the port is open: the
 // emulator closes its side of the pseudo-terminal under the program.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Receive routing on the window's own serial port, fed through a real
 // pseudo-terminal: during an upgrade run every byte goes to the LCD-card
 // buffer, otherwise to the servo buffer, whatever the size of the pieces.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window talking to an emulated servo over a real pseudo-terminal:
 // connect, read, edit, write, reset-default, test positions, disconnect, and
 // servos that misbehave.

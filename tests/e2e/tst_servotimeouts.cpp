@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Operations that get no usable answer end by their real timeout, counted in
 // 10 ms ticks, with their box shown only after the window has settled; the
 // window is usable straight afterwards. Each row waits 1 to 10 s, so CTest

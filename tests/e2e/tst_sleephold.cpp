@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system is kept awake for exactly the length of an upgrade run: the
 // hold is taken once when a run starts and released once when it ends,
 // however it ends.

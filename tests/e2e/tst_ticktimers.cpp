@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 1 ms and 10 ms tick timers sleep while nothing needs them: the 10 ms
 // one runs while the port is open, the 1 ms one while an upgrade runs. Each
 // ticks once more with nothing to do and then stops, whichever way the port

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in each translation against the emulated servo: the form in
 // that language, Connect, Download Data and Disconnect working (the
 // connection test reads the translated button back), the log line and a box

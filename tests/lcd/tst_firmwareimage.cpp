@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a firmware file: the name rule, the 0xFF padding and the size limits.
 #include "lcd/firmwareimage.h"
 

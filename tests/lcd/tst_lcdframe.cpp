@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Upgrade frames, their CRCs, and finding answers in the receive buffer.
 #include "lcd/lcdframe.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The request engine's send, await, resend and give-up timing, one call per tick.
 #include "lcd/lcdrequester.h"
 

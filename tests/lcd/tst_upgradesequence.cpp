@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The upgrade run and its sequence's decisions, tick by tick with a fake
 // tick: the run's request engine writes to a recording port, and a scripted
 // card answers into the run. No window, no event loop, no real time.

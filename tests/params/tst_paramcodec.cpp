@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parameter blocks <-> the displayed levels, for both servo families: the
 // level ranges of every word, the encoded words of every level, the exact
 // halves of the standard family's rounding, and random answers.

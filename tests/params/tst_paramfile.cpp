@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // readParamFile and writeParamFile against real files, including the ones a
 // user should never be able to break the program with.
 #include "params/paramfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Low-latency delivery: asked of the driver while the window's port is open,
 // given back before it closes, and nothing at all where the driver refuses.
 // A pseudo-terminal refuses; a real serial driver accepts. The real port is

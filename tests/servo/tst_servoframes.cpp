@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Request and test-position frames as they leave the port, byte for byte.
 
 #include "debugoutput.h"

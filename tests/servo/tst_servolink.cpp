@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ServoLink state: model table, answer check with family identification,
 // version texts and the built-in default blocks.
 

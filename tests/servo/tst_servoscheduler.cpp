@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The servo session's decisions, tick by tick with a fake tick: no window,
 // no port, no event loop.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gauge's angle for each test width, and the widths that leave it alone.
 
 #include "servo/testposition.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program writes a debug line per frame; thousands of them would bury
 // what a failing test, a soak run or a fuzzer has to say. One message

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ways an adapter can hand the device's bytes to the window, as a test
 // table column: every delivery the emulator knows, and FTDI once more with

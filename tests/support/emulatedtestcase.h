@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // QtTest side of EmulatedWindow: the fixture every end-to-end test starts
 // from, and macros, so a failure points at the test's line and ends the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real window on one end of a pseudo-terminal and the device emulator on
 // the other, with real timers and the program's boxes and file dialogs closed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real event loop for tests, at the pace the program sees it. QTest::qWait
 // (behind QTRY_*) sleeps 10 ms between its turns, which would slow the 1 ms

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tests' own fixture blocks and byte patterns, written out here once and
 // independently of the program's tables, so a slip in those tables shows.

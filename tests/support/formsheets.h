@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form's style sheets as the tests' own copy, and the widgets that carry
 // each: the form test checks the window against them, and the look tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form's parameter controls as the tests compare them. Apart from
 // fixtures.h, which needs no window.

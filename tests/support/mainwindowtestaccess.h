@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tests read (and, for fixtures, set) the window's protocol state here.
 #include "app/mainwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Closes the program's modal boxes and file dialogs from a timer, so the real
 // nested event loop runs, and records what each box said.

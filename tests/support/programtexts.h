@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's texts, exactly as it shows them: the tests' own copy, kept
 // apart from app/messages.h so that a changed text fails a test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared set-up of the GUI tests, and the share of rows a CTest slice runs.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A QBuffer port that remembers every write call separately, so a test can
 // tell one frame in one write from a frame split over several.

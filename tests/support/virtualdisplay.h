@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Xvfb on a display it picks itself (-displayfd), so parallel runs never
 // clash. Its screen reports 96 dpi, as a desktop at 100 % does (Xvfb's own

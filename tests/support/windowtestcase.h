@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixture of the window-only tests (no device on the line): a box
 // catcher for each test function and row, the window built with the port

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emulator's line pacing: with a line rate set, nothing reaches the
 // program before a real line at that rate could have carried it. Each
 // delivery profile hands an answer over in the pieces its adapter would,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emulated servo on its own: what it answers, what it stores, how it
 // misbehaves on request, and the command-line program around it.
 #include "tools/emulator/servopersona.h"

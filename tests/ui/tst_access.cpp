@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a screen reader and a keyboard user meet it, in process
 // through QAccessible: every control named after what the screen shows
 // beside it, in English and in German; the plates and headings no Tab stops

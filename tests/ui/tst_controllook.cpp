@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the form's controls look when they are off, and that the look of the
 // controls that are on is still exactly the one the sheets gave them before
 // their rules for :disabled were added. Drawn on a private Xvfb display with

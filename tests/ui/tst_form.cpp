@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as built: every widget of the form, the start-up state, the
 // styling and the message log.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gauge as drawn: the pointer follows setValue across the scale, the
 // used part of the band grows with the value, and the cached face follows
 // every setting and is as sharp as the screen. CTest runs this twice: on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which language the window comes up in: the choice from the system's UI
 // languages, the same choice made from the environment by a real start,
 // English when nothing fits or the translation is missing or damaged, and an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, launched and captured by the launch check on a private
 // Xvfb display at 100 % and 200 %, is pixel for pixel the README's
 // screenshots in docs/: what a user sees of the form has not moved by one

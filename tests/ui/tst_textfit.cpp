@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the form fits inside its widget on desktops at 96 to 192
 // dpi, with the program's own start-up settings (scaling, font
 // substitution), in English and in each translation. Each run is this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .ts files against the code: each language has exactly the texts the
 // code marks for translation (none missing, none obsolete), every one
 // finished, and each keeps what is not words byte for byte: a log line's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Redraws ui/img/back2.png and back2@2x.png, ui/logo.ico and logo@2x.ico, and
 # packaging/icons/ from tools/artwork/main.cpp.
 # The results are committed; run this only after changing the artwork.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the window's background picture, the window icon and the desktop
 // icons. Usage: quillomar_artwork <repository root>
 //

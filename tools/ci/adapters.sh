@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the end-to-end tests again behind each USB adapter the emulator can
 # play (QUILLOMAR_TEST_DELIVERY), so every answer also arrives in pieces.
 # Tests that pick their own delivery keep it. The largest-image upgrade

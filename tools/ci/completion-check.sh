@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tries quillomar-cli's bash completion as bash would call it: each row sets
 # COMP_WORDS and COMP_CWORD, calls the function and compares COMPREPLY
 # (sorted) with what the row expects. The ports are FIFOs in a folder of our

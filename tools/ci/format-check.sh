@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that our C++ sources follow .clang-format; with --fix, formats them in place.
 # Usage: tools/ci/format-check.sh [--fix] [file...]
 set -euo pipefail

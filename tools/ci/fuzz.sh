@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets under fuzz/ with clang (address and undefined
 # behaviour sanitizers on) and runs each for a bounded time from its seed
 # corpus. Fails on any crash, check failure, leak, hang or runaway memory.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the programs, installs them into a scratch root, validates the
 # desktop entry and the AppStream metainfo, checks quillomar-cli's manual page
 # and bash completion (tools/ci/completion-check.sh), builds the Debian

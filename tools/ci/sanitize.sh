@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and the whole test suite with AddressSanitizer and
 # UndefinedBehaviorSanitizer in a build folder of its own, runs every test
 # with leak checking on, and fails on any report.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs clang-tidy (checks in .clang-tidy) over our .cpp files and fails on any
 # finding. Uses the compile commands of a configured build directory.
 # Usage: tools/ci/tidy-check.sh [file...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs tools/try-emulator.sh --check as a user without root, on Xvfb, the way
 # a new user would: from a copy of the sources it can read, into a build
 # folder of its own. The window must list the emulator's port and connect,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the udev rule for USB-serial adapters: its lines, and what udev
 # makes of it. Run as root (or anyone allowed a user namespace); installs
 # udev when udevadm is missing and it runs as root.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The --adapter and --ftdi-latency options of the programs that put the
 // emulator behind a USB adapter of choice (quillomar-emulator, the soak run).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The far end of the serial line, for tests, benchmarks and manual use: owns
 // the master side of a pseudo-terminal and plays a servo (92-byte and 8-byte

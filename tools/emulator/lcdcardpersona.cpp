@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/emulator/lcdcardpersona.h"
 
 #include "lcd/lcdframe.h" // the command codes only

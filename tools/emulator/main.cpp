@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillomar-emulator: serves an emulated servo (and LCD card) on a
 // pseudo-terminal until interrupted, for trying the program by hand.
 #include "params/defaultblocks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/emulator/servopersona.h"
 
 // The persona builds its frames itself rather than through the program's

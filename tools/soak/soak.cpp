@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak run of the whole program against the device emulator: connect, read,
 // write and disconnect cycles, with a small firmware upgrade every so often,
 // and a few percent of the cycles carrying one injected fault. Every step

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillomar-try-check: the real window, as tools/try-emulator.sh --check runs
 // it in place of the program. It waits until the port box lists the port
 // named on the command line, chooses it, presses Connect and waits for the

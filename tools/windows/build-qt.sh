@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds Qt 5.15.8 (qtbase and qtserialport) for 64-bit Windows with
 # MinGW-w64 into a cache outside the checkout, keyed by the sources' hashes
 # and the options below, so a second run only prints where it is.

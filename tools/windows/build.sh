@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quillomar for 64-bit Windows on Debian 12 and packs it:
 #   build-win/quillomar-<version>-win64.zip        the program's folder, with
 #                                                  the window and the console

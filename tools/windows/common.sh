@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the Windows build scripts; sourced, not run.
 
 # The folder with the Qt source archives.

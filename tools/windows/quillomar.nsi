@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer: the program's folder (build.sh's stage: the window,
 ; the console program quillomar-cli.exe and what they load) into the 64-bit
 ; Program Files, a Start-menu entry for the window and an uninstaller, which

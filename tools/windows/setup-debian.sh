@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the Windows build needs on Debian 12 (run as root): the
 # MinGW-w64 cross compilers, NSIS for the installer, zip, and Wine with
 # Xvfb for the rows that try the build; the host's lrelease builds the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # 64-bit Windows with Debian's MinGW-w64 compilers, the posix-thread ones
 # (std::thread and the Qt built by build-qt.sh need them). Qt is found
 # through CMAKE_PREFIX_PATH; its moc and rcc are the build machine's.

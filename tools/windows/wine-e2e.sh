@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tries the Windows build under Wine against the native emulator: the unit
 # tests, then the console program's rows (tools/windows/wine/cli-rows.txt)
 # and the rows of tools/windows/wine/rows.txt driven through the window's

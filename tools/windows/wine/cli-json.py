@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks quillomar-cli's JSON output (stdin) for a row of cli-rows.txt.
 
   cli-json.py json '[{...}, ...]'   stdout is exactly these objects, in order

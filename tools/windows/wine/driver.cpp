@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver of the Wine rows, linked only into quillomar-driven.exe with the
 // program's own main(): once the window is up it runs the steps of the file
 // named by QUILLOMAR_DRIVER_SCRIPT through the window's widgets, by object

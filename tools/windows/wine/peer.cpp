@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillomar-wine-peer: the far end of the Wine rows. Serves the emulated
 // servo and LCD card on a pseudo-terminal as quillomar-emulator does, writes
 // every complete frame it receives to a log (one hex line each, flushed), and

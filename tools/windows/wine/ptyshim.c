@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* LD_PRELOAD shim for the Wine rows, never shipped.
  *
  * A pseudo-terminal has no modem lines: TIOCMGET and friends fail on it, and
