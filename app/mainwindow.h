@@ -187,7 +187,7 @@ private:
     qint16 servoModelWord = 0;
 
     // State that lives across ticks for the window's whole life.
-    qint32 tabChangeCount = 0;    // tab-change calls; the first comes from construction
+    qint32 tabChangeCount = 0; // tab-change calls; the first comes from construction
 
     // The tick timers sleep while nothing needs them; the tick counts then go
     // on as if they had run, so every interval in ticks stays as it was.
