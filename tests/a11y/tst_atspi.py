@@ -245,6 +245,18 @@ def run_checks(test, checks, rig, language, prefix=""):
     return passed, failed
 
 
+def rig_failed(error, checks, passed, language):
+    """A broken rig fails every check that did not run; returns the failures."""
+    traceback.print_exc()
+    print("FAIL: the rig (%s): %s" % (language, error))
+    return len(checks) - passed
+
+
+def verdict(passed, failed):
+    print("%d passed, %d failed" % (passed, failed))
+    return 1 if failed or not passed else 0
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
@@ -263,11 +275,8 @@ def main():
             test = AtspiTest(rig, texts_of(args))
             passed, failed = run_checks(test, checks, rig, args.language)
     except Exception as error:
-        traceback.print_exc()
-        print("FAIL: the rig (%s): %s" % (args.language, error))
-        failed += len(checks) - passed - failed
-    print("%d passed, %d failed" % (passed, failed))
-    return 1 if failed or not passed else 0
+        failed = rig_failed(error, checks, passed, args.language)
+    return verdict(passed, failed)
 
 
 if __name__ == "__main__":

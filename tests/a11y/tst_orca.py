@@ -20,7 +20,6 @@ tst_orca.py --program P --emulator E --source-dir S [--language de] [--late]
 import argparse
 import os
 import sys
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -125,13 +124,10 @@ def main():
             passed, failed = tst_atspi.run_checks(test, checks, rig, args.language, prefix="orca ")
             print("Orca said:\n  " + "\n  ".join(rig.orca_speech()))
     except Exception as error:
-        traceback.print_exc()
         if rig is not None and getattr(rig, "orca_lines", None):
             print("Orca's log ends:\n  " + "\n  ".join(rig.orca_lines[-40:]))
-        print("FAIL: the rig (%s): %s" % (args.language, error))
-        failed += len(checks) - passed - failed
-    print("%d passed, %d failed" % (passed, failed))
-    return 1 if failed or not passed else 0
+        failed = tst_atspi.rig_failed(error, checks, passed, args.language)
+    return tst_atspi.verdict(passed, failed)
 
 
 if __name__ == "__main__":
