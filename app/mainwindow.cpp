@@ -52,6 +52,7 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
     for (QComboBox *box : {ui->comboBox_s1, ui->comboBox_s2, ui->comboBox_s3, ui->comboBox_s4,
                            ui->comboBox_s5, ui->comboBox_s6, ui->comboBox_s7})
         box->setVisible(false);
+    setUpEdits();
     makeAccessible(ui);
     installKeys(this, ui);
     new FocusRing(this);
@@ -156,6 +157,7 @@ void MainWindow::showServoDisconnected()
 {
     servoSession.forgetServo();
     ui->pushButton_connect->setText(uiText(Messages::ConnectButton));
+    forgetServoBlock();
 }
 
 bool MainWindow::requireConnectedServo()
@@ -213,6 +215,7 @@ void MainWindow::pauseTimer(QTimer *timer, QElapsedTimer &pause)
 void MainWindow::startServoOp(ServoOp op)
 {
     servoSession.start(op);
+    servoOpStarted();
     updateLineButtons();
 }
 

@@ -52,6 +52,7 @@
 // form's tab_2 is tab 0 (Settings).
 
 #include "app/sleepinhibitor.h"
+#include "app/unwrittenedits.h"
 #include "lcd/firmwareimage.h"
 #include "lcd/upgraderun.h"
 #include "params/paramview.h"
@@ -73,6 +74,7 @@ class MainWindowForm;
 class PortLossWatch;
 class QCloseEvent;
 class QMessageBox;
+class QPushButton;
 class QSessionManager;
 class QFileSystemWatcher;
 class QTimer;
@@ -172,6 +174,23 @@ private:
     void commitSessionData(QSessionManager &manager);
 #endif
 
+    // What the window keeps of the servo (mainwindow_edits.cpp): the block
+    // it holds, the marks of values it does not, the undo of the last
+    // write, the close question of unwritten values and the backups.
+    enum class WriteKind : quint8 { None, Write, Default, Undo };
+    void setUpEdits();                                      // the marks, the undo button, the keys
+    void servoOpStarted();                                  // a start replaces whatever was pending
+    void recordWrite(WriteKind kind);                       // a write frame went out; what it sent
+    void servoOpOver(const ServoSession::Actions &actions); // before the actions' box
+    void forgetServoBlock();                                // no servo connected any more
+    void keepBackup();                                      // of the block a Connect or a read received
+    void showUndoButton();
+    void undoLastWrite(); // Ctrl+Z, Alt+Z and the undo button
+    void openBackup();    // Ctrl+Shift+O
+    void openParamFileNamed(const QString &fileName);
+    bool mayCloseWithEdits(); // asks while values are not written
+    static QString backupFolder();
+
     MainWindowForm *ui;
     QSerialPort *serialPort = nullptr;
     QStringList knownPorts;
@@ -205,4 +224,27 @@ private:
     std::unique_ptr<SleepInhibitor> sleepInhibitor = SleepInhibitor::forThisSystem();
     bool sleepHeld = false;              // taken for the run under way
     QPointer<QMessageBox> closeQuestion; // open while a close during a run waits for its answer
+
+    UnwrittenEdits *edits = nullptr;
+    QPushButton *undoButton = nullptr; // shown while the last write can be undone
+    QByteArray heldBlock;              // what the connected servo holds, as far as it said; empty without one
+    struct PendingWrite {
+        WriteKind kind = WriteKind::None;
+        QByteArray block;              // as sent
+        UnwrittenEdits::Values values; // as the form showed it
+        QByteArray before;             // what the servo held
+        UnwrittenEdits::Values beforeValues;
+    } pendingWrite;
+    struct LastWrite {
+        bool undoable = false;
+        QByteArray before;
+        UnwrittenEdits::Values beforeValues;
+        QByteArray after; // what the write left in the servo
+        bool vor = false;
+        QString port;
+    } lastWrite;
+    QByteArray undoReadBack;             // the undo's block, while the servo is read back; else empty
+    bool closeAfterWrite = false;        // the close question's Upload Data is under way
+    QPointer<QMessageBox> editsQuestion; // open while a close waits for its answer
+    bool backupFailureSaid = false;      // once a run
 };

@@ -150,6 +150,10 @@ void MainWindow::upgradeRunOver()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!upgradeRun.underWay()) {
+        if (!mayCloseWithEdits()) {
+            event->ignore();
+            return;
+        }
         QMainWindow::closeEvent(event);
         return;
     }

@@ -63,6 +63,7 @@ void MainWindow::on_pushButton_writeData_clicked()
     servoLink->encodeBlock(paramView);
     startServoOp(ServoOp::Write);
     servoLink->sendFamilyWrite();
+    recordWrite(WriteKind::Write);
 }
 
 void MainWindow::on_pushButton_save_clicked()
@@ -90,7 +91,11 @@ void MainWindow::on_pushButton_open_clicked()
     const QString fileName = QFileDialog::getOpenFileName(nullptr, QString(), QString(), QString());
     if (fileName.isEmpty())
         return;
+    openParamFileNamed(fileName);
+}
 
+void MainWindow::openParamFileNamed(const QString &fileName)
+{
     QByteArray block;
     if (openParamFile(fileName, servoLink->isVorServo, block) != ParamFileOpen::Opened) {
         postLog(Messages::OpenFileFail);

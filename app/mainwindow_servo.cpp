@@ -96,6 +96,7 @@ void MainWindow::applyServoActions(const ServoSession::Actions &actions)
         updateLineButtons();
     if (actions.pauseTimer)
         pauseTimer(lcdTimer, lcdTimerPause);
+    servoOpOver(actions);
     if (actions.box != Notice::None)
         showError(noticeText(actions.box));
 }
@@ -139,6 +140,7 @@ void MainWindow::on_pushButton_Default_clicked()
 
     startServoOp(ServoOp::Default);
     servoLink->sendFamilyWrite();
+    recordWrite(WriteKind::Default);
 }
 
 void MainWindow::sendTestPosition(quint16 pulseWidth, bool broadBand)

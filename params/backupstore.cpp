@@ -90,8 +90,8 @@ BackupStore::Outcome BackupStore::keep(const QByteArray &block, const QString &m
     }
     if (!QDir().mkpath(m_folder))
         return Outcome::Failed;
-    const QString path =
-        freeFilePath(m_folder, QStringLiteral("%1_%2").arg(modelPart, when.toString(QLatin1String(StampFormat))));
+    const QString path = freeFilePath(
+        m_folder, QStringLiteral("%1_%2").arg(modelPart, when.toString(QLatin1String(StampFormat))));
     if (path.isEmpty() || !writeParamFile(path, block, block.size()))
         return Outcome::Failed;
     m_path = path;

@@ -91,10 +91,13 @@ void TestBackupStore::keepsEachNewBlockOnce()
     QCOMPARE(store.backups().size(), 1);
 
     // Another model with the same bytes, and the first model changed, then back.
-    QCOMPARE(store.keep(first, QStringLiteral("H4512V2"), Morning.addSecs(120)), BackupStore::Outcome::Written);
+    QCOMPARE(store.keep(first, QStringLiteral("H4512V2"), Morning.addSecs(120)),
+             BackupStore::Outcome::Written);
     const QByteArray second = block(86, 2);
-    QCOMPARE(store.keep(second, QStringLiteral("H4512V1"), Morning.addSecs(180)), BackupStore::Outcome::Written);
-    QCOMPARE(store.keep(first, QStringLiteral("H4512V1"), Morning.addSecs(240)), BackupStore::Outcome::Written);
+    QCOMPARE(store.keep(second, QStringLiteral("H4512V1"), Morning.addSecs(180)),
+             BackupStore::Outcome::Written);
+    QCOMPARE(store.keep(first, QStringLiteral("H4512V1"), Morning.addSecs(240)),
+             BackupStore::Outcome::Written);
     QCOMPARE(store.backups().size(), 4);
     QCOMPARE(fileBytes(store.newestOf(QStringLiteral("H4512V1"))), first);
     QCOMPARE(fileBytes(store.newestOf(QStringLiteral("H4512V2"))), first);
@@ -121,8 +124,9 @@ void TestBackupStore::keepsTheNewestFifty()
     const QDir dir(folder());
     // Fifty older backups, one a day, and a file of the user's own.
     for (int day = 0; day < BackupStore::KeptCount; ++day) {
-        QFile file(dir.filePath(QStringLiteral("H4512V1_%1.bat").arg(
-            Morning.addDays(day - 100).toString(QStringLiteral("yyyyMMdd-HHmmss")))));
+        QFile file(
+            dir.filePath(QStringLiteral("H4512V1_%1.bat")
+                             .arg(Morning.addDays(day - 100).toString(QStringLiteral("yyyyMMdd-HHmmss")))));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(block(86, char(day)));
     }

@@ -64,6 +64,8 @@ bool EmulatedWindow::open(PortList ports)
         return false;
     if (ports == PortList::Emulator)
         candidatePorts = QStringList {m_emulator->slavePath()};
+    // The window's backups go below the rig's folder, a fresh one each rig.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(files.filePath(QStringLiteral("data"))));
     m_window = std::make_unique<MainWindow>(nullptr, [this] { return candidatePorts; });
     record();
     const QString shown = form()->comboBox_com->currentText();
