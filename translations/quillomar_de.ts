@@ -365,4 +365,75 @@
         <translation>Meldungen</translation>
     </message>
 </context>
+<context>
+    <name>Edits</name>
+    <message>
+        <source>changed, not written</source>
+        <translation>geändert, nicht übertragen</translation>
+    </message>
+    <message>
+        <source>Values not written</source>
+        <translation>Werte nicht übertragen</translation>
+    </message>
+    <message>
+        <source>Some values in the form are not written to the servo. Write them before closing?</source>
+        <translation>Einige Werte im Formular sind noch nicht zum Servo übertragen. Vor dem Schließen übertragen?</translation>
+    </message>
+    <message>
+        <source>Upload Data</source>
+        <translation>Übertragen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Write back the values the servo held before the last write (%1)</source>
+        <translation>Die Werte zurückschreiben, die das Servo vor dem letzten Übertragen hatte (%1)</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Undo: previous values written back&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;Rückgängig: vorherige Werte zurückgeschrieben&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo failed: the previous values were not written back&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Rückgängig fehlgeschlagen: die vorherigen Werte wurden nicht zurückgeschrieben&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: no servo is connected&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Rückgängig abgelehnt: kein Servo verbunden&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: another servo is connected since the write&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Rückgängig abgelehnt: seit dem Übertragen ist ein anderes Servo verbunden&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: the port changed since the write&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Rückgängig abgelehnt: der Anschluss hat sich seit dem Übertragen geändert&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: the servo has not answered yet&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Rückgängig abgelehnt: das Servo hat noch nicht geantwortet&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: an LCD card upgrade is running&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Rückgängig abgelehnt: ein Update der LCD-Karte läuft&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Backups cannot be written in %1&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Sicherungen können nicht in %1 geschrieben werden&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Open backup</source>
+        <translation>Sicherung öffnen</translation>
+    </message>
+</context>
 </TS>

@@ -365,4 +365,75 @@
         <translation>Mensajes</translation>
     </message>
 </context>
+<context>
+    <name>Edits</name>
+    <message>
+        <source>changed, not written</source>
+        <translation>modificado, sin grabar</translation>
+    </message>
+    <message>
+        <source>Values not written</source>
+        <translation>Valores sin grabar</translation>
+    </message>
+    <message>
+        <source>Some values in the form are not written to the servo. Write them before closing?</source>
+        <translation>Algunos valores del formulario no se han grabado en el servo. ¿Grabarlos antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Upload Data</source>
+        <translation>Grabar datos</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Write back the values the servo held before the last write (%1)</source>
+        <translation>Volver a grabar los valores que tenía el servo antes de la última grabación (%1)</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Undo: previous values written back&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;Deshacer: valores anteriores grabados de nuevo&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo failed: the previous values were not written back&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Deshacer falló: los valores anteriores no se grabaron de nuevo&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: no servo is connected&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Deshacer rechazado: no hay ningún servo conectado&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: another servo is connected since the write&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Deshacer rechazado: hay otro servo conectado desde la grabación&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: the port changed since the write&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Deshacer rechazado: el puerto cambió desde la grabación&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: the servo has not answered yet&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Deshacer rechazado: el servo aún no ha respondido&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: an LCD card upgrade is running&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Deshacer rechazado: hay una actualización de la tarjeta LCD en curso&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Backups cannot be written in %1&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;No se pueden guardar copias de seguridad en %1&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Open backup</source>
+        <translation>Abrir copia de seguridad</translation>
+    </message>
+</context>
 </TS>

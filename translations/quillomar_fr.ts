@@ -365,4 +365,75 @@
         <translation>Messages</translation>
     </message>
 </context>
+<context>
+    <name>Edits</name>
+    <message>
+        <source>changed, not written</source>
+        <translation>modifié, non écrit</translation>
+    </message>
+    <message>
+        <source>Values not written</source>
+        <translation>Valeurs non écrites</translation>
+    </message>
+    <message>
+        <source>Some values in the form are not written to the servo. Write them before closing?</source>
+        <translation>Certaines valeurs du formulaire ne sont pas écrites dans le servo. Les écrire avant de fermer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Upload Data</source>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Write back the values the servo held before the last write (%1)</source>
+        <translation>Réécrire les valeurs que le servo avait avant la dernière écriture (%1)</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Undo: previous values written back&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;Annulation&#xa0;: valeurs précédentes réécrites&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo failed: the previous values were not written back&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Échec de l’annulation&#xa0;: les valeurs précédentes n’ont pas été réécrites&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: no servo is connected&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Annulation refusée&#xa0;: aucun servo n’est connecté&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: another servo is connected since the write&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Annulation refusée&#xa0;: un autre servo est connecté depuis l’écriture&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: the port changed since the write&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Annulation refusée&#xa0;: le port a changé depuis l’écriture&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: the servo has not answered yet&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Annulation refusée&#xa0;: le servo n’a pas encore répondu&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: an LCD card upgrade is running&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Annulation refusée&#xa0;: une mise à jour de la carte LCD est en cours&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Backups cannot be written in %1&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;Impossible d’écrire les sauvegardes dans %1&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Open backup</source>
+        <translation>Ouvrir une sauvegarde</translation>
+    </message>
+</context>
 </TS>

@@ -365,4 +365,75 @@
         <translation>メッセージ</translation>
     </message>
 </context>
+<context>
+    <name>Edits</name>
+    <message>
+        <source>changed, not written</source>
+        <translation>変更済み、未書込</translation>
+    </message>
+    <message>
+        <source>Values not written</source>
+        <translation>未書込の値</translation>
+    </message>
+    <message>
+        <source>Some values in the form are not written to the servo. Write them before closing?</source>
+        <translation>フォームの一部の値がサーボに書き込まれていません。閉じる前に書き込みますか？</translation>
+    </message>
+    <message>
+        <source>Upload Data</source>
+        <translation>データ書込</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Write back the values the servo held before the last write (%1)</source>
+        <translation>前回の書込の前にサーボが持っていた値を書き戻します (%1)</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Undo: previous values written back&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;元に戻す: 以前の値を書き戻しました&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo failed: the previous values were not written back&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;元に戻せませんでした: 以前の値は書き戻されていません&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: no servo is connected&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;元に戻せません: サーボが接続されていません&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: another servo is connected since the write&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;元に戻せません: 書込の後に別のサーボが接続されました&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: the port changed since the write&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;元に戻せません: 書込の後にポートが変わりました&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: the servo has not answered yet&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;元に戻せません: サーボがまだ応答していません&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: an LCD card upgrade is running&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;元に戻せません: LCDカードのアップデート中です&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Backups cannot be written in %1&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;%1 にバックアップを書き込めません&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Open backup</source>
+        <translation>バックアップを開く</translation>
+    </message>
+</context>
 </TS>

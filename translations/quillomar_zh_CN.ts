@@ -365,4 +365,75 @@
         <translation>消息</translation>
     </message>
 </context>
+<context>
+    <name>Edits</name>
+    <message>
+        <source>changed, not written</source>
+        <translation>已修改，未写入</translation>
+    </message>
+    <message>
+        <source>Values not written</source>
+        <translation>数值未写入</translation>
+    </message>
+    <message>
+        <source>Some values in the form are not written to the servo. Write them before closing?</source>
+        <translation>表单中有些数值尚未写入舵机。关闭前写入吗？</translation>
+    </message>
+    <message>
+        <source>Upload Data</source>
+        <translation>写入数据</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Write back the values the servo held before the last write (%1)</source>
+        <translation>写回上次写入之前舵机中的数值 (%1)</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Undo: previous values written back&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;撤销：已写回之前的数值&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo failed: the previous values were not written back&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;撤销失败：之前的数值未写回&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: no servo is connected&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;拒绝撤销：未连接舵机&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: another servo is connected since the write&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;拒绝撤销：写入后已连接另一个舵机&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: the port changed since the write&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;拒绝撤销：写入后端口已更改&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: the servo has not answered yet&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;拒绝撤销：舵机尚未应答&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Undo refused: an LCD card upgrade is running&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;拒绝撤销：LCD 编程卡正在升级&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos; color:#ff0000;&apos;&gt;Backups cannot be written in %1&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#ff0000;&apos;&gt;无法在 %1 中写入备份&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>Open backup</source>
+        <translation>打开备份</translation>
+    </message>
+</context>
 </TS>

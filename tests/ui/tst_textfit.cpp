@@ -216,6 +216,9 @@ int measureForm(int argc, char *argv[])
             measureProgressBar(bar);
         }
     }
+    // The undo button gets its text when it shows, once a write can be undone.
+    if (auto *undo = window.findChild<QPushButton *>(QStringLiteral("pushButton_undo")))
+        measureButton(undo, QCoreApplication::translate("Edits", "Undo"));
     std::fflush(stdout);
     return 0;
 }
