@@ -14,12 +14,17 @@
 //            applying its actions), its two buttons, the run's sleep hold and
 //            what a close or a logout does to a run (mainwindow_lcd.cpp); port
 //            discovery and the device-folder watch (mainwindow_ports.cpp);
+//            what the window keeps of the servo: the block it holds, the
+//            undo of the last write, the close question of values not
+//            written and the backups (mainwindow_edits.cpp), the marks of
+//            those values (unwrittenedits) and their texts (edittexts.h);
 //            keeping the system awake during a run (sleepinhibitor); each
 //            log message spoken by screen readers (announcer); every
 //            text the window shows the user (messages.h)
 //   ui/      the form (MainWindowForm), styling, resources, GaugeCircle;
 //            names, roles and Tab order for screen readers (accessibility);
-//            the window's keys and the keyboard's focus ring (keyboard)
+//            the window's keys and the keyboard's focus ring (keyboard);
+//            the mark of a value not written (changemark)
 //   servo/   servo frames, ServoLink, answers put together from pieces
 //            (answerassembly), one servo's session: the scheduler's state
 //            and what a start, a read, a tick, an answer and a lost port do
@@ -29,8 +34,8 @@
 //            servo's and the line's debug categories (logging)
 //   params/  block layouts, decode/encode (paramcodec), the table of the
 //            eight parameters, their names and ranges (paramranges),
-//            default blocks, parameter files, the parameters' debug
-//            category (logging)
+//            default blocks, parameter files, the backups of blocks read
+//            (backupstore), the parameters' debug category (logging)
 //   lcd/     LCD-card frames and CRCs, LcdRequester, what the upgrade
 //            sequence decides step by step (upgradesequence), one run's
 //            fields, engine, received bytes and image with its tick

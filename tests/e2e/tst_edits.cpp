@@ -4,6 +4,7 @@
 // last write and the backups of every block read.
 #include "emulatedtestcase.h"
 
+#include "app/translations.h"
 #include "servo/servoframes.h"
 
 #include <QAccessible>
@@ -108,6 +109,8 @@ private slots:
     void undoesTheLastWrite();
     void undoRefused_data();
     void undoRefused();
+    void inTheLanguage_data();
+    void inTheLanguage();
     void backupOfEveryBlockRead();
     void keepsTheNewestFiftyBackups();
     void backupFolderThatCannotBeWritten_data();
@@ -486,6 +489,45 @@ void TestEdits::undoRefused()
         r.form()->pushButton_connect->click();
         QVERIFY(r.waitIdle());
     }
+}
+
+void TestEdits::inTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("described");
+    QTest::addColumn<QStringList>("buttons"); // the close question's, sorted
+    QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("geändert, nicht übertragen")
+                        << QStringList {"Abbrechen", "Verwerfen", "Übertragen"};
+    QTest::newRow("ja") << QStringLiteral("ja") << QStringLiteral("変更済み、未書込")
+                        << QStringList {"キャンセル", "データ書込", "破棄"};
+}
+
+void TestEdits::inTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, described);
+    QFETCH(QStringList, buttons);
+    EmulatedWindow &r = *rig;
+    RIG_CONNECT(r);
+    // The texts are looked up when they are shown.
+    QCOMPARE(Translations::install({language}), language);
+    struct English {
+        ~English() { Translations::install({QStringLiteral("C")}); }
+    } english;
+    r.form()->spinBox_4->setValue(r.form()->spinBox_4->value() == 1 ? 2 : 1);
+    QCOMPARE(description(QStringLiteral("spinBox_4")), described);
+
+    QStringList asked;
+    r.catcher.queueBoxAnswer(buttons.first(), [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        for (QAbstractButton *button : box->buttons())
+            asked.append(button->text());
+        asked.sort();
+        return true;
+    });
+    QVERIFY(!r.w().close());
+    QCOMPARE(asked, buttons);
+    QCOMPARE(r.takeBoxTexts().size(), 1);
 }
 
 void TestEdits::backupOfEveryBlockRead()
