@@ -25,6 +25,8 @@ const QString UndoDone =
     QStringLiteral("<span style=' color:#0080ff;'>Undo: previous values written back</span><br/>");
 const QString UndoPending =
     QStringLiteral("<span style=' color:#ff0000;'>Undo refused: the servo has not answered yet</span><br/>");
+const QString UndoDuringRun =
+    QStringLiteral("<span style=' color:#ff0000;'>Undo refused: an LCD card upgrade is running</span><br/>");
 const QString UndoOtherServo = QStringLiteral(
     "<span style=' color:#ff0000;'>Undo refused: another servo is connected since the write</span><br/>");
 const QString UndoPortChanged = QStringLiteral(
@@ -89,7 +91,7 @@ protected:
 
 enum class CloseAnswer { Cancel, Escape, Discard, Upload, UploadFails, AgainWhileOpen, DuringRun };
 enum class UndoBy { CtrlZ, AltZInField, Button };
-enum class Refusal { Pending, OtherServo, PortChanged };
+enum class Refusal { Pending, UpgradeRun, OtherServo, PortChanged };
 } // namespace
 
 Q_DECLARE_METATYPE(CloseAnswer)
@@ -431,6 +433,7 @@ void TestEdits::undoRefused_data()
     QTest::addColumn<Refusal>("refusal");
     QTest::addColumn<QString>("line");
     QTest::newRow("an operation pending") << Refusal::Pending << UndoPending;
+    QTest::newRow("an upgrade run") << Refusal::UpgradeRun << UndoDuringRun;
     QTest::newRow("another servo since") << Refusal::OtherServo << UndoOtherServo;
     QTest::newRow("another port since") << Refusal::PortChanged << UndoPortChanged;
 }
@@ -450,6 +453,11 @@ void TestEdits::undoRefused()
     switch (refusal) {
     case Refusal::Pending:
         r.form()->pushButton_readData->click();
+        break;
+    case Refusal::UpgradeRun:
+        QVERIFY(r.loadFirmware(patternImage(200 * 4)));
+        r.startUpgrade();
+        RIG_TRY_VERIFY(r.emulator().card().requestCount(LCD_UPDATE_CMD) >= 10, 10000);
         break;
     case Refusal::OtherServo: {
         r.form()->pushButton_connect->click(); // Disconnect
@@ -477,7 +485,7 @@ void TestEdits::undoRefused()
     }
     r.clearLog();
     undoButton()->click();
-    QCOMPARE(r.log(), QStringList {line});
+    QCOMPARE(r.log().filter(QStringLiteral("Undo")), QStringList {line});
     QVERIFY(r.waitIdle());
     EmulatedWindow::runFor(50);
     // No write went out: the read asked for, or nothing.
@@ -555,7 +563,19 @@ void TestEdits::backupOfEveryBlockRead()
     QCOMPARE(dialogs.folders, QStringList {QDir(backupFolder()).absolutePath()});
     QCOMPARE(r.lastLog(), ProgramText::OpenFileSuccess);
     QCOMPARE(markedFields(), QStringList());
-    r.catcher.takeFileDialogs();
+
+    // A backup cut short is refused as any such file is.
+    const QString cut = QDir(backupFolder()).filePath(QStringLiteral("H4512V1_20270101-000000.bat"));
+    QFile file(cut);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(stdFixtureBlock().left(50));
+    file.close();
+    r.catcher.queueFileAnswer(cut);
+    r.w().activateWindow(); // the dialog had it
+    QVERIFY(QTest::qWaitForWindowActive(&r.w()));
+    QTest::keyClick(&r.w(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(r.lastLog(), ProgramText::OpenFileFail);
+    QCOMPARE(r.catcher.takeFileDialogs().size(), 2);
 }
 
 void TestEdits::keepsTheNewestFiftyBackups()
