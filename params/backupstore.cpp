@@ -17,7 +17,7 @@ const char StampFormat[] = "yyyyMMdd-HHmmss";
 // model, stamp and the number freeFilePath added (1 for none).
 const QRegularExpression &backupName()
 {
-    static const QRegularExpression name(QStringLiteral("^(.+)_(\\d{8}-\\d{6})(?:-(\\d{1,3}))?\\.bat$"));
+    static const QRegularExpression name(QStringLiteral("^(.+)_(\\d{8}-\\d{6})(?:-(\\d+))?\\.bat$"));
     return name;
 }
 
@@ -90,9 +90,17 @@ BackupStore::Outcome BackupStore::keep(const QByteArray &block, const QString &m
     }
     if (!QDir().mkpath(m_folder))
         return Outcome::Failed;
-    const QString path = freeFilePath(
-        m_folder, QStringLiteral("%1_%2").arg(modelPart, when.toString(QLatin1String(StampFormat))));
-    if (path.isEmpty() || !writeParamFile(path, block, block.size()))
+    // Within one second the number goes up, so that the newest sorts last
+    // even once older ones of that second are gone.
+    const QString stamp = when.toString(QLatin1String(StampFormat));
+    int number = 1;
+    for (const Entry &entry : entries(m_folder))
+        if (entry.model == modelPart && entry.stamp == stamp)
+            number = std::max(number, entry.number + 1);
+    const QString stem = QStringLiteral("%1_%2").arg(modelPart, stamp);
+    const QString path = QDir(m_folder).filePath(
+        number == 1 ? stem + QStringLiteral(".bat") : QStringLiteral("%1-%2.bat").arg(stem).arg(number));
+    if (QFileInfo::exists(path) || !writeParamFile(path, block, block.size()))
         return Outcome::Failed;
     m_path = path;
 

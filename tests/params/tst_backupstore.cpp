@@ -59,6 +59,7 @@ private slots:
     void keepsEachNewBlockOnce();
     void namesUnknownModelsByWordAndSecondsApart();
     void keepsTheNewestFifty();
+    void manyWithinOneSecond();
     void failsWhereNothingCanBeWritten_data();
     void failsWhereNothingCanBeWritten();
 
@@ -144,6 +145,23 @@ void TestBackupStore::keepsTheNewestFifty()
     QCOMPARE(after.mid(0, BackupStore::KeptCount - 1), before.mid(1));
     QCOMPARE(after.last(), store.path());
     QVERIFY(QFileInfo::exists(own.fileName()));
+}
+
+void TestBackupStore::manyWithinOneSecond()
+{
+    // Past the fiftieth the oldest of that second go; what was kept last
+    // stays the newest, and the same block is not kept again.
+    BackupStore store(folder());
+    for (int i = 0; i < BackupStore::KeptCount + 10; ++i) {
+        const QByteArray bytes = block(86, char(i));
+        QCOMPARE(store.keep(bytes, QStringLiteral("H4512V1"), Morning), BackupStore::Outcome::Written);
+        QCOMPARE(store.newestOf(QStringLiteral("H4512V1")), store.path());
+        QCOMPARE(store.keep(bytes, QStringLiteral("H4512V1"), Morning), BackupStore::Outcome::SameAsNewest);
+    }
+    const QStringList kept = store.backups();
+    QCOMPARE(kept.size(), BackupStore::KeptCount);
+    QCOMPARE(fileBytes(kept.first()), block(86, 10));
+    QCOMPARE(QFileInfo(kept.last()).fileName(), QStringLiteral("H4512V1_20270104-093012-60.bat"));
 }
 
 void TestBackupStore::failsWhereNothingCanBeWritten_data()
