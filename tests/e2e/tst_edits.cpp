@@ -23,6 +23,8 @@ namespace {
 const QString ChangedNotWritten = QStringLiteral("changed, not written");
 const QString UndoDone =
     QStringLiteral("<span style=' color:#0080ff;'>Undo: previous values written back</span><br/>");
+const QString UndoFailed = QStringLiteral(
+    "<span style=' color:#ff0000;'>Undo failed: the previous values were not written back</span><br/>");
 const QString UndoPending =
     QStringLiteral("<span style=' color:#ff0000;'>Undo refused: the servo has not answered yet</span><br/>");
 const QString UndoDuringRun =
@@ -109,6 +111,7 @@ private slots:
     void closeAsks();
     void undoesTheLastWrite_data();
     void undoesTheLastWrite();
+    void undoTheServoDoesNotKeep();
     void undoRefused_data();
     void undoRefused();
     void inTheLanguage_data();
@@ -426,6 +429,23 @@ void TestEdits::undoesTheLastWrite()
     undo();
     EmulatedWindow::runFor(100);
     QCOMPARE(r.servoFrames().size(), framesBefore + 2);
+}
+
+void TestEdits::undoTheServoDoesNotKeep()
+{
+    EmulatedWindow &r = *rig;
+    RIG_CONNECT(r);
+    r.form()->pushButton_Default->click();
+    QVERIFY(r.waitIdle());
+    // A servo that stores something else than it is sent: the read-back tells.
+    ServoFaults faults;
+    faults.corruptStoredByte = 40;
+    r.servo().setFaults(faults);
+    r.clearLog();
+    undoButton()->click();
+    RIG_TRY_VERIFY(r.log().contains(UndoFailed), 5000);
+    QVERIFY(!r.log().contains(UndoDone));
+    QCOMPARE(r.takeBoxTexts(), QStringList());
 }
 
 void TestEdits::undoRefused_data()
