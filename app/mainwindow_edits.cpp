@@ -61,8 +61,8 @@ void MainWindow::setUpEdits()
 
 QString MainWindow::backupFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QStringLiteral("backups"));
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("backups"));
 }
 
 void MainWindow::servoOpStarted()
@@ -196,7 +196,8 @@ void MainWindow::undoLastWrite()
 void MainWindow::openBackup()
 {
     const QString folder = backupFolder();
-    QDir().mkpath(folder);
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
     const QString fileName = QFileDialog::getOpenFileName(this, editText(EditTexts::OpenBackupTitle), folder,
                                                           tr(Messages::SaveFileFilter));
     if (fileName.isEmpty())

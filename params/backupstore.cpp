@@ -31,6 +31,8 @@ struct Entry {
 QVector<Entry> entries(const QString &folder)
 {
     QVector<Entry> found;
+    if (folder.isEmpty())
+        return found;
     const QDir dir(folder);
     const QStringList names = dir.entryList({QStringLiteral("*.bat")}, QDir::Files);
     for (const QString &name : names) {
@@ -88,7 +90,8 @@ BackupStore::Outcome BackupStore::keep(const QByteArray &block, const QString &m
         if (file.open(QIODevice::ReadOnly) && file.read(block.size() + 1) == block)
             return Outcome::SameAsNewest;
     }
-    if (!QDir().mkpath(m_folder))
+    // No folder at all must not mean the current one.
+    if (m_folder.isEmpty() || !QDir().mkpath(m_folder))
         return Outcome::Failed;
     // Within one second the number goes up, so that the newest sorts last
     // even once older ones of that second are gone.

@@ -170,6 +170,7 @@ void TestBackupStore::failsWhereNothingCanBeWritten_data()
     QTest::newRow("a file in place of the folder") << QStringLiteral("file");
     QTest::newRow("a read-only file system") << QStringLiteral("/proc/quillomar-backups");
     QTest::newRow("a full disk") << QStringLiteral("full");
+    QTest::newRow("no folder at all") << QString();
 }
 
 void TestBackupStore::failsWhereNothingCanBeWritten()
@@ -187,10 +188,14 @@ void TestBackupStore::failsWhereNothingCanBeWritten()
         path = where;
     }
     BackupStore store(path);
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
     QCOMPARE(store.keep(block(86, 1), QStringLiteral("H4512V1"), Morning), BackupStore::Outcome::Failed);
     QVERIFY(store.path().isEmpty());
     cap.reset();
     QCOMPARE(store.backups(), QStringList());
+    QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("*.bat")}, QDir::Files), QStringList());
+    QVERIFY(QDir::setCurrent(current));
 }
 
 QTEST_GUILESS_MAIN(TestBackupStore)
