@@ -10,8 +10,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 namespace {
 QByteArray block(int length, char seed)
@@ -30,6 +32,7 @@ QByteArray fileBytes(const QString &path)
 
 const QDateTime Morning(QDate(2027, 1, 4), QTime(9, 30, 12));
 
+#ifdef Q_OS_UNIX
 // Writes past `bytes` fail with EFBIG, as on a full disk (even for root).
 class FileSizeCap
 {
@@ -49,6 +52,7 @@ private:
     rlimit m_saved {};
     bool m_active = false;
 };
+#endif
 } // namespace
 
 class TestBackupStore : public QObject
@@ -168,8 +172,12 @@ void TestBackupStore::failsWhereNothingCanBeWritten_data()
 {
     QTest::addColumn<QString>("where");
     QTest::newRow("a file in place of the folder") << QStringLiteral("file");
+#ifdef Q_OS_LINUX
     QTest::newRow("a read-only file system") << QStringLiteral("/proc/quillomar-backups");
+#endif
+#ifdef Q_OS_UNIX
     QTest::newRow("a full disk") << QStringLiteral("full");
+#endif
     QTest::newRow("no folder at all") << QString();
 }
 
@@ -177,13 +185,17 @@ void TestBackupStore::failsWhereNothingCanBeWritten()
 {
     QFETCH(QString, where);
     QString path = folder();
+#ifdef Q_OS_UNIX
     std::unique_ptr<FileSizeCap> cap;
+#endif
     if (where == QLatin1String("file")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
+#ifdef Q_OS_UNIX
     } else if (where == QLatin1String("full")) {
         cap = std::make_unique<FileSizeCap>(10);
         QVERIFY(cap->active());
+#endif
     } else {
         path = where;
     }
@@ -192,7 +204,9 @@ void TestBackupStore::failsWhereNothingCanBeWritten()
     QVERIFY(QDir::setCurrent(m_dir->path()));
     QCOMPARE(store.keep(block(86, 1), QStringLiteral("H4512V1"), Morning), BackupStore::Outcome::Failed);
     QVERIFY(store.path().isEmpty());
+#ifdef Q_OS_UNIX
     cap.reset();
+#endif
     QCOMPARE(store.backups(), QStringList());
     QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("*.bat")}, QDir::Files), QStringList());
     QVERIFY(QDir::setCurrent(current));
