@@ -55,6 +55,9 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
     makeAccessible(ui);
     installKeys(this, ui);
     new FocusRing(this);
+    Announcer::speakPages(this, ui->tabWidget);
+    Announcer::speakValue(this, ui->comboBox_com);
+    Announcer::speakValue(this, ui->comboBox_s8);
 
     serialPort = new QSerialPort;
     connect(serialPort, &QSerialPort::readyRead, this, &MainWindow::receieve_bytes_update);

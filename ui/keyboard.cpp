@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -172,6 +173,26 @@ std::vector<QRgb> bandPixels(const QImage &image, int from, int to)
     return pixels;
 }
 
+// The colour most pixels of `image` have, near enough: a face drawn as a
+// gradient is still one colour.
+QRgb dominant(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    QRgb best = 0;
+    int bestCount = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int count = ++counts[pixel & 0xf0f0f0];
+            if (count > bestCount) {
+                bestCount = count;
+                best = pixel;
+            }
+        }
+    }
+    return best;
+}
+
 bool movesFocus(int key)
 {
     switch (key) {
@@ -219,6 +240,10 @@ FocusRing::FocusRing(QWidget *window)
     const auto bars = window->findChildren<QTabBar *>();
     for (QTabBar *bar : bars) {
         connect(bar, &QTabBar::currentChanged, this, [this, bar] {
+            // The window opens with the focus on the tabs: an arrow key
+            // that turns the page there shows the ring too.
+            if (m_keyboardMoved && QApplication::focusWidget() == bar)
+                m_target = bar;
             if (m_target == bar)
                 place();
         });
@@ -275,7 +300,6 @@ void FocusRing::place()
     if (!target)
         return;
     QWidget *parent = target->parentWidget();
-    const QRgb face = target->palette().color(target->backgroundRole()).rgb();
     const std::initializer_list<QColor> colors = {QColor(0, 95, 204), QColor(255, 221, 0), QColor(Qt::white),
                                                   QColor(Qt::black)};
 
@@ -284,26 +308,33 @@ void FocusRing::place()
         return m_window->grab(QRect(parent->mapTo(m_window, area.topLeft()), area.size())).toImage();
     };
 
-    // The tab bar has no room around it: the ring lies inside the current tab.
+    // The tab bar has no room around it: the ring lies inside the current
+    // tab, a band in from its edge, so the tab keeps its outline and the
+    // ring reads as one on the dark bar too.
     if (auto *bar = qobject_cast<QTabBar *>(target)) {
         const QRect tab = bar->tabRect(bar->currentIndex());
         const QRect area(bar->mapTo(parent, tab.topLeft()), tab.size());
         const QImage image = covered(area);
+        const QRgb face = dominant(image);
         const int band = qRound(RingWidth * image.devicePixelRatio());
-        show(parent, area, standOut(colors, bandPixels(image, 0, band), &face), QColor());
+        show(parent, area.adjusted(RingWidth, RingWidth, -RingWidth, -RingWidth),
+             standOut(colors, bandPixels(image, band, 2 * band), &face), QColor());
         return;
     }
 
-    // One band where a colour stands out from the face and what it covers;
-    // else an outer band picked against what lies further out, and an inner
-    // one between it and the face.
+    // The face as drawn: a control may draw none of its own (the gauge).
+    const QRgb face = dominant(covered(target->geometry()));
+
+    // One band where a colour stands out well from the face and what it
+    // covers; else an outer band picked against what lies further out, and
+    // an inner one between it and the face.
     const QRect wide =
         target->geometry().adjusted(-2 * RingWidth, -2 * RingWidth, 2 * RingWidth, 2 * RingWidth);
     const QImage image = covered(wide);
     const int band = qRound(RingWidth * image.devicePixelRatio());
     double single = 0;
     const QColor alone = standOut(colors, bandPixels(image, band, 2 * band), &face, &single);
-    if (single >= 3.0) {
+    if (single >= 4.5) {
         show(parent, target->geometry().adjusted(-RingWidth, -RingWidth, RingWidth, RingWidth), alone,
              QColor());
         return;

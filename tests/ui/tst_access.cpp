@@ -182,8 +182,7 @@ void TestAccess::names()
     QVERIFY(widget);
     QCOMPARE(spokenName(widget), name);
     QCOMPARE(int(accessible(widget)->role()), role);
-    if (role != QAccessible::Dial)
-        QVERIFY(widget->focusPolicy() & Qt::TabFocus);
+    QVERIFY(widget->focusPolicy() & Qt::TabFocus);
 }
 
 void TestAccess::backdropsAreNoControls_data()
@@ -283,7 +282,8 @@ void TestAccess::tabOrder_data()
                                                 "pushButton_p5",
                                                 "pushButton_p6",
                                                 "pushButton_p7",
-                                                "pushButton_p8"} +
+                                                "pushButton_p8",
+                                                "gaugeCircle"} +
                                        bottom + top;
     QTest::newRow("Information") << 2
                                  << QStringList {bar, "pushButton_lcdfirmware", "lineEdit_lcdfirmware",
