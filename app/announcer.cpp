@@ -185,31 +185,3 @@ void speakValue(QWidget *window, QComboBox *box)
 }
 
 } // namespace Announcer
-
-namespace Speech {
-
-namespace {
-constexpr char Context[] = "Accessibility";
-QString logLine(const QString &text)
-{
-    return QStringLiteral("<span style='color:#0080ff'>%1</span> <br/>").arg(text.toHtmlEscaped());
-}
-} // namespace
-
-QString testPosition(int pulseWidth, int angle)
-{
-    return QCoreApplication::translate(Context, "%1 µs, %2 degrees").arg(pulseWidth).arg(angle);
-}
-
-QString servoDisconnectedByUpgrade()
-{
-    return logLine(QCoreApplication::translate(Context, "The upgrade is over: the servo is disconnected."));
-}
-
-QString firmwareLoaded(const QString &fileName, qint64 size)
-{
-    return logLine(
-        QCoreApplication::translate(Context, "Firmware file %1 loaded, %2 bytes.").arg(fileName).arg(size));
-}
-
-} // namespace Speech

@@ -39,16 +39,3 @@ void speakPages(QWidget *window, QTabWidget *tabs);
 void speakValue(QWidget *window, QComboBox *box);
 
 } // namespace Announcer
-
-// What is said, or logged, beside the program's own messages, in the
-// window's language.
-namespace Speech {
-
-// A test width sent and the angle the gauge now commands: "1500 µs, 0 degrees".
-QString testPosition(int pulseWidth, int angle);
-// Log lines: the servo connection dropped at the end of a card upgrade,
-// and a firmware file loaded.
-QString servoDisconnectedByUpgrade();
-QString firmwareLoaded(const QString &fileName, qint64 size);
-
-} // namespace Speech

@@ -15,10 +15,12 @@
 //            what a close or a logout does to a run (mainwindow_lcd.cpp); port
 //            discovery and the device-folder watch (mainwindow_ports.cpp);
 //            keeping the system awake during a run (sleepinhibitor); each
-//            log message spoken by screen readers (announcer); every
+//            log message, the new page and a box's value spoken by screen
+//            readers (announcer); every
 //            text the window shows the user (messages.h)
 //   ui/      the form (MainWindowForm), styling, resources, GaugeCircle;
-//            names, roles and Tab order for screen readers (accessibility);
+//            names, roles and Tab order for screen readers, and the texts
+//            said or logged beside the messages (accessibility);
 //            the window's keys and the keyboard's focus ring (keyboard)
 //   servo/   servo frames, ServoLink, answers put together from pieces
 //            (answerassembly), one servo's session: the scheduler's state

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The LCD-card upgrade in the window: the 1 ms sequence, its two buttons,
 // the sleep hold of a run and what a close or a logout does to a run.
-#include "app/announcer.h"
 #include "app/mainwindow.h"
 #include "app/messages.h"
 #include "app/translations.h"
@@ -9,6 +8,7 @@
 #include "lcd/firmwareimage.h"
 #include "lcd/logging.h"
 #include "lcd/upgraderun.h"
+#include "ui/accessibility.h"
 #include "ui/mainwindowform.h"
 
 #include <QApplication>

@@ -10,6 +10,7 @@
 #include "servo/servolink.h"
 #include "servo/servosession.h"
 #include "servo/testposition.h"
+#include "ui/accessibility.h"
 #include "ui/gaugecircle.h"
 #include "ui/mainwindowform.h"
 

@@ -265,3 +265,32 @@ void makeAccessible(MainWindowForm *ui)
     // The window opens with the focus on the tabs, which draw none.
     ui->tabWidget->tabBar()->setFocus();
 }
+
+namespace Speech {
+
+namespace {
+QString logLine(const QString &text)
+{
+    return QStringLiteral("<span style='color:#0080ff'>%1</span> <br/>").arg(text.toHtmlEscaped());
+}
+} // namespace
+
+QString testPosition(int pulseWidth, int angle)
+{
+    return named(QT_TRANSLATE_NOOP("Accessibility", "%1 µs, %2 degrees")).arg(pulseWidth).arg(angle);
+}
+
+QString servoDisconnectedByUpgrade()
+{
+    return logLine(
+        named(QT_TRANSLATE_NOOP("Accessibility", "The upgrade is over: the servo is disconnected.")));
+}
+
+QString firmwareLoaded(const QString &fileName, qint64 size)
+{
+    return logLine(named(QT_TRANSLATE_NOOP("Accessibility", "Firmware file %1 loaded, %2 bytes."))
+                       .arg(fileName)
+                       .arg(size));
+}
+
+} // namespace Speech
