@@ -53,7 +53,7 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
                            ui->comboBox_s5, ui->comboBox_s6, ui->comboBox_s7})
         box->setVisible(false);
     makeAccessible(ui);
-    installKeys(this, ui);
+    installKeys(this, ui, [this](const QString &why) { Announcer::say(this, why); });
     new FocusRing(this);
     Announcer::speakPages(this, ui->tabWidget);
     Announcer::speakValue(this, ui->comboBox_com);

@@ -56,16 +56,21 @@ QKeySequence keys(const char *text)
     return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
 }
 
-// A key that presses `button` while it is on; off, the key does nothing.
-void pressWith(QMainWindow *window, QPushButton *button, const QKeySequence &keys)
+// A key that presses `button` while it is on; off, the key does nothing
+// but say why, when the button's tooltip tells more than the key.
+void pressWith(QMainWindow *window, QPushButton *button, const QKeySequence &keys,
+               const std::function<void(const QString &)> &sayWhyOff)
 {
     auto *shortcut = new QShortcut(keys, window);
     shortcut->setAutoRepeat(false);
-    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+    const QString keyText = keys.toString(QKeySequence::NativeText);
+    QObject::connect(shortcut, &QShortcut::activated, button, [button, keyText, sayWhyOff] {
         if (button->isEnabled() && button->isVisible())
             button->click();
+        else if (sayWhyOff && button->toolTip() != keyText)
+            sayWhyOff(button->toolTip());
     });
-    button->setToolTip(keys.toString(QKeySequence::NativeText));
+    button->setToolTip(keyText);
 }
 
 void switchTabWith(QMainWindow *window, QTabWidget *tabs, const QKeySequence &keys, int step)
@@ -210,11 +215,12 @@ bool movesFocus(int key)
 
 } // namespace
 
-void installKeys(QMainWindow *window, MainWindowForm *ui)
+void installKeys(QMainWindow *window, MainWindowForm *ui,
+                 const std::function<void(const QString &)> &sayWhyOff)
 {
-    pressWith(window, ui->pushButton_open, keys("Ctrl+O"));
-    pressWith(window, ui->pushButton_save, keys("Ctrl+S"));
-    pressWith(window, ui->pushButton_readData, keys("F5"));
+    pressWith(window, ui->pushButton_open, keys("Ctrl+O"), sayWhyOff);
+    pressWith(window, ui->pushButton_save, keys("Ctrl+S"), sayWhyOff);
+    pressWith(window, ui->pushButton_readData, keys("F5"), sayWhyOff);
 
     // Qt's own Ctrl+Tab works only with the focus inside the tab widget.
     switchTabWith(window, ui->tabWidget, keys("Ctrl+Tab"), 1);

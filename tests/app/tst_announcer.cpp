@@ -9,11 +9,13 @@
 #include "windowtestcase.h"
 
 #include "app/messages.h"
+#include "ui/styling.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QImage>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -73,6 +75,7 @@ private slots:
     void notificationsStayOutOfSight();
     void pagesAndValuesSpoken_data();
     void pagesAndValuesSpoken();
+    void keyOfAnOffButtonSaysWhy();
 
 protected:
     void setUp() override
@@ -236,6 +239,25 @@ void TestAnnouncer::pagesAndValuesSpoken()
     QCOMPARE(spokenTexts(), said);
     QCOMPARE(ui->comboBox_s8->accessibleDescription(), softStartDescription);
     QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+void TestAnnouncer::keyOfAnOffButtonSaysWhy()
+{
+    MainWindowForm *ui = MainWindowTestAccess::form(*window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    setControlEnabled(ui->pushButton_readData, false, QStringLiteral("An upgrade is under way."));
+    spoken.clear();
+    QTest::keyClick(window.get(), Qt::Key_F5);
+    QCOMPARE(spokenTexts(), QStringList {"An upgrade is under way."});
+
+    // Off with no reason given: the tooltip only names the key.
+    setControlEnabled(ui->pushButton_readData, true, QString());
+    ui->pushButton_readData->setEnabled(false);
+    spoken.clear();
+    QTest::keyClick(window.get(), Qt::Key_F5);
+    QCOMPARE(spokenTexts(), QStringList());
+    catcher->takeBoxes();
 }
 
 QTEST_MAIN(TestAnnouncer)
