@@ -6,7 +6,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
@@ -131,10 +130,6 @@ void say(QWidget *window, const QString &text)
     showNotification(window, text);
 #endif
 }
-
-} // namespace Announcer
-
-namespace Announcer {
 
 void speakPages(QWidget *window, QTabWidget *tabs)
 {

@@ -118,6 +118,15 @@ void makeBackdrop(QPushButton *button, const QString &name)
     button->setAccessibleName(name);
 }
 
+// With a screen reader on, Qt may have made a widget's interface while the
+// form created it, before it had its name: made again, it is formInterface's.
+void remakeInterface(QWidget *widget)
+{
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    QAccessible::queryAccessibleInterface(widget);
+}
+
 // Tab into a line edit selects its text before the focus is reported, and a
 // screen reader then reads that selection ("Text unselected.") instead of
 // the field's name. Such a focus arrives here as one of no special reason,
@@ -205,6 +214,9 @@ void makeAccessible(MainWindowForm *ui)
     ui->lineEdit->setReadOnly(true);
     ui->lineEdit->setAccessibleName(named(QT_TRANSLATE_NOOP("Accessibility", "Servo version")));
     ui->lineEdit_lcdfirmware->setAccessibleName(named(QT_TRANSLATE_NOOP("Accessibility", "Firmware file")));
+    remakeInterface(ui->listWidget);
+    remakeInterface(ui->tabWidget->findChild<QWidget *>(QStringLiteral("qt_tabwidget_stackedwidget")));
+
     auto *plainFocusIn = new PlainFocusIn(ui->centralWidget);
     ui->lineEdit->installEventFilter(plainFocusIn);
     ui->lineEdit_lcdfirmware->installEventFilter(plainFocusIn);

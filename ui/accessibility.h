@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form for screen-reader and keyboard users: names and roles from the
-// visible labels, the Tab order of the screen, the log pane reachable and
-// readable. Nothing that is drawn changes.
+// visible labels, the Tab order, the log pane reachable and readable line
+// by line, the gauge a Tab stop. Nothing that is drawn changes until the
+// keyboard moves the focus.
 #include <QString>
 
 class MainWindowForm;
