@@ -63,6 +63,7 @@ private slots:
     void softStartListReadable();
     void focusRingAfterTab_data();
     void focusRingAfterTab();
+    void ringWhenArrowsTurnThePageAtStart();
 
 private:
     void setUp() override;
@@ -395,6 +396,26 @@ void TestControlLook::focusRingAfterTab()
                 QVERIFY2(clicked.pixel(x, y) == before.pixel(x, y), "a ring after the mouse press");
         }
     }
+}
+
+void TestControlLook::ringWhenArrowsTurnThePageAtStart()
+{
+    // The window opens with the focus on the tabs and no ring; Right turns
+    // the page there, and the new current tab shows the ring.
+    showPage(0);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(pointAway());
+    QTabBar *bar = MainWindowTestAccess::form(*window)->tabWidget->tabBar();
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QVERIFY(!window->findChild<QWidget *>(QStringLiteral("focusRing")));
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->currentIndex(), 1);
+    QWidget *ring = window->findChild<QWidget *>(QStringLiteral("focusRing"));
+    QVERIFY(ring);
+    QVERIFY(ring->isVisible());
+    const QRect tab(bar->mapTo(ring->parentWidget(), bar->tabRect(1).topLeft()), bar->tabRect(1).size());
+    QVERIFY2(tab.contains(ring->geometry()), "the ring is not on the new current tab");
 }
 
 int main(int argc, char *argv[])
