@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/announcer.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocumentFragment>
 #include <QWidget>
 
@@ -111,7 +116,11 @@ namespace Announcer {
 
 void announce(QWidget *window, const QString &html)
 {
-    const QString text = spokenText(html);
+    say(window, spokenText(html));
+}
+
+void say(QWidget *window, const QString &text)
+{
     if (!window || text.isEmpty())
         return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -120,6 +129,54 @@ void announce(QWidget *window, const QString &html)
 #else
     showNotification(window, text);
 #endif
+}
+
+void speakPages(QWidget *window, QTabWidget *tabs)
+{
+    QObject::connect(tabs, &QTabWidget::currentChanged, window, [window, tabs](int index) {
+        if (!window->isVisible() || index < 0 || QApplication::focusWidget() == tabs->tabBar())
+            return;
+        say(window, tabs->tabText(index));
+    });
+}
+
+namespace {
+
+void describe(QComboBox *box)
+{
+    // Each setting is an event: a screen reader speaks the description of
+    // the focused box, so only the box that is about to take the focus, or
+    // has none, gets its value this way.
+    if (box->accessibleDescription() != box->currentText())
+        box->setAccessibleDescription(box->currentText());
+}
+
+class DescribeOnFocus : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            describe(static_cast<QComboBox *>(watched));
+        return false;
+    }
+};
+
+} // namespace
+
+void speakValue(QWidget *window, QComboBox *box)
+{
+    describe(box);
+    box->installEventFilter(new DescribeOnFocus(box));
+    QObject::connect(box, &QComboBox::currentTextChanged, window, [window, box] {
+        if (box->hasFocus() && !box->view()->isVisible())
+            say(window, box->currentText());
+        else
+            describe(box);
+    });
 }
 
 } // namespace Announcer

@@ -16,11 +16,26 @@
 
 #include <QString>
 
+class QComboBox;
+class QTabWidget;
 class QWidget;
 
 namespace Announcer {
 
 // Announces the plain text of the log fragment html on behalf of window.
 void announce(QWidget *window, const QString &html);
+
+// Announces text as it stands, for what is said but not logged.
+void say(QWidget *window, const QString &text);
+
+// Says the name of each new page of tabs shown while window is on screen,
+// unless the focus is on the tabs themselves, which say it.
+void speakPages(QWidget *window, QTabWidget *tabs);
+
+// A box's value: its description, which a screen reader speaks after the
+// box's name when it takes the focus, and an announcement of each new one
+// while it has the focus. Qt's box offers no current item to read, and
+// drops a change of its name.
+void speakValue(QWidget *window, QComboBox *box);
 
 } // namespace Announcer

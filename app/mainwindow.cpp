@@ -54,8 +54,11 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
         box->setVisible(false);
     setUpEdits();
     makeAccessible(ui);
-    installKeys(this, ui);
+    installKeys(this, ui, [this](const QString &why) { Announcer::say(this, why); });
     new FocusRing(this);
+    Announcer::speakPages(this, ui->tabWidget);
+    Announcer::speakValue(this, ui->comboBox_com);
+    Announcer::speakValue(this, ui->comboBox_s8);
 
     serialPort = new QSerialPort;
     connect(serialPort, &QSerialPort::readyRead, this, &MainWindow::receieve_bytes_update);

@@ -19,10 +19,12 @@
 //            written and the backups (mainwindow_edits.cpp), the marks of
 //            those values (unwrittenedits) and their texts (edittexts.h);
 //            keeping the system awake during a run (sleepinhibitor); each
-//            log message spoken by screen readers (announcer); every
+//            log message, the new page and a box's value spoken by screen
+//            readers (announcer); every
 //            text the window shows the user (messages.h)
 //   ui/      the form (MainWindowForm), styling, resources, GaugeCircle;
-//            names, roles and Tab order for screen readers (accessibility);
+//            names, roles and Tab order for screen readers, and the texts
+//            said or logged beside the messages (accessibility);
 //            the window's keys and the keyboard's focus ring (keyboard);
 //            the mark of a value not written (changemark)
 //   servo/   servo frames, ServoLink, answers put together from pieces

@@ -8,6 +8,7 @@
 #include "lcd/firmwareimage.h"
 #include "lcd/logging.h"
 #include "lcd/upgraderun.h"
+#include "ui/accessibility.h"
 #include "ui/mainwindowform.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -99,6 +101,7 @@ void MainWindow::applyUpgradeActions(const UpgradeSequence::Actions &actions)
 
 void MainWindow::endUpgradeRun(const char *message)
 {
+    const bool servoWasConnected = servoConnected();
     upgradeRun.end();
     if (serialPort->isOpen()) {
         serialPort->clear(QSerialPort::AllDirections);
@@ -108,6 +111,8 @@ void MainWindow::endUpgradeRun(const char *message)
     upgradeRunOver();
     updateLineButtons();
     showServoDisconnected();
+    if (servoWasConnected)
+        postText(Speech::servoDisconnectedByUpgrade());
 }
 
 void MainWindow::loseUpgradeRun()
@@ -224,8 +229,11 @@ void MainWindow::on_pushButton_lcdfirmware_clicked()
     qCDebug(lcLcd) << "file is not empty";
 
     const FirmwareLoad result = loadFirmwareImage(path, firmwareImage);
-    if (result == FirmwareLoad::Loaded)
+    if (result == FirmwareLoad::Loaded) {
         ui->lineEdit_lcdfirmware->setText(path);
+        const QFileInfo file(path);
+        postText(Speech::firmwareLoaded(file.fileName(), file.size()));
+    }
     const QString problem = firmwareLoadText(result);
     if (!problem.isEmpty())
         showError(problem);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The servo side of the window: the 10 ms scheduler, connect/read/reset-default,
 // and the test positions.
+#include "app/announcer.h"
 #include "app/mainwindow.h"
 #include "app/messages.h"
 #include "app/translations.h"
@@ -9,6 +10,7 @@
 #include "servo/servolink.h"
 #include "servo/servosession.h"
 #include "servo/testposition.h"
+#include "ui/accessibility.h"
 #include "ui/gaugecircle.h"
 #include "ui/mainwindowform.h"
 
@@ -154,6 +156,8 @@ void MainWindow::sendTestPosition(quint16 pulseWidth, bool broadBand)
         ui->gaugeCircle->setValue(*angle);
 
     servoLink->sendTestPosition(pulseWidth);
+    if (pulseWidth != ReleaseWidth)
+        Announcer::say(this, Speech::testPosition(pulseWidth, ui->gaugeCircle->value()));
 }
 
 // On a vor servo the two outermost broad-band buttons do nothing: 500 us

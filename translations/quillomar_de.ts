@@ -364,6 +364,18 @@
         <source>Messages</source>
         <translation>Meldungen</translation>
     </message>
+    <message>
+        <source>%1 µs, %2 degrees</source>
+        <translation>%1 µs, %2 Grad</translation>
+    </message>
+    <message>
+        <source>The upgrade is over: the servo is disconnected.</source>
+        <translation>Das Update ist beendet: Das Servo ist nicht mehr verbunden.</translation>
+    </message>
+    <message>
+        <source>Firmware file %1 loaded, %2 bytes.</source>
+        <translation>Firmware-Datei %1 geladen, %2 Byte.</translation>
+    </message>
 </context>
 <context>
     <name>Edits</name>

@@ -364,6 +364,18 @@
         <source>Messages</source>
         <translation>Mensajes</translation>
     </message>
+    <message>
+        <source>%1 µs, %2 degrees</source>
+        <translation>%1 µs, %2 grados</translation>
+    </message>
+    <message>
+        <source>The upgrade is over: the servo is disconnected.</source>
+        <translation>La actualización ha terminado: el servo está desconectado.</translation>
+    </message>
+    <message>
+        <source>Firmware file %1 loaded, %2 bytes.</source>
+        <translation>Archivo de firmware %1 cargado, %2 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>Edits</name>

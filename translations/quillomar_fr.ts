@@ -364,6 +364,18 @@
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
+    <message>
+        <source>%1 µs, %2 degrees</source>
+        <translation>%1 µs, %2 degrés</translation>
+    </message>
+    <message>
+        <source>The upgrade is over: the servo is disconnected.</source>
+        <translation>La mise à jour est terminée&#xa0;: le servo est déconnecté.</translation>
+    </message>
+    <message>
+        <source>Firmware file %1 loaded, %2 bytes.</source>
+        <translation>Fichier du firmware %1 chargé, %2 octets.</translation>
+    </message>
 </context>
 <context>
     <name>Edits</name>

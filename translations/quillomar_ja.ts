@@ -364,6 +364,18 @@
         <source>Messages</source>
         <translation>メッセージ</translation>
     </message>
+    <message>
+        <source>%1 µs, %2 degrees</source>
+        <translation>%1 マイクロ秒、%2 度</translation>
+    </message>
+    <message>
+        <source>The upgrade is over: the servo is disconnected.</source>
+        <translation>アップデートが終了しました。サーボは切断されています。</translation>
+    </message>
+    <message>
+        <source>Firmware file %1 loaded, %2 bytes.</source>
+        <translation>ファームウェアファイル %1 を読み込みました（%2 バイト）。</translation>
+    </message>
 </context>
 <context>
     <name>Edits</name>

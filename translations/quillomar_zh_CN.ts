@@ -364,6 +364,18 @@
         <source>Messages</source>
         <translation>消息</translation>
     </message>
+    <message>
+        <source>%1 µs, %2 degrees</source>
+        <translation>%1 微秒，%2 度</translation>
+    </message>
+    <message>
+        <source>The upgrade is over: the servo is disconnected.</source>
+        <translation>升级已结束：舵机已断开。</translation>
+    </message>
+    <message>
+        <source>Firmware file %1 loaded, %2 bytes.</source>
+        <translation>已加载固件文件 %1，%2 字节。</translation>
+    </message>
 </context>
 <context>
     <name>Edits</name>

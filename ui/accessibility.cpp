@@ -9,9 +9,11 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -75,6 +77,15 @@ QAccessibleInterface *formInterface(const QString &className, QObject *object)
         return nullptr;
     if (className == QLatin1String("GaugeCircle"))
         return new GaugeAccessible(static_cast<GaugeCircle *>(object));
+    // The list is never shown, yet Qt reports its items as showing, and a
+    // screen reader's review reads them: shown without them.
+    if (className == QLatin1String("QListWidget") && object->objectName() == QLatin1String("listWidget"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::List);
+    // The pages' stack is layout only: as a layered pane, a screen reader
+    // names it on each entry into a page.
+    if (className == QLatin1String("QStackedWidget") &&
+        object->objectName() == QLatin1String("qt_tabwidget_stackedwidget"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Client);
     // The plates and headings, by name: the form sets their texts, and Qt
     // makes their interfaces, before makeAccessible runs.
     static const QHash<QString, QAccessible::Role> backdrops = {
@@ -106,6 +117,43 @@ void makeBackdrop(QPushButton *button, const QString &name)
     button->setFocusPolicy(Qt::NoFocus);
     button->setAccessibleName(name);
 }
+
+// With a screen reader on, Qt may have made a widget's interface while the
+// form created it, before it had its name: made again, it is formInterface's.
+void remakeInterface(QWidget *widget)
+{
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    QAccessible::queryAccessibleInterface(widget);
+}
+
+// Tab into a line edit selects its text before the focus is reported, and a
+// screen reader then reads that selection ("Text unselected.") instead of
+// the field's name. Such a focus arrives here as one of no special reason,
+// which selects nothing.
+class PlainFocusIn : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn || m_resending)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            return false;
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        m_resending = true;
+        QCoreApplication::sendEvent(watched, &plain);
+        m_resending = false;
+        return true;
+    }
+
+private:
+    bool m_resending = false;
+};
 
 } // namespace
 
@@ -151,6 +199,8 @@ void makeAccessible(MainWindowForm *ui)
     for (QPushButton *pulse : {ui->pushButton_p6, ui->pushButton_p7, ui->pushButton_p8})
         pulse->setAccessibleName(narrow + QLatin1Char(' ') + pulse->text());
     ui->gaugeCircle->setAccessibleName(named(QT_TRANSLATE_NOOP("Accessibility", "Commanded angle")));
+    // A Tab stop, so a screen reader reads the angle; a click leaves the focus where it was.
+    ui->gaugeCircle->setFocusPolicy(Qt::TabFocus);
 
     // The port box has no visible label. Qt 5 on Linux names a combo box by
     // its current item and only a label buddy ("labelled by") names it
@@ -164,11 +214,21 @@ void makeAccessible(MainWindowForm *ui)
     ui->lineEdit->setReadOnly(true);
     ui->lineEdit->setAccessibleName(named(QT_TRANSLATE_NOOP("Accessibility", "Servo version")));
     ui->lineEdit_lcdfirmware->setAccessibleName(named(QT_TRANSLATE_NOOP("Accessibility", "Firmware file")));
+    remakeInterface(ui->listWidget);
+    remakeInterface(ui->tabWidget->findChild<QWidget *>(QStringLiteral("qt_tabwidget_stackedwidget")));
+
+    auto *plainFocusIn = new PlainFocusIn(ui->centralWidget);
+    ui->lineEdit->installEventFilter(plainFocusIn);
+    ui->lineEdit_lcdfirmware->installEventFilter(plainFocusIn);
 
     // The log pane: on, so Tab reaches it and its text is read, but read-only
     // and with its scroll bars as they looked while the pane was off.
     ui->textEdit->setEnabled(true);
     ui->textEdit->setReadOnly(true);
+    // A caret the keyboard moves line by line; a click gives no focus, so
+    // a mouse user never sees it.
+    ui->textEdit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    ui->textEdit->setFocusPolicy(Qt::TabFocus);
     ui->textEdit->setAccessibleName(named(QT_TRANSLATE_NOOP("Accessibility", "Messages")));
     ui->textEdit->verticalScrollBar()->setEnabled(false);
     ui->textEdit->horizontalScrollBar()->setEnabled(false);
@@ -200,6 +260,7 @@ void makeAccessible(MainWindowForm *ui)
         ui->pushButton_p6,
         ui->pushButton_p7,
         ui->pushButton_p8,
+        ui->gaugeCircle,
         ui->pushButton_lcdfirmware,
         ui->lineEdit_lcdfirmware,
         ui->pushButton_lcdupgrade,
@@ -216,3 +277,32 @@ void makeAccessible(MainWindowForm *ui)
     // The window opens with the focus on the tabs, which draw none.
     ui->tabWidget->tabBar()->setFocus();
 }
+
+namespace Speech {
+
+namespace {
+QString logLine(const QString &text)
+{
+    return QStringLiteral("<span style='color:#0080ff'>%1</span> <br/>").arg(text.toHtmlEscaped());
+}
+} // namespace
+
+QString testPosition(int pulseWidth, int angle)
+{
+    return named(QT_TRANSLATE_NOOP("Accessibility", "%1 µs, %2 degrees")).arg(pulseWidth).arg(angle);
+}
+
+QString servoDisconnectedByUpgrade()
+{
+    return logLine(
+        named(QT_TRANSLATE_NOOP("Accessibility", "The upgrade is over: the servo is disconnected.")));
+}
+
+QString firmwareLoaded(const QString &fileName, qint64 size)
+{
+    return logLine(named(QT_TRANSLATE_NOOP("Accessibility", "Firmware file %1 loaded, %2 bytes."))
+                       .arg(fileName)
+                       .arg(size));
+}
+
+} // namespace Speech

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -55,16 +56,21 @@ QKeySequence keys(const char *text)
     return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
 }
 
-// A key that presses `button` while it is on; off, the key does nothing.
-void pressWith(QMainWindow *window, QPushButton *button, const QKeySequence &keys)
+// A key that presses `button` while it is on; off, the key does nothing
+// but say why, when the button's tooltip tells more than the key.
+void pressWith(QMainWindow *window, QPushButton *button, const QKeySequence &keys,
+               const std::function<void(const QString &)> &sayWhyOff)
 {
     auto *shortcut = new QShortcut(keys, window);
     shortcut->setAutoRepeat(false);
-    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+    const QString keyText = keys.toString(QKeySequence::NativeText);
+    QObject::connect(shortcut, &QShortcut::activated, button, [button, keyText, sayWhyOff] {
         if (button->isEnabled() && button->isVisible())
             button->click();
+        else if (sayWhyOff && button->toolTip() != keyText)
+            sayWhyOff(button->toolTip());
     });
-    button->setToolTip(keys.toString(QKeySequence::NativeText));
+    button->setToolTip(keyText);
 }
 
 void switchTabWith(QMainWindow *window, QTabWidget *tabs, const QKeySequence &keys, int step)
@@ -172,6 +178,26 @@ std::vector<QRgb> bandPixels(const QImage &image, int from, int to)
     return pixels;
 }
 
+// The colour most pixels of `image` have, near enough: a face drawn as a
+// gradient is still one colour.
+QRgb dominant(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    QRgb best = 0;
+    int bestCount = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int count = ++counts[pixel & 0xf0f0f0];
+            if (count > bestCount) {
+                bestCount = count;
+                best = pixel;
+            }
+        }
+    }
+    return best;
+}
+
 bool movesFocus(int key)
 {
     switch (key) {
@@ -189,11 +215,12 @@ bool movesFocus(int key)
 
 } // namespace
 
-void installKeys(QMainWindow *window, MainWindowForm *ui)
+void installKeys(QMainWindow *window, MainWindowForm *ui,
+                 const std::function<void(const QString &)> &sayWhyOff)
 {
-    pressWith(window, ui->pushButton_open, keys("Ctrl+O"));
-    pressWith(window, ui->pushButton_save, keys("Ctrl+S"));
-    pressWith(window, ui->pushButton_readData, keys("F5"));
+    pressWith(window, ui->pushButton_open, keys("Ctrl+O"), sayWhyOff);
+    pressWith(window, ui->pushButton_save, keys("Ctrl+S"), sayWhyOff);
+    pressWith(window, ui->pushButton_readData, keys("F5"), sayWhyOff);
 
     // Qt's own Ctrl+Tab works only with the focus inside the tab widget.
     switchTabWith(window, ui->tabWidget, keys("Ctrl+Tab"), 1);
@@ -219,6 +246,10 @@ FocusRing::FocusRing(QWidget *window)
     const auto bars = window->findChildren<QTabBar *>();
     for (QTabBar *bar : bars) {
         connect(bar, &QTabBar::currentChanged, this, [this, bar] {
+            // The window opens with the focus on the tabs: an arrow key
+            // that turns the page there shows the ring too.
+            if (m_keyboardMoved && QApplication::focusWidget() == bar)
+                m_target = bar;
             if (m_target == bar)
                 place();
         });
@@ -275,7 +306,6 @@ void FocusRing::place()
     if (!target)
         return;
     QWidget *parent = target->parentWidget();
-    const QRgb face = target->palette().color(target->backgroundRole()).rgb();
     const std::initializer_list<QColor> colors = {QColor(0, 95, 204), QColor(255, 221, 0), QColor(Qt::white),
                                                   QColor(Qt::black)};
 
@@ -284,26 +314,33 @@ void FocusRing::place()
         return m_window->grab(QRect(parent->mapTo(m_window, area.topLeft()), area.size())).toImage();
     };
 
-    // The tab bar has no room around it: the ring lies inside the current tab.
+    // The tab bar has no room around it: the ring lies inside the current
+    // tab, a band in from its edge, so the tab keeps its outline and the
+    // ring reads as one on the dark bar too.
     if (auto *bar = qobject_cast<QTabBar *>(target)) {
         const QRect tab = bar->tabRect(bar->currentIndex());
         const QRect area(bar->mapTo(parent, tab.topLeft()), tab.size());
         const QImage image = covered(area);
+        const QRgb face = dominant(image);
         const int band = qRound(RingWidth * image.devicePixelRatio());
-        show(parent, area, standOut(colors, bandPixels(image, 0, band), &face), QColor());
+        show(parent, area.adjusted(RingWidth, RingWidth, -RingWidth, -RingWidth),
+             standOut(colors, bandPixels(image, band, 2 * band), &face), QColor());
         return;
     }
 
-    // One band where a colour stands out from the face and what it covers;
-    // else an outer band picked against what lies further out, and an inner
-    // one between it and the face.
+    // The face as drawn: a control may draw none of its own (the gauge).
+    const QRgb face = dominant(covered(target->geometry()));
+
+    // One band where a colour stands out well from the face and what it
+    // covers; else an outer band picked against what lies further out, and
+    // an inner one between it and the face.
     const QRect wide =
         target->geometry().adjusted(-2 * RingWidth, -2 * RingWidth, 2 * RingWidth, 2 * RingWidth);
     const QImage image = covered(wide);
     const int band = qRound(RingWidth * image.devicePixelRatio());
     double single = 0;
     const QColor alone = standOut(colors, bandPixels(image, band, 2 * band), &face, &single);
-    if (single >= 3.0) {
+    if (single >= 4.5) {
         show(parent, target->geometry().adjusted(-RingWidth, -RingWidth, RingWidth, RingWidth), alone,
              QColor());
         return;

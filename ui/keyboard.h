@@ -6,6 +6,9 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QString>
+
+#include <functional>
 
 class MainWindowForm;
 class QMainWindow;
@@ -13,11 +16,13 @@ class QRect;
 class QWidget;
 
 // Ctrl+O, Ctrl+S and F5 press open, save and Download Data as a click
-// would, and do nothing while their button is off; Ctrl+Tab, Ctrl+Shift+Tab,
+// would, and do nothing while their button is off but hand sayWhyOff the
+// reason the button's tooltip gives; Ctrl+Tab, Ctrl+Shift+Tab,
 // Ctrl+PageDown and Ctrl+PageUp switch the tabs from anywhere in the
 // window; Return and Enter press the focused button. The three buttons'
 // tooltips name their keys. Once, after the styling.
-void installKeys(QMainWindow *window, MainWindowForm *ui);
+void installKeys(QMainWindow *window, MainWindowForm *ui,
+                 const std::function<void(const QString &)> &sayWhyOff = {});
 
 // Draws a ring around the focused control of `window` once Tab, Shift+Tab
 // or an arrow key has moved the focus, and none from the next mouse press

@@ -89,12 +89,23 @@ def extents(obj):
     return box.x, box.y, box.width, box.height
 
 
+def is_page_stack(obj):
+    """The pages of a tab widget: beside its tab bar."""
+    try:
+        if obj.getRole() == pyatspi.ROLE_LAYERED_PANE:
+            return True
+        return obj.getRole() != pyatspi.ROLE_PAGE_TAB_LIST and obj.parent is not None and any(
+            sibling is not None and sibling.getRole() == pyatspi.ROLE_PAGE_TAB_LIST for sibling in obj.parent)
+    except Exception:
+        return False
+
+
 def page_of(obj):
     """The tab page an object lies on, None for the window's own controls."""
     node = obj
     while node is not None:
         parent = node.parent
-        if parent is not None and parent.getRole() == pyatspi.ROLE_LAYERED_PANE:
+        if parent is not None and is_page_stack(parent):
             return node
         node = parent
     return None

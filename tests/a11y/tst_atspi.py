@@ -13,6 +13,8 @@ pyatspi, as a screen reader does, and presses keys through XTest:
   messages     Connect against the emulator: the message reaches the bus as
                an announcement holding its plain text, once
   gauge        the gauge's value follows a pulse, with a value event
+  hidden       no object reported as showing holds a text of the hidden
+               model list
 
 tst_atspi.py --program P --emulator E --source-dir S [--language de]
 """
@@ -33,6 +35,8 @@ PARAMETERS = ["Max Power", "Turn Boost", "Dead Band", "Response Level", "Max Tor
               "Center Adjustment", "Soft Start"]
 CONNECT_SUCCESS = "<span style='color:#0080ff'>Connect servo success!</span> <br/>"
 GAUGE_NAME = "Commanded angle"
+# The items of the list the window never shows.
+HIDDEN_LIST = ["KRV-A07", "H7021N4", "RQ-71TN", "RQ-72TN", "RQ-73TN"]
 
 
 def plain(fragment):
@@ -209,6 +213,22 @@ class AtspiTest:
             self.at.pump_until("a value event of the gauge", lambda: len(self.value_events(gauge)) > before,
                                timeout=5)
 
+    def test_hidden(self):
+        def texts(obj):
+            found = [obj.name or ""]
+            try:
+                text = obj.queryText()
+                found.append(text.getText(0, text.characterCount))
+            except Exception:
+                pass
+            return found
+
+        for page in range(len(self.program.page_tabs())):
+            self.program.show_page(page)
+            seen = [self.at.describe(o) for o in self.program.find_all(self.at.shown)
+                    if any(item in text for item in HIDDEN_LIST for text in texts(o))]
+            expect(not seen, "page %d: the hidden list shows through: %s" % (page, seen))
+
     @staticmethod
     def value_of(obj):
         try:
@@ -263,9 +283,9 @@ def main():
     parser.add_argument("--emulator", required=True)
     parser.add_argument("--source-dir", required=True)
     parser.add_argument("--language", default="en")
-    parser.add_argument("checks", nargs="*", help="names, parameters, taborder, messages, gauge")
+    parser.add_argument("checks", nargs="*", help="names, parameters, taborder, messages, gauge, hidden")
     args = parser.parse_args()
-    checks = args.checks or ["names", "parameters", "taborder", "messages", "gauge"]
+    checks = args.checks or ["names", "parameters", "taborder", "messages", "gauge", "hidden"]
 
     passed, failed = 0, 0
     try:

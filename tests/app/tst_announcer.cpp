@@ -9,10 +9,14 @@
 #include "windowtestcase.h"
 
 #include "app/messages.h"
+#include "ui/styling.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QImage>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -69,6 +73,9 @@ private slots:
     void messageIsSpoken();
     void eachMessageOnceInOrder();
     void notificationsStayOutOfSight();
+    void pagesAndValuesSpoken_data();
+    void pagesAndValuesSpoken();
+    void keyOfAnOffButtonSaysWhy();
 
 protected:
     void setUp() override
@@ -183,6 +190,74 @@ void TestAnnouncer::notificationsStayOutOfSight()
         QTest::keyClick(focused ? focused : window.get(), Qt::Key_Tab);
         QVERIFY2(!notifications.contains(QApplication::focusWidget()), "Tab stopped on a notification");
     }
+}
+
+void TestAnnouncer::pagesAndValuesSpoken_data()
+{
+    // Where the focus is, what changes, and what is then said beside the
+    // log. The tabs and a box's open list speak for themselves.
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QString>("softStartDescription");
+
+    QTest::newRow("page, from a bottom button") << "pushButton_readData"
+                                                << "next page" << QStringList {"Servo Test"} << "OFF";
+    QTest::newRow("page, from the tabs") << "qt_tabwidget_tabbar"
+                                         << "next page" << QStringList() << "OFF";
+    QTest::newRow("Soft Start by keyboard") << "comboBox_s8"
+                                            << "Down" << QStringList {"ON"} << "OFF";
+    QTest::newRow("Soft Start set, the focus elsewhere") << "pushButton_readData"
+                                                         << "Soft Start ON" << QStringList() << "ON";
+}
+
+void TestAnnouncer::pagesAndValuesSpoken()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, change);
+    QFETCH(QStringList, said);
+    QFETCH(QString, softStartDescription);
+
+    MainWindowForm *ui = MainWindowTestAccess::form(*window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QWidget *focused = window->findChild<QWidget *>(focus);
+    QVERIFY(focused);
+    focused->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+    // What a box says on focus is its description.
+    QCOMPARE(ui->comboBox_s8->accessibleDescription(), QStringLiteral("OFF"));
+    spoken.clear();
+
+    if (change == QLatin1String("next page"))
+        ui->tabWidget->setCurrentIndex(1);
+    else if (change == QLatin1String("Down"))
+        QTest::keyClick(focused, Qt::Key_Down);
+    else
+        ui->comboBox_s8->setCurrentIndex(1);
+
+    QCOMPARE(spokenTexts(), said);
+    QCOMPARE(ui->comboBox_s8->accessibleDescription(), softStartDescription);
+    QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+void TestAnnouncer::keyOfAnOffButtonSaysWhy()
+{
+    MainWindowForm *ui = MainWindowTestAccess::form(*window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    setControlEnabled(ui->pushButton_readData, false, QStringLiteral("An upgrade is under way."));
+    spoken.clear();
+    QTest::keyClick(window.get(), Qt::Key_F5);
+    QCOMPARE(spokenTexts(), QStringList {"An upgrade is under way."});
+
+    // Off with no reason given: the tooltip only names the key.
+    setControlEnabled(ui->pushButton_readData, true, QString());
+    ui->pushButton_readData->setEnabled(false);
+    spoken.clear();
+    QTest::keyClick(window.get(), Qt::Key_F5);
+    QCOMPARE(spokenTexts(), QStringList());
+    catcher->takeBoxes();
 }
 
 QTEST_MAIN(TestAnnouncer)

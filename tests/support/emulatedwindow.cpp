@@ -155,11 +155,12 @@ void EmulatedWindow::click(QAbstractButton *button)
     button->click();
 }
 
-QStringList EmulatedWindow::messageTexts(bool withConnectWait) const
+QStringList EmulatedWindow::messageTexts(bool withConnectWait, bool withNotes) const
 {
     QStringList texts;
     for (const PostedMessage &message : posted)
-        if (withConnectWait || message.text != ProgramText::ConnectLcdWait)
+        if ((withConnectWait || message.text != ProgramText::ConnectLcdWait) &&
+            (withNotes || !ProgramText::isWindowNote(message.text)))
             texts.append(message.text);
     return texts;
 }

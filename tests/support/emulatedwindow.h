@@ -89,8 +89,9 @@ public:
 
     // Everything the window posted since open(), oldest first.
     QVector<PostedMessage> posted;
-    // The posted texts; the "Connect." waiting line only when asked for.
-    QStringList messageTexts(bool withConnectWait = false) const;
+    // The posted texts; the "Connect." waiting line and the window's own
+    // notes beside the messages (ProgramText::isWindowNote) only when asked for.
+    QStringList messageTexts(bool withConnectWait = false, bool withNotes = false) const;
     bool runUntilPosted(const QString &text, int timeoutMs);
     // Every value the progress bar took since open().
     QVector<int> progress;

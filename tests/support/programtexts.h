@@ -35,6 +35,19 @@ const QString UpgradeLcdFail =
     QStringLiteral("<span style=' color:#ff0000;'>Upgrade LCD card fail!</span><br/>");
 const QString ConnectLcdWait = QStringLiteral("Connect.<pre>\r\n</pre>");
 
+// The window's own lines beside those messages: a firmware file loaded
+// (its name and size between the two parts), and an upgrade's end that
+// left the servo disconnected.
+const QString FirmwareLoadedStart = QStringLiteral("<span style='color:#0080ff'>Firmware file ");
+const QString FirmwareLoadedEnd = QStringLiteral(" bytes.</span> <br/>");
+const QString ServoDisconnectedByUpgrade = QStringLiteral(
+    "<span style='color:#0080ff'>The upgrade is over: the servo is disconnected.</span> <br/>");
+inline bool isWindowNote(const QString &line)
+{
+    return (line.startsWith(FirmwareLoadedStart) && line.endsWith(FirmwareLoadedEnd)) ||
+           line == ServoDisconnectedByUpgrade;
+}
+
 // The question of a close during an upgrade run.
 const QString CloseDuringRunTitle = QStringLiteral("LCD card upgrade running");
 const QString CloseDuringRunText = QStringLiteral(

@@ -19,6 +19,7 @@
 #include <QDBusConnection>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -112,6 +113,8 @@ private slots:
     void tabOrder_data();
     void tabOrder();
     void gaugeValue();
+    void logReadByLine();
+    void hiddenListHasNoItems();
 
 private:
     void setUp() override { createWindow(); }
@@ -182,8 +185,7 @@ void TestAccess::names()
     QVERIFY(widget);
     QCOMPARE(spokenName(widget), name);
     QCOMPARE(int(accessible(widget)->role()), role);
-    if (role != QAccessible::Dial)
-        QVERIFY(widget->focusPolicy() & Qt::TabFocus);
+    QVERIFY(widget->focusPolicy() & Qt::TabFocus);
 }
 
 void TestAccess::backdropsAreNoControls_data()
@@ -283,7 +285,8 @@ void TestAccess::tabOrder_data()
                                                 "pushButton_p5",
                                                 "pushButton_p6",
                                                 "pushButton_p7",
-                                                "pushButton_p8"} +
+                                                "pushButton_p8",
+                                                "gaugeCircle"} +
                                        bottom + top;
     QTest::newRow("Information") << 2
                                  << QStringList {bar, "pushButton_lcdfirmware", "lineEdit_lcdfirmware",
@@ -348,6 +351,46 @@ void TestAccess::gaugeValue()
     QCOMPARE(static_cast<QAccessibleValueChangeEvent *>(caught.first())->value().toInt(), -45);
     qDeleteAll(caught);
     caught.clear();
+}
+
+void TestAccess::logReadByLine()
+{
+    // The caret goes from line to line by keyboard; a click leaves the
+    // focus where it was, so a mouse user sees no caret.
+    MainWindowForm *ui = MainWindowTestAccess::form(*window);
+    for (const char *line : {"<span style='color:#0080ff'>Connect servo success!</span> <br/>",
+                             "<span style=' color:#0080ff;'>Read servo success!</span> <br/>"})
+        ui->textEdit->setHtml(window->appendLog(line));
+    showActive(0);
+    while (QApplication::focusWidget() != ui->textEdit)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(ui->textEdit->textCursor().position(), 0);
+    QTest::keyClick(ui->textEdit, Qt::Key_Down);
+    QAccessibleTextInterface *text = accessible(ui->textEdit)->textInterface();
+    QCOMPARE(text->cursorPosition(), ui->textEdit->textCursor().position());
+    int start = 0;
+    int end = 0;
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+             QStringLiteral("Read servo success!"));
+    QCOMPARE(ui->textEdit->toPlainText().count(QStringLiteral("success!")), 2); // nothing typed away
+
+    QTest::keyClick(ui->textEdit, Qt::Key_Tab);
+    QWidget *next = QApplication::focusWidget();
+    QVERIFY(next != ui->textEdit);
+    QTest::mouseClick(ui->textEdit->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));
+    QCOMPARE(QApplication::focusWidget(), next);
+}
+
+void TestAccess::hiddenListHasNoItems()
+{
+    // The list is never shown: none of its items reaches a screen reader.
+    QAccessibleInterface *list = accessible(MainWindowTestAccess::form(*window)->listWidget);
+    QCOMPARE(int(list->role()), int(QAccessible::List));
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *child = list->child(i);
+        QVERIFY2(child->role() != QAccessible::ListItem && child->text(QAccessible::Name).isEmpty(),
+                 qPrintable(child->text(QAccessible::Name)));
+    }
 }
 
 // On a private Xvfb display and a private session bus, where a stand-in for

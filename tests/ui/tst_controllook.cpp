@@ -63,6 +63,7 @@ private slots:
     void softStartListReadable();
     void focusRingAfterTab_data();
     void focusRingAfterTab();
+    void ringWhenArrowsTurnThePageAtStart();
 
 private:
     void setUp() override;
@@ -313,14 +314,16 @@ void TestControlLook::focusRingAfterTab_data()
     QTest::newRow("tab bar") << 1 << "qt_tabwidget_tabbar";
     QTest::newRow("black pulse button") << 1 << "pushButton_p6";
     QTest::newRow("firmware path") << 2 << "lineEdit_lcdfirmware";
+    QTest::newRow("button on the bottom bar") << 0 << "pushButton_readData";
+    QTest::newRow("gauge") << 1 << "gaugeCircle";
 }
 
 void TestControlLook::focusRingAfterTab()
 {
     // Once Tab has moved the focus, a ring of 2 px or more around the control
-    // (inside the current tab, for the tab bar) differs from what was there
-    // by 3:1 or more, and stands out from the control's face as much. A
-    // mouse press takes it away again.
+    // (inside the current tab, a band in from its edge, for the tab bar)
+    // differs from what was there by 3:1 or more, and stands out from the
+    // control's face as much. A mouse press takes it away again.
     QFETCH(int, tab);
     QFETCH(QString, name);
     showPage(tab);
@@ -353,8 +356,9 @@ void TestControlLook::focusRingAfterTab()
         QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio)
             .toAlignedRect();
     const int width = qRound(2 * ratio);
-    const QRect outer = bar ? inner : inner.adjusted(-2 * width, -2 * width, 2 * width, 2 * width);
-    const QRect hole = bar ? inner.adjusted(width, width, -width, -width) : inner;
+    const QRect outer = bar ? inner.adjusted(width, width, -width, -width)
+                            : inner.adjusted(-2 * width, -2 * width, 2 * width, 2 * width);
+    const QRect hole = bar ? inner.adjusted(2 * width, 2 * width, -2 * width, -2 * width) : inner;
     const QRgb face = Pixels::dominant(before.copy(hole)).rgb();
     const QRect touching = bar ? hole.adjusted(-1, -1, 1, 1) : inner.adjusted(-1, -1, 1, 1);
     int apart = 0;
@@ -369,7 +373,10 @@ void TestControlLook::focusRingAfterTab()
                 worstAgainstFace = qMin(worstAgainstFace, Pixels::contrast(ringed.pixel(x, y), face));
         }
     }
-    const int twoPixelBand = 2 * width * (inner.width() + inner.height()) + 4 * width * width;
+    // The pixels of a 2 px band along where the ring lies.
+    const QRect ringOuterEdge = bar ? outer : inner.adjusted(-width, -width, width, width);
+    const int twoPixelBand = ringOuterEdge.width() * ringOuterEdge.height() -
+                             (ringOuterEdge.width() - 2 * width) * (ringOuterEdge.height() - 2 * width);
     // A stray pixel of the background may be as light as the ring.
     QVERIFY2(
         apart >= twoPixelBand * 0.9,
@@ -389,6 +396,26 @@ void TestControlLook::focusRingAfterTab()
                 QVERIFY2(clicked.pixel(x, y) == before.pixel(x, y), "a ring after the mouse press");
         }
     }
+}
+
+void TestControlLook::ringWhenArrowsTurnThePageAtStart()
+{
+    // The window opens with the focus on the tabs and no ring; Right turns
+    // the page there, and the new current tab shows the ring.
+    showPage(0);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(pointAway());
+    QTabBar *bar = MainWindowTestAccess::form(*window)->tabWidget->tabBar();
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QVERIFY(!window->findChild<QWidget *>(QStringLiteral("focusRing")));
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->currentIndex(), 1);
+    QWidget *ring = window->findChild<QWidget *>(QStringLiteral("focusRing"));
+    QVERIFY(ring);
+    QVERIFY(ring->isVisible());
+    const QRect tab(bar->mapTo(ring->parentWidget(), bar->tabRect(1).topLeft()), bar->tabRect(1).size());
+    QVERIFY2(tab.contains(ring->geometry()), "the ring is not on the new current tab");
 }
 
 int main(int argc, char *argv[])
