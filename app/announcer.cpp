@@ -142,13 +142,18 @@ void speakPages(QWidget *window, QTabWidget *tabs)
 
 namespace {
 
+constexpr char NoteProperty[] = "quillomarNote";
+
 void describe(QComboBox *box)
 {
     // Each setting is an event: a screen reader speaks the description of
     // the focused box, so only the box that is about to take the focus, or
     // has none, gets its value this way.
-    if (box->accessibleDescription() != box->currentText())
-        box->setAccessibleDescription(box->currentText());
+    const QString note = box->property(NoteProperty).toString();
+    const QString text =
+        note.isEmpty() ? box->currentText() : box->currentText() + QStringLiteral(". ") + note;
+    if (box->accessibleDescription() != text)
+        box->setAccessibleDescription(text);
 }
 
 class DescribeOnFocus : public QObject
@@ -177,6 +182,12 @@ void speakValue(QWidget *window, QComboBox *box)
         else
             describe(box);
     });
+}
+
+void setNote(QComboBox *box, const QString &note)
+{
+    box->setProperty(NoteProperty, note);
+    describe(box);
 }
 
 } // namespace Announcer

@@ -38,4 +38,8 @@ void speakPages(QWidget *window, QTabWidget *tabs);
 // drops a change of its name.
 void speakValue(QWidget *window, QComboBox *box);
 
+// Sets a box's description again from its value and its note, a text said
+// after the value (that the value is not yet written, say).
+void setNote(QComboBox *box, const QString &note);
+
 } // namespace Announcer

@@ -54,6 +54,8 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
         box->setVisible(false);
     setUpEdits();
     makeAccessible(ui);
+    // Undo, while it shows, is reached after the button whose write it undoes.
+    QWidget::setTabOrder(ui->pushButton_Default, undoButton);
     installKeys(this, ui, [this](const QString &why) { Announcer::say(this, why); });
     new FocusRing(this);
     Announcer::speakPages(this, ui->tabWidget);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/unwrittenedits.h"
 
+#include "app/announcer.h"
 #include "app/edittexts.h"
 #include "ui/changemark.h"
 #include "ui/mainwindowform.h"
@@ -89,7 +90,10 @@ void UnwrittenEdits::mark(int index, bool changed)
         return;
     m_marked[index] = changed;
     QWidget *field = m_fields[index];
-    if (changed) {
+    // A box's description also says its value: the note goes beside it.
+    if (auto *box = qobject_cast<QComboBox *>(field)) {
+        Announcer::setNote(box, changed ? editText(EditTexts::ChangedNotWritten) : QString());
+    } else if (changed) {
         m_descriptions[index] = field->accessibleDescription();
         const QString text = editText(EditTexts::ChangedNotWritten);
         field->setAccessibleDescription(

@@ -220,7 +220,8 @@ void TestEdits::marksWhatIsNotWritten()
     QCOMPARE(markedFields(), (QStringList {"spinBox_2", "comboBox_s8"}));
     QVERIFY(writeAndWait());
     QCOMPARE(markedFields(), QStringList());
-    QCOMPARE(description(QStringLiteral("comboBox_s8")), QString());
+    // The box's description says its value, and no longer that it is changed.
+    QCOMPARE(description(QStringLiteral("comboBox_s8")), r.form()->comboBox_s8->currentText());
     QVERIFY(!r.w().isWindowModified());
     QCOMPARE(r.w().windowTitle(), QStringLiteral("Quillomar"));
 }
