@@ -2,6 +2,7 @@
 #include "servo/servosession.h"
 
 #include "servo/logging.h"
+#include "servo/servoframes.h"
 #include "servo/servolink.h"
 
 namespace {
@@ -67,11 +68,55 @@ void ServoSession::start(ServoOp op)
     servoOp = op;
     servoOpStart = servoTick;
     servoRx.clear();
+    servoSends = 1;
+    resendDue = false;
+    refusedAnswers.clear();
+    framesForSend = 0;
+    vouched.clear();
 }
 
 void ServoSession::receive(const QByteArray &piece)
 {
+    if (!piece.isEmpty())
+        lastHeardTick = servoTick;
     ServoAnswer::appendPiece(servoRx, servoRxIntake, piece, servoTick);
+}
+
+bool ServoSession::admit(const QByteArray &frame)
+{
+    using namespace ServoFrame;
+    const quint8 type = quint8(frame.at(TypeOffset));
+    // Other types are refused by checkResponse whatever their sum: no answer to ask again for.
+    if (ServoAnswer::findCheckedFrame(frame) == 0 || !isServoAnswerType(type))
+        return true;
+    for (const RefusedAnswer &refused : qAsConst(refusedAnswers)) {
+        if (framesForSend == 1 && refused.send != servoSends && refused.frame == frame) {
+            // A late copy of the other send's answer looks the same: wait for a quiet line.
+            qCDebug(lcServo) << "answer vouched for: the same bytes answered send" << refused.send
+                             << "and send" << servoSends;
+            vouched = frame;
+            return false;
+        }
+    }
+    const quint16 stored =
+        quint16(quint8(frame.at(ChecksumOffset)) | quint8(frame.at(ChecksumOffset + 1)) << 8);
+    if (quint8(frame.at(0)) != Header)
+        qCDebug(lcServo) << "answer refused: header" << Qt::hex << uint(quint8(frame.at(0))) << "is not"
+                         << uint(Header);
+    else
+        qCDebug(lcServo) << "answer refused: checksum" << Qt::hex << stored << "but the bytes sum to"
+                         << servoChecksum(frame.constData(), ChecksumOffset);
+    refuse(frame);
+    return false;
+}
+
+void ServoSession::refuse(const QByteArray &frame)
+{
+    if (refusedAnswers.size() >= 2 * MaxSends)
+        refusedAnswers.removeFirst();
+    refusedAnswers.append({servoSends, frame});
+    if (servoSends < MaxSends)
+        resendDue = true;
 }
 
 void ServoSession::showButton(ButtonText text, Actions &actions)
@@ -121,8 +166,37 @@ ServoSession::Actions ServoSession::tick(bool portOpen)
         actions.progressLine = progressLine(servoOp);
     }
 
+    if (!vouched.isEmpty() && servoTick - lastHeardTick > ResendQuietTicks) {
+        qCDebug(lcServo) << "answer taken: nothing else came for send" << servoSends;
+        actions.frame = vouched;
+        vouched.clear();
+        return actions;
+    }
+
+    if (resendDue && servoTick - lastHeardTick > ResendQuietTicks) {
+        // What is held belongs to the sends before.
+        resendDue = false;
+        ++servoSends;
+        framesForSend = 0;
+        servoRx.clear();
+        actions.resend = true;
+        qCDebug(lcServo) << "request sent again, send" << servoSends;
+        return actions;
+    }
+
     // Pieces of an answer wait for the rest until the operation times out.
-    actions.frame = ServoAnswer::takeFrame(servoRx, servoRxIntake);
+    QByteArray frame = ServoAnswer::takeFrame(servoRx, servoRxIntake);
+    if (frame.isEmpty())
+        return actions;
+    ++framesForSend;
+    if (!vouched.isEmpty()) {
+        // Two frames for one send: which answers it cannot be told.
+        qCDebug(lcServo) << "answer refused: a second frame came for send" << servoSends;
+        refuse(vouched);
+        vouched.clear();
+    }
+    if (admit(frame))
+        actions.frame = frame;
     return actions;
 }
 
@@ -168,6 +242,8 @@ ServoSession::Actions ServoSession::answer(bool accepted)
 void ServoSession::runTick(bool portOpen, ServoLink &link, const Apply &apply)
 {
     const Actions actions = tick(portOpen);
+    if (actions.resend)
+        link.resendRequest();
     apply(actions);
     if (actions.frame.isEmpty())
         return;
@@ -181,5 +257,7 @@ bool ServoSession::losePort()
     servoRx.clear();
     progressDots = 0;
     servoConnected = false;
+    resendDue = false;
+    vouched.clear();
     return inUse;
 }

@@ -448,4 +448,11 @@
         <translation>バックアップを開く</translation>
     </message>
 </context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Resends needed: %1&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;再送回数: %1&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+</context>
 </TS>

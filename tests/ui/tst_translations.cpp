@@ -20,8 +20,9 @@ namespace {
 const char *const Languages[] = {"zh_CN", "de", "es", "fr", "ja"};
 
 // The contexts checked: the form's and the log's texts, and the names that
-// only screen readers say, and what the window keeps of the servo.
-const char *const Contexts[] = {"MainWindow", "Accessibility", "Edits"};
+// only screen readers say, what the window keeps of the servo, and the
+// upgrade's resends.
+const char *const Contexts[] = {"MainWindow", "Accessibility", "Edits", "Upgrade"};
 
 struct Entry {
     QString context;
@@ -182,6 +183,7 @@ void TestTranslations::initTestCase()
     m_marked.unite(markedTexts(source.filePath(QStringLiteral("ui/accessibility.cpp")),
                                QStringLiteral("Accessibility")));
     m_marked.unite(markedTexts(source.filePath(QStringLiteral("app/edittexts.h")), QStringLiteral("Edits")));
+    m_marked.unite(markedTexts(source.filePath(QStringLiteral("app/messages.h")), QStringLiteral("Upgrade")));
     QVERIFY2(m_marked.size() > 50, "the marked texts were not found");
     for (const char *language : Languages) {
         const QString path = source.filePath(QStringLiteral("translations/quillomar_%1.ts").arg(language));
