@@ -6,6 +6,7 @@
 #include "app/translations.h"
 
 #include "servo/logging.h"
+#include "servo/porterror.h"
 #include "servo/servolink.h"
 #include "servo/servosession.h"
 #include "servo/testposition.h"
@@ -77,6 +78,7 @@ void MainWindow::applyServoActions(const ServoSession::Actions &actions)
     if (actions.showServoBlock) {
         servoModelWord = showServoBlock();
         qCDebug(lcServo) << servoModelWord;
+        showParamHelpFor(true);
     }
     switch (actions.button) {
     case ButtonText::Connect:
@@ -96,7 +98,9 @@ void MainWindow::applyServoActions(const ServoSession::Actions &actions)
         updateLineButtons();
     if (actions.pauseTimer)
         pauseTimer(lcdTimer, lcdTimerPause);
-    if (actions.box != Notice::None)
+    if (actions.box == Notice::ConnectFail)
+        showErrorWithChecks(uiText(noticeText(actions.box)), connectChecks(ConnectTrouble::NoAnswer));
+    else if (actions.box != Notice::None)
         showError(noticeText(actions.box));
 }
 
