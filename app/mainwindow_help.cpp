@@ -165,7 +165,8 @@ QString MainWindow::logReport() const
     header << QStringLiteral("System: %1, %2 %3, %4")
                   .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion(),
                        QSysInfo::currentCpuArchitecture());
-    const QString port = serialPort->isOpen() ? serialPort->portName() : ui->comboBox_com->currentText();
+    // The port as chosen; the list stays as it is while the port is open.
+    const QString port = ui->comboBox_com->currentText();
     if (port.isEmpty()) {
         header << QStringLiteral("Port: none chosen");
     } else {
