@@ -19,9 +19,9 @@ namespace {
 
 const char *const Languages[] = {"zh_CN", "de", "es", "fr", "ja"};
 
-// The contexts checked: the form's and the log's texts, and the names that
-// only screen readers say.
-const char *const Contexts[] = {"MainWindow", "Accessibility"};
+// The contexts checked: the form's and the log's texts, the names that
+// only screen readers say, and the help (tooltips, hints, the log's menu).
+const char *const Contexts[] = {"MainWindow", "Accessibility", "Help"};
 
 struct Entry {
     QString context;
@@ -181,6 +181,8 @@ void TestTranslations::initTestCase()
         m_marked.unite(markedTexts(source.filePath(QString::fromLatin1(file)), QStringLiteral("MainWindow")));
     m_marked.unite(markedTexts(source.filePath(QStringLiteral("ui/accessibility.cpp")),
                                QStringLiteral("Accessibility")));
+    for (const char *file : {"app/paramhelp.cpp", "app/mainwindow_help.cpp", "servo/porterror.cpp"})
+        m_marked.unite(markedTexts(source.filePath(QString::fromLatin1(file)), QStringLiteral("Help")));
     QVERIFY2(m_marked.size() > 50, "the marked texts were not found");
     for (const char *language : Languages) {
         const QString path = source.filePath(QStringLiteral("translations/quillomar_%1.ts").arg(language));
