@@ -151,22 +151,22 @@ private:
     void showError(const QString &text); // QMessageBox::critical "Error"
     void showError(const char *text);    // one of Messages
     void showErrorWithChecks(const QString &text, const QStringList &checks); // what to check below
-    void showPortOpenError();                                                // the port's error and its checks
-    bool servoConnected() const;         // the session's: a Connect was answered
-    void showServoDisconnected();        // no servo any more; pushButton_connect reads "Connect" again
-    bool requireConnectedServo();        // else the "Please connect!" box
-    bool formMatchesServo();             // else the "Different kinds of servo!" line
-    bool openPortFromList();             // fixed line settings; else the port's error box
-    void closePort();                    // driver settings back, then close
+    void showPortOpenError();     // the port's error and its checks
+    bool servoConnected() const;  // the session's: a Connect was answered
+    void showServoDisconnected(); // no servo any more; pushButton_connect reads "Connect" again
+    bool requireConnectedServo(); // else the "Please connect!" box
+    bool formMatchesServo();      // else the "Different kinds of servo!" line
+    bool openPortFromList();      // fixed line settings; else the port's error box
+    void closePort();             // driver settings back, then close
 
     // The help (mainwindow_help.cpp).
-    void installHelp();                          // the log's actions and menu, the port box's tooltip
-    void showParamHelpFor(bool connected);       // the rows' help, with the model's defaults once connected
-    QString logReport() const;                   // the whole log with what a helper needs first
+    void installHelp();                    // the log's actions and menu, the port box's tooltip
+    void showParamHelpFor(bool connected); // the rows' help, with the model's defaults once connected
+    QString logReport() const;             // the whole log with what a helper needs first
     void copyLog();
     void saveLog();
-    void describePorts();                        // each port's adapter beside its name in the list
-    void showChosenPort();                       // the box's tooltip and description: the chosen port's adapter
+    void describePorts();  // each port's adapter beside its name in the list
+    void showChosenPort(); // the box's tooltip and description: the chosen port's adapter
     void resumeTimer(QTimer *timer, QElapsedTimer &pause, quint64 &tick); // counts the pause in
     void pauseTimer(QTimer *timer, QElapsedTimer &pause);
     void startServoOp(ServoOp op); // record, empty servoRx; caller sends

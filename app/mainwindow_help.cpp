@@ -89,7 +89,8 @@ void showBox(QWidget *parent, const QString &title, const QString &text, const Q
     QString items;
     for (const QString &check : checks)
         items += QStringLiteral("<li>") + check.toHtmlEscaped() + QStringLiteral("</li>");
-    box.setInformativeText(QStringLiteral("<p>") + help(QT_TRANSLATE_NOOP("Help", "What to check:")).toHtmlEscaped() +
+    box.setInformativeText(QStringLiteral("<p>") +
+                           help(QT_TRANSLATE_NOOP("Help", "What to check:")).toHtmlEscaped() +
                            QStringLiteral("</p><ul>") + items + QStringLiteral("</ul>"));
     box.exec();
 }
@@ -159,8 +160,7 @@ QString MainWindow::logReport() const
 {
     QStringList header;
     header << QStringLiteral("Quillomar %1 log, saved %2")
-                  .arg(QStringLiteral(QUILLOMAR_VERSION),
-                       QDateTime::currentDateTime().toString(Qt::ISODate));
+                  .arg(QStringLiteral(QUILLOMAR_VERSION), QDateTime::currentDateTime().toString(Qt::ISODate));
     header << QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion()));
     header << QStringLiteral("System: %1, %2 %3, %4")
                   .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion(),
@@ -173,7 +173,8 @@ QString MainWindow::logReport() const
         const QVector<PortEntry> adapters = listPorts();
         const PortEntry *entry = findPort(adapters, port);
         const QString details = entry ? adapterDetails(*entry) : QString();
-        header << QStringLiteral("Port: %1%2").arg(port, details.isEmpty() ? QString() : QStringLiteral(" — ") + details);
+        header << QStringLiteral("Port: %1%2")
+                      .arg(port, details.isEmpty() ? QString() : QStringLiteral(" — ") + details);
     }
     if (!servoConnected()) {
         header << QStringLiteral("Servo: not connected");
@@ -195,9 +196,10 @@ void MainWindow::copyLog()
 
 void MainWindow::saveLog()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, help(QT_TRANSLATE_NOOP("Help", "Save log")), QDir::home().filePath(QStringLiteral("quillomar-log.txt")),
-        help(QT_TRANSLATE_NOOP("Help", "Text files (*.txt)")));
+    const QString path =
+        QFileDialog::getSaveFileName(this, help(QT_TRANSLATE_NOOP("Help", "Save log")),
+                                     QDir::home().filePath(QStringLiteral("quillomar-log.txt")),
+                                     help(QT_TRANSLATE_NOOP("Help", "Text files (*.txt)")));
     if (path.isEmpty())
         return;
     QSaveFile file(path);

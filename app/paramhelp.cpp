@@ -31,11 +31,13 @@ const RowHelp Rows[ParamHelpRows] = {
      QT_TRANSLATE_NOOP("Help", "How much drive the motor may get. Lower runs cooler and draws less current."),
      QT_TRANSLATE_NOOP("Help", "Levels %1 to %2: a higher level allows more drive.")},
     {&ParamView::turnBoost,
-     QT_TRANSLATE_NOOP("Help", "Extra drive when a move starts. More feels snappier; too much can overshoot."),
+     QT_TRANSLATE_NOOP("Help",
+                       "Extra drive when a move starts. More feels snappier; too much can overshoot."),
      QT_TRANSLATE_NOOP("Help", "Levels %1 to %2: a higher level gives a stronger boost.")},
     {&ParamView::deadBand,
-     QT_TRANSLATE_NOOP("Help", "How small a change of the signal is ignored around the held position. Smaller "
-                               "is more precise; too small can make the servo jitter."),
+     QT_TRANSLATE_NOOP("Help",
+                       "How small a change of the signal is ignored around the held position. Smaller "
+                       "is more precise; too small can make the servo jitter."),
      QT_TRANSLATE_NOOP("Help", "Levels %1 to %2: a higher level ignores larger changes.")},
     {&ParamView::responseLevel,
      QT_TRANSLATE_NOOP("Help", "How quickly the servo reacts to a change of the signal."),
@@ -44,8 +46,9 @@ const RowHelp Rows[ParamHelpRows] = {
      QT_TRANSLATE_NOOP("Help", "The most force the servo uses to reach and hold a position."),
      QT_TRANSLATE_NOOP("Help", "Levels %1 to %2: a higher level allows more force.")},
     {&ParamView::turnBrake,
-     QT_TRANSLATE_NOOP("Help", "How firmly the servo brakes as it arrives. More stops overshoot; too much makes "
-                               "the end of a move sluggish."),
+     QT_TRANSLATE_NOOP("Help",
+                       "How firmly the servo brakes as it arrives. More stops overshoot; too much makes "
+                       "the end of a move sluggish."),
      QT_TRANSLATE_NOOP("Help", "Levels %1 to %2: a higher level brakes harder.")},
     {&ParamView::centerAdjust,
      QT_TRANSLATE_NOOP("Help", "Moves the centre position a little, to trim a linkage."),

@@ -57,7 +57,8 @@ QString SessionLog::report(const QStringList &header) const
     out += QStringLiteral(":\n");
     for (const Frame &frame : frames) {
         out += timeOf(frame.at) +
-               (frame.direction == Direction::Sent ? QStringLiteral("  sent      ") : QStringLiteral("  received  ")) +
+               (frame.direction == Direction::Sent ? QStringLiteral("  sent      ")
+                                                   : QStringLiteral("  received  ")) +
                QString::fromLatin1(frame.bytes.toHex(' ').toUpper()) + QLatin1Char('\n');
     }
     return out;

@@ -143,9 +143,10 @@ QString openFailureText(const QSerialPort &port)
     case ConnectTrouble::NoSuchPort:
         return QStringLiteral("no such port; `quillomar-cli ports` lists the ports");
     case ConnectTrouble::NoPermission:
-        return QStringLiteral("no permission to open the port: add yourself to the dialout group (sudo usermod "
-                              "-aG dialout $USER, then log in again) or install the udev rule; see \"%1\" in "
-                              "the README")
+        return QStringLiteral(
+                   "no permission to open the port: add yourself to the dialout group (sudo usermod "
+                   "-aG dialout $USER, then log in again) or install the udev rule; see \"%1\" in "
+                   "the README")
             .arg(QLatin1String(PortAccessSection));
     case ConnectTrouble::InUse:
         if (failure.holder.isEmpty())
@@ -178,11 +179,12 @@ QStringList connectChecks(ConnectTrouble trouble, const QString &holder)
                                                "Connect again."))
                     .arg(holder)};
     case ConnectTrouble::NoPermission:
-        return {help(QT_TRANSLATE_NOOP("Help", "You may not open this port. Add yourself to the dialout group "
-                                               "(sudo usermod -aG dialout $USER, then log in again) or install "
-                                               "the udev rule."))
-                    ,
-                help(QT_TRANSLATE_NOOP("Help", "See \"%1\" in the README.")).arg(QLatin1String(PortAccessSection))};
+        return {
+            help(QT_TRANSLATE_NOOP("Help", "You may not open this port. Add yourself to the dialout group "
+                                           "(sudo usermod -aG dialout $USER, then log in again) or install "
+                                           "the udev rule.")),
+            help(QT_TRANSLATE_NOOP("Help", "See \"%1\" in the README."))
+                .arg(QLatin1String(PortAccessSection))};
     case ConnectTrouble::Other:
         break;
     }

@@ -71,22 +71,24 @@ void TestPortAdapters::adapterBesideTheName()
     const QString list = folder.filePath(QStringLiteral("ports.jsonl"));
     QFile file(list);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral(R"({"port":"x0","path":"%1","description":"FT232R USB UART","manufacturer":"FTDI","serial_number":"A50285BI","vid":"0403","pid":"6001"})"
-                              "\n"
-                              R"({"port":"x1","path":"%2","description":"","manufacturer":"","serial_number":"","vid":null,"pid":null})"
-                              "\n"
-                              R"({"port":"x2","path":"%3","description":"","manufacturer":"","serial_number":"0001","vid":"10c4","pid":"ea60"})"
-                              "\n")
-                   .arg(port(0), port(1), port(2))
-                   .toUtf8());
+    file.write(
+        QStringLiteral(
+            R"({"port":"x0","path":"%1","description":"FT232R USB UART","manufacturer":"FTDI","serial_number":"A50285BI","vid":"0403","pid":"6001"})"
+            "\n"
+            R"({"port":"x1","path":"%2","description":"","manufacturer":"","serial_number":"","vid":null,"pid":null})"
+            "\n"
+            R"({"port":"x2","path":"%3","description":"","manufacturer":"","serial_number":"0001","vid":"10c4","pid":"ea60"})"
+            "\n")
+            .arg(port(0), port(1), port(2))
+            .toUtf8());
     file.close();
     qputenv("QUILLOMAR_TEST_PORTS", QFile::encodeName(list));
     candidates = ports({0, 1, 2});
     createWindow([this] { return candidates; });
 
     QComboBox *box = portBox();
-    const QStringList lines = {port(0) + QStringLiteral(" — FT232R USB UART, 0403:6001, sn A50285BI"), QString(),
-                               port(2) + QStringLiteral(" — 10c4:ea60, sn 0001")};
+    const QStringList lines = {port(0) + QStringLiteral(" — FT232R USB UART, 0403:6001, sn A50285BI"),
+                               QString(), port(2) + QStringLiteral(" — 10c4:ea60, sn 0001")};
     QCOMPARE(box->count(), 3);
     for (int i = 0; i < 3; ++i) {
         // The text the port is opened by stays the bare name.

@@ -77,7 +77,8 @@ void TestSessionLog::boundDropsTheOldest()
     // The newest is there, the first kept one too, the one before it not.
     const auto entry = [frames](int i) {
         return frames ? QStringLiteral("sent      ") +
-                            QString::fromLatin1(QByteArray::number(i, 16).rightJustified(4, '0').toHex(' ').toUpper()) +
+                            QString::fromLatin1(
+                                QByteArray::number(i, 16).rightJustified(4, '0').toHex(' ').toUpper()) +
                             QLatin1Char('\n')
                       : QStringLiteral("  message %1\n").arg(i);
     };

@@ -80,7 +80,8 @@ QString TestHelp::rowsSay(const QStringList &lines)
             const QString tip = widget->toolTip();
             for (const QString &line : {QString::fromLatin1(Rows[row].range), lines.value(row)}) {
                 if (!description.contains(line) || !tip.contains(line.toHtmlEscaped()))
-                    return QStringLiteral("%1 lacks \"%2\": %3 | %4").arg(QLatin1String(name), line, description, tip);
+                    return QStringLiteral("%1 lacks \"%2\": %3 | %4")
+                        .arg(QLatin1String(name), line, description, tip);
             }
         }
     }
@@ -93,8 +94,8 @@ void TestHelp::paramHelp_data()
     QTest::addColumn<QByteArray>("block");
     QTest::addColumn<QStringList>("defaults"); // as the rows show them; empty: the model has none
 
-    QTest::newRow("standard model 42") << false << stdFixtureBlock()
-                                       << QStringList {"9", "8", "2", "1", "6", "3", "0", "OFF"};
+    QTest::newRow("standard model 42")
+        << false << stdFixtureBlock() << QStringList {"9", "8", "2", "1", "6", "3", "0", "OFF"};
     QTest::newRow("vor model 20") << true << vorFixtureBlock()
                                   << QStringList {"10", "6", "1", "3", "6", "10", "0", "OFF"};
     QByteArray unknown = stdFixtureBlock();
@@ -121,8 +122,9 @@ void TestHelp::paramHelp()
     RIG_CONNECT(*rig);
     QStringList expected;
     for (int row = 0; row < int(std::size(Rows)); ++row)
-        expected << (defaults.isEmpty() ? NoDefault
-                                        : QStringLiteral("Default for this model: %1.").arg(defaults.at(row)));
+        expected << (defaults.isEmpty()
+                         ? NoDefault
+                         : QStringLiteral("Default for this model: %1.").arg(defaults.at(row)));
     failure = rowsSay(expected);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
@@ -162,7 +164,8 @@ void TestHelp::portHeldByAnotherProgram()
     rig->servo().play(ServoFamily::Standard, stdFixtureBlock());
     QProcess holder;
     holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    holder.start(QStringLiteral(QUILLOMAR_CLI), {"test", rig->emulator().slavePath(), "1500", "--hold", "30"});
+    holder.start(QStringLiteral(QUILLOMAR_CLI),
+                 {"test", rig->emulator().slavePath(), "1500", "--hold", "30"});
     QVERIFY2(holder.waitForStarted(), qPrintable(holder.errorString()));
     QVERIFY(rig->waitForServoFrames(2, 5000)); // connected, width sent: the port is held
     const qint64 pid = holder.processId();
@@ -201,7 +204,8 @@ void TestHelp::copyLogAfterConnect()
     QVERIFY2(log.contains(QStringLiteral("Servo: standard family, model H4512V1 (model word 4205), version "
                                          "v1.1 H4512V1-05")),
              qPrintable(log));
-    QVERIFY2(log.contains(QStringLiteral("  sent      ") + hex(request(StdFamily, CONNECT_CMD))), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("  sent      ") + hex(request(StdFamily, CONNECT_CMD))),
+             qPrintable(log));
     // Received as the adapter delivered it, in one piece or several.
     QVERIFY2(log.contains(QStringLiteral("  received  5A")), qPrintable(log));
     QVERIFY2(log.contains(QStringLiteral("  Connect servo success!\n")), qPrintable(log));
@@ -252,7 +256,8 @@ void TestHelp::logPaneOffersTheLog()
     const QPoint at = pane->viewport()->mapTo(&rig->w(), pane->viewport()->rect().center());
     QTest::mouseClick(rig->w().windowHandle(), Qt::RightButton, Qt::NoModifier, at);
     QMenu *menu = nullptr;
-    RIG_TRY_VERIFY((menu = rig->w().findChild<QMenu *>(QStringLiteral("logMenu"))) && menu->isVisible(), 2000);
+    RIG_TRY_VERIFY((menu = rig->w().findChild<QMenu *>(QStringLiteral("logMenu"))) && menu->isVisible(),
+                   2000);
     QStringList texts;
     for (QAction *action : menu->actions())
         texts << action->text() + QLatin1Char('|') + action->shortcut().toString(QKeySequence::PortableText);

@@ -61,9 +61,10 @@ void TestPortError::portHeldByAnotherOpener()
     QCOMPARE(failure.holder, holder);
     QCOMPARE(openFailureText(second),
              QStringLiteral("the port is in use by %1; close it and try again").arg(holder));
-    QCOMPARE(connectChecks(failure.trouble, failure.holder),
-             QStringList {QStringLiteral("The port is in use by %1. Close that program, then press Connect again.")
-                              .arg(holder)});
+    QCOMPARE(
+        connectChecks(failure.trouble, failure.holder),
+        QStringList {QStringLiteral("The port is in use by %1. Close that program, then press Connect again.")
+                         .arg(holder)});
     first.close();
     ::close(master);
 }
@@ -76,7 +77,8 @@ void TestPortError::checks_data()
     QTest::newRow("no answer") << ConnectTrouble::NoAnswer
                                << QStringList {"does not power it", "signal pin", "Unplug the adapter",
                                                "a kind Quillomar supports"};
-    QTest::newRow("no such port") << ConnectTrouble::NoSuchPort << QStringList {"choose its port in the list"};
+    QTest::newRow("no such port") << ConnectTrouble::NoSuchPort
+                                  << QStringList {"choose its port in the list"};
     QTest::newRow("in use, holder unknown") << ConnectTrouble::InUse << QStringList {"another program"};
     QTest::newRow("no permission") << ConnectTrouble::NoPermission
                                    << QStringList {"dialout group", "udev rule",
