@@ -159,7 +159,7 @@ void MainWindow::showPortOpenError()
 QString MainWindow::logReport() const
 {
     QStringList header;
-    header << QStringLiteral("Quillomar %1 log, saved %2")
+    header << QStringLiteral("Quillomar %1, log of %2")
                   .arg(QStringLiteral(QUILLOMAR_VERSION), QDateTime::currentDateTime().toString(Qt::ISODate));
     header << QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion()));
     header << QStringLiteral("System: %1, %2 %3, %4")
