@@ -6,6 +6,7 @@
 // what a helper needs: the version, the port and the frames in hex.
 #include "emulatedtestcase.h"
 
+#include "app/translations.h"
 #include "servo/servoframes.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ class TestHelp : public EmulatedTestCase
 private slots:
     void paramHelp_data();
     void paramHelp();
+    void helpInTheUsersLanguage();
     void connectWithNoAnswer();
     void portHeldByAnotherProgram();
     void copyLogAfterConnect();
@@ -136,6 +138,26 @@ void TestHelp::paramHelp()
     RIG_TRY_COMPARE(rig->buttonText(), ProgramText::ConnectButton, 3000);
     failure = rowsSay(notConnected);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void TestHelp::helpInTheUsersLanguage()
+{
+    // The help is made anew at each connect, in the language installed then.
+    QCOMPARE(Translations::install({QStringLiteral("de")}), QStringLiteral("de"));
+    struct English {
+        ~English() { Translations::install({QStringLiteral("C")}); }
+    } backToEnglish;
+    rig->servo().play(ServoFamily::Standard, stdFixtureBlock());
+    rig->click(rig->form()->pushButton_connect); // RIG_CONNECT reads the English button
+    RIG_TRY_COMPARE(rig->buttonText(), QStringLiteral("Trennen"), 3000);
+    QCOMPARE(rig->takeBoxTexts(), QStringList());
+    const QString maxPower = rig->form()->spinBox_1->accessibleDescription();
+    QVERIFY2(maxPower.contains(QStringLiteral("Stufen 1 bis 10")), qPrintable(maxPower));
+    QVERIFY2(maxPower.contains(QStringLiteral("Werkseinstellung dieses Modells: 9.")), qPrintable(maxPower));
+    const QString softStart = rig->form()->comboBox_s8->toolTip();
+    QVERIFY2(softStart.contains(QStringLiteral("AUS oder EIN.")), qPrintable(softStart));
+    QVERIFY2(softStart.contains(QStringLiteral("Werkseinstellung dieses Modells: AUS.")),
+             qPrintable(softStart));
 }
 
 void TestHelp::connectWithNoAnswer()
