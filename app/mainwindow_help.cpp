@@ -116,14 +116,11 @@ void MainWindow::installHelp()
     addAction(copyAction);
     addAction(saveAction);
 
-    auto *filter = new ContextMenuFilter(this, [this, copyAction, saveAction](const QPoint &at) {
-        auto *menu = new QMenu(this);
-        menu->setObjectName(QStringLiteral("logMenu"));
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addAction(copyAction);
-        menu->addAction(saveAction);
-        menu->popup(at);
-    });
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("logMenu"));
+    menu->addAction(copyAction);
+    menu->addAction(saveAction);
+    auto *filter = new ContextMenuFilter(this, [menu](const QPoint &at) { menu->popup(at); });
     ui->textEdit->installEventFilter(filter);
     ui->textEdit->viewport()->installEventFilter(filter);
 

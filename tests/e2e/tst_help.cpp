@@ -277,15 +277,15 @@ void TestHelp::logPaneOffersTheLog()
     QVERIFY(QTest::qWaitForWindowActive(&rig->w()));
     const QPoint at = pane->viewport()->mapTo(&rig->w(), pane->viewport()->rect().center());
     QTest::mouseClick(rig->w().windowHandle(), Qt::RightButton, Qt::NoModifier, at);
-    QMenu *menu = nullptr;
-    RIG_TRY_VERIFY((menu = rig->w().findChild<QMenu *>(QStringLiteral("logMenu"))) && menu->isVisible(),
-                   2000);
+    auto *menu = rig->w().findChild<QMenu *>(QStringLiteral("logMenu"));
+    QVERIFY(menu);
+    RIG_TRY_VERIFY(menu->isVisible(), 2000);
     QStringList texts;
     for (QAction *action : menu->actions())
         texts << action->text() + QLatin1Char('|') + action->shortcut().toString(QKeySequence::PortableText);
     QCOMPARE(texts, (QStringList {"Copy log|Ctrl+Shift+C", "Save log…|Ctrl+Shift+S"}));
     menu->close();
-    RIG_TRY_VERIFY(!rig->w().findChild<QMenu *>(QStringLiteral("logMenu")), 2000);
+    RIG_TRY_VERIFY(!menu->isVisible(), 2000);
 }
 
 QTEST_MAIN(TestHelp)
