@@ -19,7 +19,8 @@ qint64 SessionLog::now()
 void SessionLog::addMessage(const QString &html, qint64 msecsSinceEpoch)
 {
     // The pane's markup carries nothing a reader of the report needs.
-    const QString text = QTextDocumentFragment::fromHtml(html).toPlainText().trimmed();
+    QString text = QTextDocumentFragment::fromHtml(html).toPlainText().trimmed();
+    text.squeeze();
     messages.push_back({msecsSinceEpoch, text});
     while (messages.size() > std::size_t(MaxMessages)) {
         messages.pop_front();
@@ -29,7 +30,9 @@ void SessionLog::addMessage(const QString &html, qint64 msecsSinceEpoch)
 
 void SessionLog::addFrame(Direction direction, const QByteArray &bytes, qint64 msecsSinceEpoch)
 {
-    frames.push_back({msecsSinceEpoch, direction, bytes});
+    // A copy of the bytes alone: a read hands over its whole buffer, often
+    // kilobytes for a few bytes, and two thousand of those add up.
+    frames.push_back({msecsSinceEpoch, direction, QByteArray(bytes.constData(), bytes.size())});
     while (frames.size() > std::size_t(MaxFrames)) {
         frames.pop_front();
         ++framesDropped;
