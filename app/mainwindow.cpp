@@ -61,8 +61,9 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
     Announcer::speakPages(this, ui->tabWidget);
     Announcer::speakValue(this, ui->comboBox_com);
     Announcer::speakValue(this, ui->comboBox_s8);
+    installHelp();
 
-    serialPort = new QSerialPort;
+    serialPort = new LoggedSerialPort(sessionLog);
     connect(serialPort, &QSerialPort::readyRead, this, &MainWindow::receieve_bytes_update);
     portLoss = new PortLossWatch(
         *serialPort, [this] { closeLostPort(); }, this);
@@ -113,6 +114,8 @@ void MainWindow::receieve_bytes_update()
 {
     const QByteArray chunk = serialPort->readAll();
     qCDebug(lcPorts) << "------" << chunk.size();
+    if (!chunk.isEmpty())
+        sessionLog.addFrame(SessionLog::Direction::Received, chunk);
     // Adapters cut answers into USB packets of any size, so a piece's length
     // says nothing. During an upgrade every byte is the card's (its reader
     // finds the frames); otherwise the scheduler puts a servo answer
@@ -140,11 +143,13 @@ void MainWindow::postLog(const char *message)
 void MainWindow::postText(const QString &line)
 {
     ui->textEdit->setHtml(appendLog(line.toUtf8().constData()));
+    sessionLog.addMessage(line);
     Announcer::announce(this, line);
 }
 
 void MainWindow::showError(const QString &text)
 {
+    sessionLog.addMessage((uiText(Messages::ErrorTitle) + QStringLiteral(": ") + text).toHtmlEscaped());
     QMessageBox::critical(this, uiText(Messages::ErrorTitle), text);
 }
 
@@ -163,6 +168,7 @@ void MainWindow::showServoDisconnected()
     servoSession.forgetServo();
     ui->pushButton_connect->setText(uiText(Messages::ConnectButton));
     forgetServoBlock();
+    showParamHelpFor(false);
 }
 
 bool MainWindow::requireConnectedServo()
@@ -187,7 +193,7 @@ bool MainWindow::openPortFromList()
 {
     serialPort->setPortName(ui->comboBox_com->currentText());
     if (!openLine(serialPort, savedSerialFlags)) {
-        showError(serialPort->errorString());
+        showPortOpenError();
         return false;
     }
     quint64 skipped = 0;

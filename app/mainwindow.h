@@ -20,8 +20,10 @@
 //            those values (unwrittenedits) and their texts (edittexts.h);
 //            keeping the system awake during a run (sleepinhibitor); each
 //            log message, the new page and a box's value spoken by screen
-//            readers (announcer); every
-//            text the window shows the user (messages.h)
+//            readers (announcer); every text the window shows the user
+//            (messages.h); the help: each parameter's tooltip (paramhelp),
+//            the whole log of the run (sessionlog) with Copy log and Save
+//            log, and what to check when Connect fails (mainwindow_help.cpp)
 //   ui/      the form (MainWindowForm), styling, resources, GaugeCircle;
 //            names, roles and Tab order for screen readers, and the texts
 //            said or logged beside the messages (accessibility);
@@ -33,7 +35,9 @@
 //            to it (servosession), the gauge's angle for a test width
 //            (testposition), the serial line's fixed settings, the driver's
 //            low-latency request and the port-loss watch (serialline), the
-//            servo's and the line's debug categories (logging)
+//            servo's and the line's debug categories (logging), the system's
+//            ports with their adapters (portlist), why a port would not open
+//            and what to check (porterror)
 //   params/  block layouts, decode/encode (paramcodec), the table of the
 //            eight parameters, their names and ranges (paramranges),
 //            default blocks, parameter files, the backups of blocks read
@@ -58,6 +62,7 @@
 // upgrade and lcd_Ticks (10 ms) the servo, not the other way round; the
 // form's tab_2 is tab 0 (Settings).
 
+#include "app/sessionlog.h"
 #include "app/sleepinhibitor.h"
 #include "app/unwrittenedits.h"
 #include "lcd/firmwareimage.h"
@@ -153,12 +158,23 @@ private:
     void postText(const QString &line);  // the same for a line translated already
     void showError(const QString &text); // QMessageBox::critical "Error"
     void showError(const char *text);    // one of Messages
-    bool servoConnected() const;         // the session's: a Connect was answered
-    void showServoDisconnected();        // no servo any more; pushButton_connect reads "Connect" again
-    bool requireConnectedServo();        // else the "Please connect!" box
-    bool formMatchesServo();             // else the "Different kinds of servo!" line
-    bool openPortFromList();             // fixed line settings; else the port's error box
-    void closePort();                    // driver settings back, then close
+    void showErrorWithChecks(const QString &text, const QStringList &checks); // what to check below
+    void showPortOpenError();     // the port's error and its checks
+    bool servoConnected() const;  // the session's: a Connect was answered
+    void showServoDisconnected(); // no servo any more; pushButton_connect reads "Connect" again
+    bool requireConnectedServo(); // else the "Please connect!" box
+    bool formMatchesServo();      // else the "Different kinds of servo!" line
+    bool openPortFromList();      // fixed line settings; else the port's error box
+    void closePort();             // driver settings back, then close
+
+    // The help (mainwindow_help.cpp).
+    void installHelp();                    // the log's actions and menu, the port box's tooltip
+    void showParamHelpFor(bool connected); // the rows' help, with the model's defaults once connected
+    QString logReport() const;             // the whole log with what a helper needs first
+    void copyLog();
+    void saveLog();
+    void describePorts();  // each port's adapter beside its name in the list
+    void showChosenPort(); // the box's tooltip and description: the chosen port's adapter
     void resumeTimer(QTimer *timer, QElapsedTimer &pause, quint64 &tick); // counts the pause in
     void pauseTimer(QTimer *timer, QElapsedTimer &pause);
     void startServoOp(ServoOp op); // record, empty servoRx; caller sends
@@ -212,6 +228,7 @@ private:
     ServoSession servoSession;
     ParamView paramView;
     QStringList messageLog;
+    SessionLog sessionLog; // every message and the last frames, for Copy log / Save log
     qint16 servoModelWord = 0;
 
     // State that lives across ticks for the window's whole life.

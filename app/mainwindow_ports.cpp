@@ -108,6 +108,7 @@ void MainWindow::fillPortList(const QStringList &names)
         knownPorts.append(name);
         ui->comboBox_com->addItem(name);
     }
+    describePorts();
 }
 
 void MainWindow::startPortWatch()
@@ -153,7 +154,20 @@ void MainWindow::com_detect_timeout()
     const QStringList found = probePorts();
     if (found == knownPorts)
         return;
+    // A port that appears is the adapter just plugged in: it becomes the
+    // chosen one. Otherwise the chosen port stays chosen while it is there,
+    // so Connect never points at another servo than the user's by itself.
+    QString chosen = ui->comboBox_com->currentText();
+    for (const QString &name : found) {
+        if (!knownPorts.contains(name)) {
+            chosen = name;
+            break;
+        }
+    }
     ui->comboBox_com->clear();
     knownPorts.clear();
     fillPortList(found);
+    const int index = knownPorts.indexOf(chosen);
+    if (index > 0)
+        ui->comboBox_com->setCurrentIndex(index);
 }

@@ -7,6 +7,7 @@
 #include "app/translations.h"
 
 #include "servo/logging.h"
+#include "servo/porterror.h"
 #include "servo/servolink.h"
 #include "servo/servosession.h"
 #include "servo/testposition.h"
@@ -79,6 +80,7 @@ void MainWindow::applyServoActions(const ServoSession::Actions &actions)
     if (actions.showServoBlock) {
         servoModelWord = showServoBlock();
         qCDebug(lcServo) << servoModelWord;
+        showParamHelpFor(true);
     }
     switch (actions.button) {
     case ButtonText::Connect:
@@ -99,7 +101,9 @@ void MainWindow::applyServoActions(const ServoSession::Actions &actions)
     if (actions.pauseTimer)
         pauseTimer(lcdTimer, lcdTimerPause);
     servoOpOver(actions);
-    if (actions.box != Notice::None)
+    if (actions.box == Notice::ConnectFail)
+        showErrorWithChecks(uiText(noticeText(actions.box)), connectChecks(ConnectTrouble::NoAnswer));
+    else if (actions.box != Notice::None)
         showError(noticeText(actions.box));
 }
 

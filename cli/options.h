@@ -3,7 +3,7 @@
 // The command line of quillomar-cli: what to do, on which ports, with what.
 // Everything a user can get wrong is found here, before any port is opened.
 
-#include "cli/portlist.h"
+#include "servo/portlist.h"
 #include "params/paramranges.h"
 #include "params/paramview.h"
 

@@ -5,7 +5,7 @@
 
 #include "cli/jobresult.h"
 #include "cli/options.h"
-#include "cli/portlist.h"
+#include "servo/portlist.h"
 
 #include <QByteArray>
 #include <QVector>

@@ -4,7 +4,7 @@
 #include "cli/backupname.h"
 #include "cli/fileview.h"
 #include "cli/output.h"
-#include "cli/porterror.h"
+#include "servo/porterror.h"
 
 #include "params/paramcodec.h"
 #include "params/paramfile.h"

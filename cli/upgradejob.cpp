@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/upgradejob.h"
 
-#include "cli/porterror.h"
+#include "servo/porterror.h"
 #include "cli/progressbar.h"
 
 #include "servo/logging.h"

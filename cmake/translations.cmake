@@ -60,10 +60,13 @@ set_source_files_properties(${_qrc_cpp} PROPERTIES SKIP_AUTOMOC ON SKIP_AUTOUIC 
 set(QUILLOMAR_TRANSLATION_SOURCES ${_qrc_cpp})
 
 # The .ts files in the source tree, refreshed from every marked text of the
-# window (its context "MainWindow"); obsolete entries are dropped.
+# window (its contexts "MainWindow", "Accessibility" and "Help", the last
+# also in the library's hints of servo/porterror.cpp, which the command line
+# shows untranslated); obsolete entries are dropped.
 if(TARGET ${_lupdate_target})
     add_custom_target(update_translations
         COMMAND $<TARGET_FILE:${_lupdate_target}> -no-obsolete -locations none
-                ${PROJECT_SOURCE_DIR}/app ${PROJECT_SOURCE_DIR}/ui -ts ${_ts_files}
+                ${PROJECT_SOURCE_DIR}/app ${PROJECT_SOURCE_DIR}/ui
+                ${PROJECT_SOURCE_DIR}/servo/porterror.cpp -ts ${_ts_files}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} VERBATIM)
 endif()

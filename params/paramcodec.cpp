@@ -41,7 +41,8 @@ qint16 signedWord(const QByteArray &block, int offset)
 
 namespace ParamCodec {
 
-void decodeStd(const QByteArray &b, ParamView &view)
+namespace {
+void decodeStdLevels(const QByteArray &b, ParamView &view)
 {
     using namespace ParamBlock;
     view.centerAdjust = qint16((int(signedWord(b, Std::CenterUpper)) - 3100) / 28);
@@ -53,10 +54,10 @@ void decodeStd(const QByteArray &b, ParamView &view)
     view.maxTorque = signedWord(b, Std::MaxTorque);
     view.turnBrake = nearestLevel((float(signedWord(b, Std::TurnBrake)) + 3.2f) / 4.3f);
     view.softStart = signedWord(b, Std::SoftStart);
-    qCDebug(lcParams) << "soft_start" << view.softStart;
 }
 
-void decodeVor(const QByteArray &b, ParamView &view)
+// Returns the soft start's word, which the vor debug lines show.
+quint16 decodeVorLevels(const QByteArray &b, ParamView &view)
 {
     using namespace ParamBlock;
     view.modelWord = qint16(blockWord(b, Vor::ModelWord));
@@ -65,9 +66,7 @@ void decodeVor(const QByteArray &b, ParamView &view)
     view.turnBrake = qint16((int(blockWord(b, Vor::TurnBrake)) - 20) / 10);
     view.centerAdjust = qint16((int(blockWord(b, Vor::CenterAdjust)) - 2048) / 28);
     const quint16 softStartWord = blockWord(b, Vor::SoftStart);
-    qCDebug(lcParams) << "soft_start" << softStartWord;
     view.softStart = softStartWord != 0 ? 1 : 0;
-    qCDebug(lcParams) << "soft_start" << view.softStart;
 
     const quint16 maxTorqueWord = blockWord(b, Vor::MaxTorque);
     for (std::size_t i = 0; i < std::size(vorMaxTorqueSteps); ++i) {
@@ -90,6 +89,21 @@ void decodeVor(const QByteArray &b, ParamView &view)
             break;
         }
     }
+    return softStartWord;
+}
+} // namespace
+
+void decodeStd(const QByteArray &b, ParamView &view)
+{
+    decodeStdLevels(b, view);
+    qCDebug(lcParams) << "soft_start" << view.softStart;
+}
+
+void decodeVor(const QByteArray &b, ParamView &view)
+{
+    const quint16 softStartWord = decodeVorLevels(b, view);
+    qCDebug(lcParams) << "soft_start" << softStartWord;
+    qCDebug(lcParams) << "soft_start" << view.softStart;
 }
 
 void decode(bool vor, const QByteArray &block, ParamView &view)
@@ -98,6 +112,14 @@ void decode(bool vor, const QByteArray &block, ParamView &view)
         decodeVor(block, view);
     else
         decodeStd(block, view);
+}
+
+void decode(bool vor, const QByteArray &block, ParamView &view, DebugLines)
+{
+    if (vor)
+        decodeVorLevels(block, view);
+    else
+        decodeStdLevels(block, view);
 }
 
 void encodeStd(QByteArray &b, const ParamView &view)

@@ -17,6 +17,10 @@ void decodeStd(const QByteArray &block, ParamView &view);
 void decodeVor(const QByteArray &block, ParamView &view);
 // The decoder of the family that `vor` names.
 void decode(bool vor, const QByteArray &block, ParamView &view);
+// The same without the debug lines, for a block nobody received (a model's
+// defaults shown as help).
+enum DebugLines { Quietly };
+void decode(bool vor, const QByteArray &block, ParamView &view, DebugLines);
 
 // The record into the block (the inverse of decoding for levels in the
 // controls' ranges), first cut or zero-filled to the family's length. Words

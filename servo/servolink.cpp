@@ -157,18 +157,36 @@ quint16 ServoLink::modelRow(qint16 modelWord) const
 
 bool ServoLink::loadDefaultBlock(qint16 modelWord)
 {
+    const QByteArray block = defaultBlock(modelWord);
+    if (block.isEmpty())
+        return false;
+    if (isVorServo) {
+        qCDebug(lcServo) << "----index" << modelRow(modelWord) - FirstVorRow;
+        vorBlock = block;
+    } else {
+        stdBlock = block;
+    }
+    return true;
+}
+
+QByteArray ServoLink::defaultBlock(qint16 modelWord) const
+{
     const quint16 row = modelRow(modelWord);
     const bool rowInFamily = isVorServo ? row >= FirstVorRow && row < FirstVorRow + DefaultVorBlockCount
                                         : row < DefaultStdBlockCount;
     if (row == UnsupportedModelRow || !rowInFamily)
-        return false;
-    if (isVorServo) {
-        qCDebug(lcServo) << "----index" << row - FirstVorRow;
-        vorBlock = defaultVorBlock(row - FirstVorRow);
-    } else {
-        stdBlock = defaultStdBlock(row);
-    }
-    return true;
+        return QByteArray();
+    return isVorServo ? defaultVorBlock(row - FirstVorRow) : defaultStdBlock(row);
+}
+
+std::optional<ParamView> ServoLink::defaultLevels(qint16 modelWord) const
+{
+    const QByteArray block = defaultBlock(modelWord);
+    if (block.isEmpty())
+        return std::nullopt;
+    ParamView view {};
+    ParamCodec::decode(isVorServo, block, view, ParamCodec::Quietly);
+    return view;
 }
 
 QString ServoLink::modelName(qint16 modelWord) const

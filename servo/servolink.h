@@ -10,6 +10,8 @@
 #include <QMap>
 #include <QString>
 
+#include <optional>
+
 class QIODevice;
 
 class ServoLink
@@ -70,6 +72,11 @@ public:
     // the current family. False, with nothing changed, for a model without
     // one: unknown, or its row in the other family's table.
     bool loadDefaultBlock(qint16 modelWord);
+    // That default block, in wire order; empty for a model without one.
+    QByteArray defaultBlock(qint16 modelWord) const;
+    // The levels the model's default block gives, decoded without debug
+    // lines; none for a model without one.
+    std::optional<ParamView> defaultLevels(qint16 modelWord) const;
 
     // The model's name for a model word, or an empty string when the model
     // table does not know it.

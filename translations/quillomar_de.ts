@@ -455,4 +455,151 @@
         <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;Benötigte Wiederholungen: %1&lt;/span&gt;&lt;br/&gt;</translation>
     </message>
 </context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>What to check:</source>
+        <translation>Bitte prüfen:</translation>
+    </message>
+    <message>
+        <source>Copy log</source>
+        <translation>Protokoll kopieren</translation>
+    </message>
+    <message>
+        <source>Save log…</source>
+        <translation>Protokoll speichern…</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Protokoll speichern</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>The log could not be saved.</source>
+        <translation>Das Protokoll konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Choose a folder you may write to.</source>
+        <translation>Wählen Sie einen Ordner, in den Sie schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>How much drive the motor may get. Lower runs cooler and draws less current.</source>
+        <translation>Wie viel Antrieb der Motor bekommen darf. Weniger läuft kühler und braucht weniger Strom.</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level allows more drive.</source>
+        <translation>Stufen %1 bis %2: Eine höhere Stufe erlaubt mehr Antrieb.</translation>
+    </message>
+    <message>
+        <source>Extra drive when a move starts. More feels snappier; too much can overshoot.</source>
+        <translation>Zusätzlicher Antrieb, wenn eine Bewegung beginnt. Mehr wirkt spritziger; zu viel kann überschwingen.</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level gives a stronger boost.</source>
+        <translation>Stufen %1 bis %2: Eine höhere Stufe gibt einen stärkeren Boost.</translation>
+    </message>
+    <message>
+        <source>How small a change of the signal is ignored around the held position. Smaller is more precise; too small can make the servo jitter.</source>
+        <translation>Bis zu welcher Größe eine Änderung des Signals um die gehaltene Position übergangen wird. Kleiner ist genauer; zu klein kann das Servo zittern lassen.</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level ignores larger changes.</source>
+        <translation>Stufen %1 bis %2: Eine höhere Stufe übergeht größere Änderungen.</translation>
+    </message>
+    <message>
+        <source>How quickly the servo reacts to a change of the signal.</source>
+        <translation>Wie schnell das Servo auf eine Änderung des Signals reagiert.</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level reacts faster.</source>
+        <translation>Stufen %1 bis %2: Eine höhere Stufe reagiert schneller.</translation>
+    </message>
+    <message>
+        <source>The most force the servo uses to reach and hold a position.</source>
+        <translation>Die größte Kraft, die das Servo aufbringt, um eine Position zu erreichen und zu halten.</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level allows more force.</source>
+        <translation>Stufen %1 bis %2: Eine höhere Stufe erlaubt mehr Kraft.</translation>
+    </message>
+    <message>
+        <source>How firmly the servo brakes as it arrives. More stops overshoot; too much makes the end of a move sluggish.</source>
+        <translation>Wie fest das Servo beim Ankommen bremst. Mehr verhindert Überschwingen; zu viel macht das Ende einer Bewegung träge.</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level brakes harder.</source>
+        <translation>Stufen %1 bis %2: Eine höhere Stufe bremst stärker.</translation>
+    </message>
+    <message>
+        <source>Moves the centre position a little, to trim a linkage.</source>
+        <translation>Verschiebt die Mittelstellung ein wenig, um ein Gestänge abzugleichen.</translation>
+    </message>
+    <message>
+        <source>Steps %1 to %2: 0 keeps the servo&apos;s own centre; each step moves it a little further to one side.</source>
+        <translation>Schritte %1 bis %2: 0 behält die eigene Mitte des Servos; jeder Schritt verschiebt sie ein Stück weiter zu einer Seite.</translation>
+    </message>
+    <message>
+        <source>On: after power-up the servo moves slowly to its first position instead of jumping.</source>
+        <translation>Ein: Nach dem Einschalten fährt das Servo langsam in seine erste Position, statt zu springen.</translation>
+    </message>
+    <message>
+        <source>%1 or %2.</source>
+        <translation>%1 oder %2.</translation>
+    </message>
+    <message>
+        <source>Connect a servo to see its model&apos;s default.</source>
+        <translation>Verbinden Sie ein Servo, um die Werkseinstellung seines Modells zu sehen.</translation>
+    </message>
+    <message>
+        <source>No default for this model.</source>
+        <translation>Für dieses Modell gibt es keine Werkseinstellung.</translation>
+    </message>
+    <message>
+        <source>Default for this model: %1.</source>
+        <translation>Werkseinstellung dieses Modells: %1.</translation>
+    </message>
+    <message>
+        <source>Is the servo powered? The adapter alone does not power it.</source>
+        <translation>Hat das Servo Strom? Der Adapter allein versorgt es nicht.</translation>
+    </message>
+    <message>
+        <source>Is the servo&apos;s signal wire on the adapter&apos;s signal pin?</source>
+        <translation>Liegt die Signalleitung des Servos am Signal-Pin des Adapters?</translation>
+    </message>
+    <message>
+        <source>Is the port chosen the adapter&apos;s? Unplug the adapter and see which port leaves the list.</source>
+        <translation>Ist der gewählte Anschluss der des Adapters? Ziehen Sie den Adapter ab und sehen Sie, welcher Anschluss aus der Liste verschwindet.</translation>
+    </message>
+    <message>
+        <source>Is it a servo of a kind Quillomar supports?</source>
+        <translation>Ist es ein Servo einer Art, die Quillomar unterstützt?</translation>
+    </message>
+    <message>
+        <source>The port is gone, or none is chosen. Plug the adapter in and choose its port in the list.</source>
+        <translation>Der Anschluss ist nicht mehr da, oder keiner ist gewählt. Stecken Sie den Adapter ein und wählen Sie seinen Anschluss in der Liste.</translation>
+    </message>
+    <message>
+        <source>The port is in use by another program. Close it, then press Connect again.</source>
+        <translation>Ein anderes Programm benutzt den Anschluss. Schließen Sie es und drücken Sie dann erneut „Verbinden“.</translation>
+    </message>
+    <message>
+        <source>The port is in use by %1. Close that program, then press Connect again.</source>
+        <translation>Der Anschluss wird von %1 benutzt. Schließen Sie dieses Programm und drücken Sie dann erneut „Verbinden“.</translation>
+    </message>
+    <message>
+        <source>You may not open this port. Add yourself to the dialout group (sudo usermod -aG dialout $USER, then log in again) or install the udev rule.</source>
+        <translation>Sie dürfen diesen Anschluss nicht öffnen. Treten Sie der Gruppe dialout bei (sudo usermod -aG dialout $USER, danach neu anmelden) oder installieren Sie die udev-Regel.</translation>
+    </message>
+    <message>
+        <source>See &quot;%1&quot; in the README.</source>
+        <translation>Siehe „%1“ in der README.</translation>
+    </message>
+    <message>
+        <source>Is the adapter plugged in, and is the port chosen its own?</source>
+        <translation>Ist der Adapter eingesteckt, und ist der gewählte Anschluss seiner?</translation>
+    </message>
+</context>
 </TS>

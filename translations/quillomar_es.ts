@@ -455,4 +455,151 @@
         <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;Reenvíos necesarios: %1&lt;/span&gt;&lt;br/&gt;</translation>
     </message>
 </context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>What to check:</source>
+        <translation>Compruebe:</translation>
+    </message>
+    <message>
+        <source>Copy log</source>
+        <translation>Copiar registro</translation>
+    </message>
+    <message>
+        <source>Save log…</source>
+        <translation>Guardar registro…</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Guardar registro</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>The log could not be saved.</source>
+        <translation>No se pudo guardar el registro.</translation>
+    </message>
+    <message>
+        <source>Choose a folder you may write to.</source>
+        <translation>Elija una carpeta en la que pueda escribir.</translation>
+    </message>
+    <message>
+        <source>How much drive the motor may get. Lower runs cooler and draws less current.</source>
+        <translation>Cuánta potencia puede recibir el motor. Con menos se calienta menos y consume menos corriente.</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level allows more drive.</source>
+        <translation>Niveles %1 a %2: un nivel más alto permite más potencia.</translation>
+    </message>
+    <message>
+        <source>Extra drive when a move starts. More feels snappier; too much can overshoot.</source>
+        <translation>Potencia extra al empezar un movimiento. Más se nota más ágil; demasiada puede hacer que se pase.</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level gives a stronger boost.</source>
+        <translation>Niveles %1 a %2: un nivel más alto da un impulso más fuerte.</translation>
+    </message>
+    <message>
+        <source>How small a change of the signal is ignored around the held position. Smaller is more precise; too small can make the servo jitter.</source>
+        <translation>Hasta qué tamaño se ignora un cambio de la señal alrededor de la posición mantenida. Menor es más preciso; demasiado pequeño puede hacer vibrar el servo.</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level ignores larger changes.</source>
+        <translation>Niveles %1 a %2: un nivel más alto ignora cambios mayores.</translation>
+    </message>
+    <message>
+        <source>How quickly the servo reacts to a change of the signal.</source>
+        <translation>Lo rápido que reacciona el servo a un cambio de la señal.</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level reacts faster.</source>
+        <translation>Niveles %1 a %2: un nivel más alto reacciona más rápido.</translation>
+    </message>
+    <message>
+        <source>The most force the servo uses to reach and hold a position.</source>
+        <translation>La fuerza máxima que usa el servo para alcanzar y mantener una posición.</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level allows more force.</source>
+        <translation>Niveles %1 a %2: un nivel más alto permite más fuerza.</translation>
+    </message>
+    <message>
+        <source>How firmly the servo brakes as it arrives. More stops overshoot; too much makes the end of a move sluggish.</source>
+        <translation>Con qué firmeza frena el servo al llegar. Más evita que se pase; demasiado hace lento el final del movimiento.</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level brakes harder.</source>
+        <translation>Niveles %1 a %2: un nivel más alto frena más fuerte.</translation>
+    </message>
+    <message>
+        <source>Moves the centre position a little, to trim a linkage.</source>
+        <translation>Desplaza un poco la posición central, para ajustar el varillaje.</translation>
+    </message>
+    <message>
+        <source>Steps %1 to %2: 0 keeps the servo&apos;s own centre; each step moves it a little further to one side.</source>
+        <translation>Pasos %1 a %2: 0 mantiene el centro propio del servo; cada paso lo desplaza un poco más hacia un lado.</translation>
+    </message>
+    <message>
+        <source>On: after power-up the servo moves slowly to its first position instead of jumping.</source>
+        <translation>Activado: tras el encendido, el servo va despacio a su primera posición en lugar de saltar.</translation>
+    </message>
+    <message>
+        <source>%1 or %2.</source>
+        <translation>%1 o %2.</translation>
+    </message>
+    <message>
+        <source>Connect a servo to see its model&apos;s default.</source>
+        <translation>Conecte un servo para ver el valor de fábrica de su modelo.</translation>
+    </message>
+    <message>
+        <source>No default for this model.</source>
+        <translation>Este modelo no tiene valores de fábrica.</translation>
+    </message>
+    <message>
+        <source>Default for this model: %1.</source>
+        <translation>Valor de fábrica de este modelo: %1.</translation>
+    </message>
+    <message>
+        <source>Is the servo powered? The adapter alone does not power it.</source>
+        <translation>¿Tiene alimentación el servo? El adaptador por sí solo no lo alimenta.</translation>
+    </message>
+    <message>
+        <source>Is the servo&apos;s signal wire on the adapter&apos;s signal pin?</source>
+        <translation>¿Está el cable de señal del servo en el pin de señal del adaptador?</translation>
+    </message>
+    <message>
+        <source>Is the port chosen the adapter&apos;s? Unplug the adapter and see which port leaves the list.</source>
+        <translation>¿Es del adaptador el puerto elegido? Desconecte el adaptador y vea qué puerto desaparece de la lista.</translation>
+    </message>
+    <message>
+        <source>Is it a servo of a kind Quillomar supports?</source>
+        <translation>¿Es un servo de un tipo que Quillomar admite?</translation>
+    </message>
+    <message>
+        <source>The port is gone, or none is chosen. Plug the adapter in and choose its port in the list.</source>
+        <translation>El puerto ya no está o no hay ninguno elegido. Conecte el adaptador y elija su puerto en la lista.</translation>
+    </message>
+    <message>
+        <source>The port is in use by another program. Close it, then press Connect again.</source>
+        <translation>Otro programa está usando el puerto. Ciérrelo y pulse de nuevo «Conectar».</translation>
+    </message>
+    <message>
+        <source>The port is in use by %1. Close that program, then press Connect again.</source>
+        <translation>El puerto está ocupado por %1. Cierre ese programa y pulse de nuevo «Conectar».</translation>
+    </message>
+    <message>
+        <source>You may not open this port. Add yourself to the dialout group (sudo usermod -aG dialout $USER, then log in again) or install the udev rule.</source>
+        <translation>No tiene permiso para abrir este puerto. Añádase al grupo dialout (sudo usermod -aG dialout $USER y vuelva a iniciar sesión) o instale la regla udev.</translation>
+    </message>
+    <message>
+        <source>See &quot;%1&quot; in the README.</source>
+        <translation>Consulte «%1» en el README.</translation>
+    </message>
+    <message>
+        <source>Is the adapter plugged in, and is the port chosen its own?</source>
+        <translation>¿Está conectado el adaptador y es suyo el puerto elegido?</translation>
+    </message>
+</context>
 </TS>

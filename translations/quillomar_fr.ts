@@ -455,4 +455,151 @@
         <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;Renvois nécessaires : %1&lt;/span&gt;&lt;br/&gt;</translation>
     </message>
 </context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>What to check:</source>
+        <translation>À vérifier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Copy log</source>
+        <translation>Copier le journal</translation>
+    </message>
+    <message>
+        <source>Save log…</source>
+        <translation>Enregistrer le journal…</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Enregistrer le journal</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>The log could not be saved.</source>
+        <translation>Le journal n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Choose a folder you may write to.</source>
+        <translation>Choisissez un dossier où vous avez le droit d&apos;écrire.</translation>
+    </message>
+    <message>
+        <source>How much drive the motor may get. Lower runs cooler and draws less current.</source>
+        <translation>La puissance que le moteur peut recevoir. Moins chauffe moins et consomme moins de courant.</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level allows more drive.</source>
+        <translation>Niveaux %1 à %2&#xa0;: un niveau plus élevé permet plus de puissance.</translation>
+    </message>
+    <message>
+        <source>Extra drive when a move starts. More feels snappier; too much can overshoot.</source>
+        <translation>Puissance supplémentaire au début d&apos;un mouvement. Plus paraît plus vif&#xa0;; trop peut faire dépasser la position.</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level gives a stronger boost.</source>
+        <translation>Niveaux %1 à %2&#xa0;: un niveau plus élevé donne un boost plus fort.</translation>
+    </message>
+    <message>
+        <source>How small a change of the signal is ignored around the held position. Smaller is more precise; too small can make the servo jitter.</source>
+        <translation>Jusqu&apos;à quelle taille un changement du signal est ignoré autour de la position tenue. Plus petit est plus précis&#xa0;; trop petit peut faire trembler le servo.</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level ignores larger changes.</source>
+        <translation>Niveaux %1 à %2&#xa0;: un niveau plus élevé ignore des changements plus grands.</translation>
+    </message>
+    <message>
+        <source>How quickly the servo reacts to a change of the signal.</source>
+        <translation>La rapidité avec laquelle le servo réagit à un changement du signal.</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level reacts faster.</source>
+        <translation>Niveaux %1 à %2&#xa0;: un niveau plus élevé réagit plus vite.</translation>
+    </message>
+    <message>
+        <source>The most force the servo uses to reach and hold a position.</source>
+        <translation>La force maximale que le servo utilise pour atteindre et tenir une position.</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level allows more force.</source>
+        <translation>Niveaux %1 à %2&#xa0;: un niveau plus élevé permet plus de force.</translation>
+    </message>
+    <message>
+        <source>How firmly the servo brakes as it arrives. More stops overshoot; too much makes the end of a move sluggish.</source>
+        <translation>La fermeté avec laquelle le servo freine à l&apos;arrivée. Plus évite le dépassement&#xa0;; trop rend la fin du mouvement molle.</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level brakes harder.</source>
+        <translation>Niveaux %1 à %2&#xa0;: un niveau plus élevé freine plus fort.</translation>
+    </message>
+    <message>
+        <source>Moves the centre position a little, to trim a linkage.</source>
+        <translation>Déplace un peu la position du neutre, pour ajuster une tringlerie.</translation>
+    </message>
+    <message>
+        <source>Steps %1 to %2: 0 keeps the servo&apos;s own centre; each step moves it a little further to one side.</source>
+        <translation>Pas %1 à %2&#xa0;: 0 garde le neutre propre du servo&#xa0;; chaque pas le déplace un peu plus d&apos;un côté.</translation>
+    </message>
+    <message>
+        <source>On: after power-up the servo moves slowly to its first position instead of jumping.</source>
+        <translation>Activé&#xa0;: après la mise sous tension, le servo rejoint lentement sa première position au lieu de sauter.</translation>
+    </message>
+    <message>
+        <source>%1 or %2.</source>
+        <translation>%1 ou %2.</translation>
+    </message>
+    <message>
+        <source>Connect a servo to see its model&apos;s default.</source>
+        <translation>Connectez un servo pour voir la valeur d&apos;usine de son modèle.</translation>
+    </message>
+    <message>
+        <source>No default for this model.</source>
+        <translation>Pas de valeur d&apos;usine pour ce modèle.</translation>
+    </message>
+    <message>
+        <source>Default for this model: %1.</source>
+        <translation>Valeur d&apos;usine de ce modèle&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Is the servo powered? The adapter alone does not power it.</source>
+        <translation>Le servo est-il alimenté&#xa0;? L&apos;adaptateur seul ne l&apos;alimente pas.</translation>
+    </message>
+    <message>
+        <source>Is the servo&apos;s signal wire on the adapter&apos;s signal pin?</source>
+        <translation>Le fil de signal du servo est-il sur la broche de signal de l&apos;adaptateur&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Is the port chosen the adapter&apos;s? Unplug the adapter and see which port leaves the list.</source>
+        <translation>Le port choisi est-il celui de l&apos;adaptateur&#xa0;? Débranchez l&apos;adaptateur et voyez quel port quitte la liste.</translation>
+    </message>
+    <message>
+        <source>Is it a servo of a kind Quillomar supports?</source>
+        <translation>Est-ce un servo d&apos;un type que Quillomar prend en charge&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The port is gone, or none is chosen. Plug the adapter in and choose its port in the list.</source>
+        <translation>Le port a disparu, ou aucun n&apos;est choisi. Branchez l&apos;adaptateur et choisissez son port dans la liste.</translation>
+    </message>
+    <message>
+        <source>The port is in use by another program. Close it, then press Connect again.</source>
+        <translation>Un autre programme utilise le port. Fermez-le, puis appuyez de nouveau sur «&#xa0;Connecter&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The port is in use by %1. Close that program, then press Connect again.</source>
+        <translation>Le port est utilisé par %1. Fermez ce programme, puis appuyez de nouveau sur «&#xa0;Connecter&#xa0;».</translation>
+    </message>
+    <message>
+        <source>You may not open this port. Add yourself to the dialout group (sudo usermod -aG dialout $USER, then log in again) or install the udev rule.</source>
+        <translation>Vous n&apos;avez pas le droit d&apos;ouvrir ce port. Ajoutez-vous au groupe dialout (sudo usermod -aG dialout $USER, puis reconnectez-vous) ou installez la règle udev.</translation>
+    </message>
+    <message>
+        <source>See &quot;%1&quot; in the README.</source>
+        <translation>Voir «&#xa0;%1&#xa0;» dans le README.</translation>
+    </message>
+    <message>
+        <source>Is the adapter plugged in, and is the port chosen its own?</source>
+        <translation>L&apos;adaptateur est-il branché, et le port choisi est-il le sien&#xa0;?</translation>
+    </message>
+</context>
 </TS>

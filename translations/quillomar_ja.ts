@@ -455,4 +455,151 @@
         <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;再送回数: %1&lt;/span&gt;&lt;br/&gt;</translation>
     </message>
 </context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>What to check:</source>
+        <translation>次を確認してください：</translation>
+    </message>
+    <message>
+        <source>Copy log</source>
+        <translation>ログをコピー</translation>
+    </message>
+    <message>
+        <source>Save log…</source>
+        <translation>ログを保存…</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>ログを保存</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>テキストファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>The log could not be saved.</source>
+        <translation>ログを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Choose a folder you may write to.</source>
+        <translation>書き込みできるフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>How much drive the motor may get. Lower runs cooler and draws less current.</source>
+        <translation>モーターに与える駆動力の上限です。低くすると発熱と消費電流が減ります。</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level allows more drive.</source>
+        <translation>レベル %1～%2：高いほど駆動力が大きくなります。</translation>
+    </message>
+    <message>
+        <source>Extra drive when a move starts. More feels snappier; too much can overshoot.</source>
+        <translation>動き出しに加える追加の駆動力です。大きいほど機敏になり、大きすぎると行き過ぎることがあります。</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level gives a stronger boost.</source>
+        <translation>レベル %1～%2：高いほどブーストが強くなります。</translation>
+    </message>
+    <message>
+        <source>How small a change of the signal is ignored around the held position. Smaller is more precise; too small can make the servo jitter.</source>
+        <translation>保持位置のまわりで、どの程度までの信号の変化を無視するかです。小さいほど精密になり、小さすぎるとサーボが震えることがあります。</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level ignores larger changes.</source>
+        <translation>レベル %1～%2：高いほど大きな変化まで無視します。</translation>
+    </message>
+    <message>
+        <source>How quickly the servo reacts to a change of the signal.</source>
+        <translation>信号の変化にサーボがどれだけ速く反応するかです。</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level reacts faster.</source>
+        <translation>レベル %1～%2：高いほど速く反応します。</translation>
+    </message>
+    <message>
+        <source>The most force the servo uses to reach and hold a position.</source>
+        <translation>位置に到達し保持するためにサーボが使う最大の力です。</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level allows more force.</source>
+        <translation>レベル %1～%2：高いほど大きな力を使えます。</translation>
+    </message>
+    <message>
+        <source>How firmly the servo brakes as it arrives. More stops overshoot; too much makes the end of a move sluggish.</source>
+        <translation>到着時にサーボがどれだけ強くブレーキをかけるかです。強いほど行き過ぎを防ぎ、強すぎると動きの終わりが鈍くなります。</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level brakes harder.</source>
+        <translation>レベル %1～%2：高いほど強くブレーキをかけます。</translation>
+    </message>
+    <message>
+        <source>Moves the centre position a little, to trim a linkage.</source>
+        <translation>リンケージを調整するために、センター位置を少し動かします。</translation>
+    </message>
+    <message>
+        <source>Steps %1 to %2: 0 keeps the servo&apos;s own centre; each step moves it a little further to one side.</source>
+        <translation>ステップ %1～%2：0 はサーボ本来のセンターのままで、1 ステップごとに片側へ少しずつ動きます。</translation>
+    </message>
+    <message>
+        <source>On: after power-up the servo moves slowly to its first position instead of jumping.</source>
+        <translation>オン：電源投入後、サーボは急に動かず、ゆっくり最初の位置へ動きます。</translation>
+    </message>
+    <message>
+        <source>%1 or %2.</source>
+        <translation>%1 または %2。</translation>
+    </message>
+    <message>
+        <source>Connect a servo to see its model&apos;s default.</source>
+        <translation>サーボを接続すると、そのモデルの初期値が表示されます。</translation>
+    </message>
+    <message>
+        <source>No default for this model.</source>
+        <translation>このモデルには初期値がありません。</translation>
+    </message>
+    <message>
+        <source>Default for this model: %1.</source>
+        <translation>このモデルの初期値：%1。</translation>
+    </message>
+    <message>
+        <source>Is the servo powered? The adapter alone does not power it.</source>
+        <translation>サーボに電源は入っていますか？アダプターだけでは給電されません。</translation>
+    </message>
+    <message>
+        <source>Is the servo&apos;s signal wire on the adapter&apos;s signal pin?</source>
+        <translation>サーボの信号線はアダプターの信号ピンにつながっていますか？</translation>
+    </message>
+    <message>
+        <source>Is the port chosen the adapter&apos;s? Unplug the adapter and see which port leaves the list.</source>
+        <translation>選んだポートはアダプターのものですか？アダプターを抜いて、一覧から消えるポートを確かめてください。</translation>
+    </message>
+    <message>
+        <source>Is it a servo of a kind Quillomar supports?</source>
+        <translation>Quillomar が対応する種類のサーボですか？</translation>
+    </message>
+    <message>
+        <source>The port is gone, or none is chosen. Plug the adapter in and choose its port in the list.</source>
+        <translation>ポートがなくなったか、選ばれていません。アダプターを差し込み、一覧からそのポートを選んでください。</translation>
+    </message>
+    <message>
+        <source>The port is in use by another program. Close it, then press Connect again.</source>
+        <translation>ポートは別のプログラムが使用中です。そのプログラムを閉じてから、もう一度「接続」を押してください。</translation>
+    </message>
+    <message>
+        <source>The port is in use by %1. Close that program, then press Connect again.</source>
+        <translation>ポートは %1 が使用中です。そのプログラムを閉じてから、もう一度「接続」を押してください。</translation>
+    </message>
+    <message>
+        <source>You may not open this port. Add yourself to the dialout group (sudo usermod -aG dialout $USER, then log in again) or install the udev rule.</source>
+        <translation>このポートを開く権限がありません。dialout グループに参加する（sudo usermod -aG dialout $USER の後、ログインし直す）か、udev ルールをインストールしてください。</translation>
+    </message>
+    <message>
+        <source>See &quot;%1&quot; in the README.</source>
+        <translation>README の「%1」を参照してください。</translation>
+    </message>
+    <message>
+        <source>Is the adapter plugged in, and is the port chosen its own?</source>
+        <translation>アダプターは差し込まれていますか？選んだポートはそのアダプターのものですか？</translation>
+    </message>
+</context>
 </TS>

@@ -455,4 +455,151 @@
         <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;重发次数：%1&lt;/span&gt;&lt;br/&gt;</translation>
     </message>
 </context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>What to check:</source>
+        <translation>请检查：</translation>
+    </message>
+    <message>
+        <source>Copy log</source>
+        <translation>复制日志</translation>
+    </message>
+    <message>
+        <source>Save log…</source>
+        <translation>保存日志…</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>保存日志</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>The log could not be saved.</source>
+        <translation>无法保存日志。</translation>
+    </message>
+    <message>
+        <source>Choose a folder you may write to.</source>
+        <translation>请选择一个您可以写入的文件夹。</translation>
+    </message>
+    <message>
+        <source>How much drive the motor may get. Lower runs cooler and draws less current.</source>
+        <translation>电机可获得的驱动力大小。调低则发热更少、电流更小。</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level allows more drive.</source>
+        <translation>等级 %1 至 %2：等级越高，驱动力越大。</translation>
+    </message>
+    <message>
+        <source>Extra drive when a move starts. More feels snappier; too much can overshoot.</source>
+        <translation>动作开始时额外的驱动力。越大越灵敏；过大可能过冲。</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level gives a stronger boost.</source>
+        <translation>等级 %1 至 %2：等级越高，增强越强。</translation>
+    </message>
+    <message>
+        <source>How small a change of the signal is ignored around the held position. Smaller is more precise; too small can make the servo jitter.</source>
+        <translation>在保持位置附近，多小的信号变化会被忽略。越小越精确；过小可能使舵机抖动。</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level ignores larger changes.</source>
+        <translation>等级 %1 至 %2：等级越高，忽略的变化越大。</translation>
+    </message>
+    <message>
+        <source>How quickly the servo reacts to a change of the signal.</source>
+        <translation>舵机对信号变化的反应速度。</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level reacts faster.</source>
+        <translation>等级 %1 至 %2：等级越高，反应越快。</translation>
+    </message>
+    <message>
+        <source>The most force the servo uses to reach and hold a position.</source>
+        <translation>舵机到达并保持位置时使用的最大力量。</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level allows more force.</source>
+        <translation>等级 %1 至 %2：等级越高，力量越大。</translation>
+    </message>
+    <message>
+        <source>How firmly the servo brakes as it arrives. More stops overshoot; too much makes the end of a move sluggish.</source>
+        <translation>舵机到位时刹车的力度。越大越能防止过冲；过大会使动作末端迟缓。</translation>
+    </message>
+    <message>
+        <source>Levels %1 to %2: a higher level brakes harder.</source>
+        <translation>等级 %1 至 %2：等级越高，刹车越强。</translation>
+    </message>
+    <message>
+        <source>Moves the centre position a little, to trim a linkage.</source>
+        <translation>稍微移动中位，用于微调连杆。</translation>
+    </message>
+    <message>
+        <source>Steps %1 to %2: 0 keeps the servo&apos;s own centre; each step moves it a little further to one side.</source>
+        <translation>步数 %1 至 %2：0 保持舵机自身的中位；每一步都向一侧再移动一点。</translation>
+    </message>
+    <message>
+        <source>On: after power-up the servo moves slowly to its first position instead of jumping.</source>
+        <translation>开：上电后舵机缓慢移动到初始位置，而不是突然跳动。</translation>
+    </message>
+    <message>
+        <source>%1 or %2.</source>
+        <translation>%1 或 %2。</translation>
+    </message>
+    <message>
+        <source>Connect a servo to see its model&apos;s default.</source>
+        <translation>连接舵机后可查看其型号的默认值。</translation>
+    </message>
+    <message>
+        <source>No default for this model.</source>
+        <translation>此型号没有默认值。</translation>
+    </message>
+    <message>
+        <source>Default for this model: %1.</source>
+        <translation>此型号的默认值：%1。</translation>
+    </message>
+    <message>
+        <source>Is the servo powered? The adapter alone does not power it.</source>
+        <translation>舵机通电了吗？仅靠适配器不会给它供电。</translation>
+    </message>
+    <message>
+        <source>Is the servo&apos;s signal wire on the adapter&apos;s signal pin?</source>
+        <translation>舵机的信号线接在适配器的信号针上了吗？</translation>
+    </message>
+    <message>
+        <source>Is the port chosen the adapter&apos;s? Unplug the adapter and see which port leaves the list.</source>
+        <translation>所选端口是适配器的吗？拔下适配器，看看哪个端口从列表中消失。</translation>
+    </message>
+    <message>
+        <source>Is it a servo of a kind Quillomar supports?</source>
+        <translation>这是 Quillomar 支持的舵机类型吗？</translation>
+    </message>
+    <message>
+        <source>The port is gone, or none is chosen. Plug the adapter in and choose its port in the list.</source>
+        <translation>端口已不存在，或未选择端口。请插入适配器，并在列表中选择它的端口。</translation>
+    </message>
+    <message>
+        <source>The port is in use by another program. Close it, then press Connect again.</source>
+        <translation>端口正被其他程序占用。请关闭该程序，然后再次点击“连接”。</translation>
+    </message>
+    <message>
+        <source>The port is in use by %1. Close that program, then press Connect again.</source>
+        <translation>端口正被 %1 占用。请关闭该程序，然后再次点击“连接”。</translation>
+    </message>
+    <message>
+        <source>You may not open this port. Add yourself to the dialout group (sudo usermod -aG dialout $USER, then log in again) or install the udev rule.</source>
+        <translation>您没有打开此端口的权限。请将自己加入 dialout 组（sudo usermod -aG dialout $USER，然后重新登录），或安装 udev 规则。</translation>
+    </message>
+    <message>
+        <source>See &quot;%1&quot; in the README.</source>
+        <translation>请参阅 README 中的“%1”。</translation>
+    </message>
+    <message>
+        <source>Is the adapter plugged in, and is the port chosen its own?</source>
+        <translation>适配器插好了吗？所选端口是它的吗？</translation>
+    </message>
+</context>
 </TS>

@@ -137,19 +137,21 @@ void TestPorts::changedListRebuilds_data()
 {
     QTest::addColumn<QList<int>>("after"); // emulator indexes; -1: a path that does not exist
     QTest::addColumn<QList<int>>("expected");
+    QTest::addColumn<int>("current"); // the current item afterwards; port(1) was chosen
 
-    QTest::newRow("port plugged in") << QList<int> {0, 1, 2} << QList<int> {0, 1, 2};
-    QTest::newRow("port plugged in first") << QList<int> {2, 0, 1} << QList<int> {2, 0, 1};
-    QTest::newRow("port unplugged") << QList<int> {1} << QList<int> {1};
-    QTest::newRow("same ports reordered") << QList<int> {1, 0} << QList<int> {1, 0};
-    QTest::newRow("port vanished before opening") << QList<int> {0, -1} << QList<int> {0};
-    QTest::newRow("all gone") << QList<int> {} << QList<int> {};
+    QTest::newRow("port plugged in") << QList<int> {0, 1, 2} << QList<int> {0, 1, 2} << 2;
+    QTest::newRow("port plugged in first") << QList<int> {2, 0, 1} << QList<int> {2, 0, 1} << 0;
+    QTest::newRow("port unplugged") << QList<int> {1} << QList<int> {1} << 0;
+    QTest::newRow("same ports reordered") << QList<int> {1, 0} << QList<int> {1, 0} << 0;
+    QTest::newRow("port vanished before opening") << QList<int> {0, -1} << QList<int> {0} << 0;
+    QTest::newRow("all gone") << QList<int> {} << QList<int> {} << -1;
 }
 
 void TestPorts::changedListRebuilds()
 {
     QFETCH(QList<int>, after);
     QFETCH(QList<int>, expected);
+    QFETCH(int, current);
     candidates = QStringList {port(0), port(1)};
     createWindow();
     portBox()->setCurrentIndex(1);
@@ -164,8 +166,8 @@ void TestPorts::changedListRebuilds()
 
     QTRY_COMPARE_WITH_TIMEOUT(MainWindowTestAccess::knownPorts(*window), expectedNames, 3000);
     QCOMPARE(comboItems(portBox()), expectedNames);
-    // The earlier choice is not carried over: the first port is current.
-    QCOMPARE(portBox()->currentIndex(), expectedNames.isEmpty() ? -1 : 0);
+    // A port that appeared is chosen; else the chosen one while it is there.
+    QCOMPARE(portBox()->currentIndex(), current);
 }
 
 void TestPorts::busyPortIsListedOnceReleased()

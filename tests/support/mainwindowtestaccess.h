@@ -30,6 +30,8 @@ struct MainWindowTestAccess {
     static quint16 &wordCount(MainWindow &w) { return w.upgradeRun.wordCount; }
     static const quint32 *sentWords(MainWindow &w) { return w.upgradeRun.sentWords.data(); }
     static QStringList &messageLog(MainWindow &w) { return w.messageLog; }
+    static const SessionLog &sessionLog(MainWindow &w) { return w.sessionLog; }
+    static QString logReport(MainWindow &w) { return w.logReport(); }
     static QStringList probePorts(MainWindow &w) { return w.probePorts(); }
     static void comDetectTimeout(MainWindow &w) { w.com_detect_timeout(); }
     static void lcdTicks(MainWindow &w) { w.lcd_Ticks(); }

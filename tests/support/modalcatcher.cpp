@@ -65,7 +65,7 @@ void ModalCatcher::poll()
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         if (ok || m_boxAnswers.isEmpty()) {
-            m_boxes.append({box->windowTitle(), box->text()});
+            m_boxes.append({box->windowTitle(), box->text(), box->informativeText()});
             if (ok)
                 ok->click();
             else
@@ -103,7 +103,7 @@ void ModalCatcher::answerQuestion(QMessageBox *box)
     if (m_asking)
         return;
     if (m_waitingBox != box) {
-        m_boxes.append({box->windowTitle(), box->text()});
+        m_boxes.append({box->windowTitle(), box->text(), box->informativeText()});
         m_waitingBox = box;
     }
     const BoxAnswer &answer = m_boxAnswers.head();

@@ -19,6 +19,7 @@ class QTimer;
 struct CaughtBox {
     QString title;
     QString text;
+    QString informativeText; // what to check, below the text
 };
 
 class ModalCatcher : public QObject

@@ -19,10 +19,10 @@ namespace {
 
 const char *const Languages[] = {"zh_CN", "de", "es", "fr", "ja"};
 
-// The contexts checked: the form's and the log's texts, and the names that
-// only screen readers say, what the window keeps of the servo, and the
-// upgrade's resends.
-const char *const Contexts[] = {"MainWindow", "Accessibility", "Edits", "Upgrade"};
+// The contexts checked: the form's and the log's texts, the names that
+// only screen readers say, what the window keeps of the servo, the
+// upgrade's resends, and the help (tooltips, hints, the log's menu).
+const char *const Contexts[] = {"MainWindow", "Accessibility", "Edits", "Upgrade", "Help"};
 
 struct Entry {
     QString context;
@@ -184,6 +184,8 @@ void TestTranslations::initTestCase()
                                QStringLiteral("Accessibility")));
     m_marked.unite(markedTexts(source.filePath(QStringLiteral("app/edittexts.h")), QStringLiteral("Edits")));
     m_marked.unite(markedTexts(source.filePath(QStringLiteral("app/messages.h")), QStringLiteral("Upgrade")));
+    for (const char *file : {"app/paramhelp.cpp", "app/mainwindow_help.cpp", "servo/porterror.cpp"})
+        m_marked.unite(markedTexts(source.filePath(QString::fromLatin1(file)), QStringLiteral("Help")));
     QVERIFY2(m_marked.size() > 50, "the marked texts were not found");
     for (const char *language : Languages) {
         const QString path = source.filePath(QStringLiteral("translations/quillomar_%1.ts").arg(language));

@@ -144,6 +144,13 @@ public:
         std::printf("unexpected outcomes:   %d\n", m_unexpected);
         for (const QString &line : m_unexpectedLog)
             std::printf("  %s\n", qPrintable(line));
+        // The whole log a user would copy now: within its bounds however long the run.
+        const SessionLog &log = MainWindowTestAccess::sessionLog(m_rig.w());
+        std::printf(
+            "whole log at the end:  %d messages (%lld dropped), %d frames (%lld dropped), %lld bytes\n",
+            log.messageCount(), qlonglong(log.droppedMessages()), log.frameCount(),
+            qlonglong(log.droppedFrames()),
+            qlonglong(MainWindowTestAccess::logReport(m_rig.w()).toUtf8().size()));
         std::printf("peak RSS after warm-up: %ld KiB\n", rssStartKb);
         std::printf("peak RSS at the end:    %ld KiB\n", rssEndKb);
     }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/portlist.h"
+#include "servo/portlist.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSerialPortInfo>
+#include <QStringList>
 
 namespace {
 QVector<PortEntry> portsFromFile(const QString &path)
@@ -53,4 +54,26 @@ QVector<PortEntry> listPorts()
         entries << entry;
     }
     return entries;
+}
+
+QString adapterDetails(const PortEntry &entry)
+{
+    QStringList parts;
+    if (!entry.description.isEmpty())
+        parts << entry.description;
+    if (entry.hasIds)
+        parts << QStringLiteral("%1:%2")
+                     .arg(entry.vendorId, 4, 16, QLatin1Char('0'))
+                     .arg(entry.productId, 4, 16, QLatin1Char('0'));
+    if (!entry.serialNumber.isEmpty())
+        parts << QStringLiteral("sn %1").arg(entry.serialNumber);
+    return parts.join(QStringLiteral(", "));
+}
+
+const PortEntry *findPort(const QVector<PortEntry> &entries, const QString &port)
+{
+    for (const PortEntry &entry : entries)
+        if (entry.name == port || (!entry.path.isEmpty() && entry.path == port))
+            return &entry;
+    return nullptr;
 }
