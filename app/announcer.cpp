@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
@@ -142,19 +143,49 @@ void speakPages(QWidget *window, QTabWidget *tabs)
 
 namespace {
 
+constexpr char ValueLineProperty[] = "quillomarValueLine";
 constexpr char NoteProperty[] = "quillomarNote";
+constexpr char HelpProperty[] = "quillomarHelp";
 
-void describe(QComboBox *box)
+} // namespace
+
+void describe(QWidget *field)
 {
+    QStringList parts;
+    if (auto *box = qobject_cast<QComboBox *>(field)) {
+        const QString line = box->property(ValueLineProperty).toString();
+        parts << (line.isEmpty() ? box->currentText() : line);
+    }
+    parts << field->property(NoteProperty).toString() << field->property(HelpProperty).toString();
+    parts.removeAll(QString());
     // Each setting is an event: a screen reader speaks the description of
     // the focused box, so only the box that is about to take the focus, or
     // has none, gets its value this way.
-    const QString note = box->property(NoteProperty).toString();
-    const QString text =
-        note.isEmpty() ? box->currentText() : box->currentText() + QStringLiteral(". ") + note;
-    if (box->accessibleDescription() != text)
-        box->setAccessibleDescription(text);
+    // One line: a screen reader reads a description as a single utterance.
+    const QString text = parts.join(QStringLiteral(". ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (field->accessibleDescription() != text)
+        field->setAccessibleDescription(text);
 }
+
+void setValueLine(QComboBox *box, const QString &line)
+{
+    box->setProperty(ValueLineProperty, line);
+    describe(box);
+}
+
+void setNote(QWidget *field, const QString &note)
+{
+    field->setProperty(NoteProperty, note);
+    describe(field);
+}
+
+void setHelp(QWidget *field, const QString &help)
+{
+    field->setProperty(HelpProperty, help);
+    describe(field);
+}
+
+namespace {
 
 class DescribeOnFocus : public QObject
 {
@@ -182,12 +213,6 @@ void speakValue(QWidget *window, QComboBox *box)
         else
             describe(box);
     });
-}
-
-void setNote(QComboBox *box, const QString &note)
-{
-    box->setProperty(NoteProperty, note);
-    describe(box);
 }
 
 } // namespace Announcer

@@ -38,8 +38,12 @@ void speakPages(QWidget *window, QTabWidget *tabs);
 // drops a change of its name.
 void speakValue(QWidget *window, QComboBox *box);
 
-// Sets a box's description again from its value and its note, a text said
-// after the value (that the value is not yet written, say).
-void setNote(QComboBox *box, const QString &note);
+// A field's description is made of parts set on their own, said in this
+// order: a box's value (or a longer line for it, the port's adapter), a note
+// (that the value is not written yet) and the field's help.
+void describe(QWidget *field);
+void setValueLine(QComboBox *box, const QString &line);
+void setNote(QWidget *field, const QString &note);
+void setHelp(QWidget *field, const QString &help);
 
 } // namespace Announcer

@@ -3,6 +3,8 @@
 // Connect fails, the whole log for a report (Copy log, Save log...), and the
 // adapter of the chosen port.
 #include "app/mainwindow.h"
+
+#include "app/announcer.h"
 #include "app/messages.h"
 #include "app/paramhelp.h"
 #include "app/translations.h"
@@ -241,5 +243,5 @@ void MainWindow::showChosenPort()
 {
     const QString line = ui->comboBox_com->currentData(Qt::ToolTipRole).toString();
     ui->comboBox_com->setToolTip(line);
-    ui->comboBox_com->setAccessibleDescription(line);
+    Announcer::setValueLine(ui->comboBox_com, line);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/paramhelp.h"
 
+#include "app/announcer.h"
+
 #include "params/paramranges.h"
 #include "ui/mainwindowform.h"
 
@@ -122,9 +124,9 @@ void showParamHelp(MainWindowForm *ui, const ServoDefaults &servo)
     for (int row = 0; row < ParamHelpRows; ++row) {
         const QString text = paramHelpText(row, servo);
         const QString tip = toolTipOf(text);
-        for (QWidget *widget : {rows[row].label, rows[row].field, rows[row].plate}) {
+        for (QWidget *widget : {rows[row].label, rows[row].field, rows[row].plate})
             widget->setToolTip(tip);
-            widget->setAccessibleDescription(text);
-        }
+        for (QWidget *widget : {rows[row].label, rows[row].field, rows[row].plate})
+            Announcer::setHelp(widget, text);
     }
 }

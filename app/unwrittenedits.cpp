@@ -89,18 +89,7 @@ void UnwrittenEdits::mark(int index, bool changed)
     if (m_marked[index] == changed)
         return;
     m_marked[index] = changed;
-    QWidget *field = m_fields[index];
-    // A box's description also says its value: the note goes beside it.
-    if (auto *box = qobject_cast<QComboBox *>(field)) {
-        Announcer::setNote(box, changed ? editText(EditTexts::ChangedNotWritten) : QString());
-    } else if (changed) {
-        m_descriptions[index] = field->accessibleDescription();
-        const QString text = editText(EditTexts::ChangedNotWritten);
-        field->setAccessibleDescription(
-            m_descriptions[index].isEmpty() ? text : text + QStringLiteral(". ") + m_descriptions[index]);
-    } else {
-        field->setAccessibleDescription(m_descriptions[index]);
-    }
+    Announcer::setNote(m_fields[index], changed ? editText(EditTexts::ChangedNotWritten) : QString());
     m_marks[index]->setVisible(changed);
 }
 

@@ -46,6 +46,5 @@ private:
     std::array<QWidget *, FieldCount> m_fields {};
     std::array<ChangeMark *, FieldCount> m_marks {};
     std::array<bool, FieldCount> m_marked {};
-    std::array<QString, FieldCount> m_descriptions; // each field's own, without the mark's
     std::optional<Values> m_held;
 };

@@ -226,7 +226,8 @@ void TestAnnouncer::pagesAndValuesSpoken()
     focused->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), focused);
     // What a box says on focus is its description.
-    QCOMPARE(ui->comboBox_s8->accessibleDescription(), QStringLiteral("OFF"));
+    // The value comes first, the box's help after it.
+    QVERIFY(ui->comboBox_s8->accessibleDescription().startsWith(QStringLiteral("OFF. ")));
     spoken.clear();
 
     if (change == QLatin1String("next page"))
@@ -237,7 +238,7 @@ void TestAnnouncer::pagesAndValuesSpoken()
         ui->comboBox_s8->setCurrentIndex(1);
 
     QCOMPARE(spokenTexts(), said);
-    QCOMPARE(ui->comboBox_s8->accessibleDescription(), softStartDescription);
+    QVERIFY(ui->comboBox_s8->accessibleDescription().startsWith(softStartDescription + QStringLiteral(". ")));
     QCOMPARE(QApplication::focusWidget(), focused);
 }
 

@@ -107,7 +107,8 @@ void TestPortAdapters::adapterBesideTheName()
     QCOMPARE(box->accessibleDescription(), lines[0]);
     box->setCurrentIndex(1);
     QCOMPARE(box->toolTip(), QString());
-    QCOMPARE(box->accessibleDescription(), QString());
+    // A port with no adapter details is described by its name alone.
+    QCOMPARE(box->accessibleDescription(), port(1));
     box->setCurrentIndex(2);
     QCOMPARE(box->toolTip(), lines[2]);
 }

@@ -185,8 +185,9 @@ void TestEdits::marksWhatIsNotWritten()
     const int held = turnBoost->value();
     turnBoost->setValue(held == 10 ? 9 : held + 1);
     QCOMPARE(markedFields(), QStringList {"spinBox_2"});
-    QCOMPARE(description(QStringLiteral("spinBox_2")), ChangedNotWritten);
-    QCOMPARE(description(QStringLiteral("spinBox_1")), QString());
+    // The note comes first, the field's help after it.
+    QVERIFY(description(QStringLiteral("spinBox_2")).startsWith(ChangedNotWritten));
+    QVERIFY(!description(QStringLiteral("spinBox_1")).contains(ChangedNotWritten));
     QVERIFY(r.w().isWindowModified());
     QVERIFY(r.w().windowTitle().contains(QStringLiteral("[*]")));
 
@@ -210,7 +211,7 @@ void TestEdits::marksWhatIsNotWritten()
     // Back to the servo's value: nothing marked, the page as before.
     turnBoost->setValue(held);
     QCOMPARE(markedFields(), QStringList());
-    QCOMPARE(description(QStringLiteral("spinBox_2")), QString());
+    QVERIFY(!description(QStringLiteral("spinBox_2")).contains(ChangedNotWritten));
     QCOMPARE(page->grab().toImage(), unmarked);
     QCOMPARE(r.w().windowTitle(), QStringLiteral("Quillomar"));
 
@@ -221,7 +222,8 @@ void TestEdits::marksWhatIsNotWritten()
     QVERIFY(writeAndWait());
     QCOMPARE(markedFields(), QStringList());
     // The box's description says its value, and no longer that it is changed.
-    QCOMPARE(description(QStringLiteral("comboBox_s8")), r.form()->comboBox_s8->currentText());
+    QVERIFY(description(QStringLiteral("comboBox_s8")).startsWith(r.form()->comboBox_s8->currentText()));
+    QVERIFY(!description(QStringLiteral("comboBox_s8")).contains(ChangedNotWritten));
     QVERIFY(!r.w().isWindowModified());
     QCOMPARE(r.w().windowTitle(), QStringLiteral("Quillomar"));
 }
@@ -544,7 +546,8 @@ void TestEdits::inTheLanguage()
         ~English() { Translations::install({QStringLiteral("C")}); }
     } english;
     r.form()->spinBox_4->setValue(r.form()->spinBox_4->value() == 1 ? 2 : 1);
-    QCOMPARE(description(QStringLiteral("spinBox_4")), described);
+    const QString said = description(QStringLiteral("spinBox_4"));
+    QVERIFY2(said.startsWith(described), qPrintable(said));
 
     QStringList asked;
     r.catcher.queueBoxAnswer(buttons.first(), [&] {
