@@ -2,11 +2,11 @@
 #pragma once
 // Adapters deliver a servo answer in USB packets (62, 32 or 64 bytes, or
 // byte by byte), often on both sides of a scheduler tick, and lines carry
-// noise. A 92-byte answer that came in one read between two ticks is taken
-// as the servo sent it, unchecked, as it always was. Bytes that came in
-// pieces must show where a frame is, a 0x5A header and a matching byte sum,
-// before they count: a stray byte, an old answer's tail or two half frames
-// then never pass for an answer.
+// noise. A 92-byte read between two ticks is taken as a frame whatever it
+// holds (the session then judges its sum: servo/servosession.h). Bytes that
+// came in pieces must show where a frame is, a 0x5A header and a matching
+// byte sum, before they count: a stray byte, an old answer's tail or two
+// half frames then never pass for an answer.
 
 #include "servo/servoframes.h"
 

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "servo/servoframes.h"
 
+bool isServoAnswerType(quint8 type)
+{
+    return type == READ_ANSWER || type == WRITE_ANSWER || type == CONNECT_ANSWER || type == DISCONNECT_ANSWER;
+}
+
 quint16 servoChecksum(const char *bytes, int length)
 {
     quint16 sum = 0;

@@ -33,6 +33,9 @@ constexpr int PayloadLength = 86;
 constexpr int ChecksumOffset = 90;
 } // namespace ServoFrame
 
+// True for the four answer types a servo gives (read, write, connect, disconnect).
+bool isServoAnswerType(quint8 type);
+
 // Unsigned 16-bit sum of `length` bytes, each taken as 0..255 (0 for null).
 quint16 servoChecksum(const char *bytes, int length);
 

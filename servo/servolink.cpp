@@ -42,19 +42,31 @@ static void writeFrame(QIODevice *port, const QByteArray &frame)
         port->write(frame);
 }
 
+void ServoLink::sendRequest(const QByteArray &frame)
+{
+    lastRequest = frame;
+    writeFrame(port, frame);
+}
+
 void ServoLink::sendConnect()
 {
-    writeFrame(port, buildServoRequest(ServoFrame::StdFamily, CONNECT_CMD));
+    sendRequest(buildServoRequest(ServoFrame::StdFamily, CONNECT_CMD));
 }
 
 void ServoLink::sendDisconnect()
 {
-    writeFrame(port, buildServoRequest(ServoFrame::StdFamily, DISCONNECT_CMD));
+    sendRequest(buildServoRequest(ServoFrame::StdFamily, DISCONNECT_CMD));
 }
 
 void ServoLink::sendRead()
 {
-    writeFrame(port, buildServoRequest(ServoFrame::StdFamily, READ_CMD));
+    sendRequest(buildServoRequest(ServoFrame::StdFamily, READ_CMD));
+}
+
+void ServoLink::resendRequest()
+{
+    if (!lastRequest.isEmpty())
+        writeFrame(port, lastRequest);
 }
 
 void ServoLink::sendTestPosition(quint16 pulseWidth)
@@ -64,14 +76,14 @@ void ServoLink::sendTestPosition(quint16 pulseWidth)
 
 void ServoLink::sendWrite(const QByteArray &block)
 {
-    writeFrame(port, buildServoRequest(ServoFrame::StdFamily, WRITE_CMD, block.left(ParamBlock::StdLength)));
+    sendRequest(buildServoRequest(ServoFrame::StdFamily, WRITE_CMD, block.left(ParamBlock::StdLength)));
 }
 
 void ServoLink::sendWriteVor(const QByteArray &block)
 {
     const QByteArray frame =
         buildServoRequest(ServoFrame::VorFamily, WRITE_CMD, block.left(ParamBlock::VorLength));
-    writeFrame(port, frame);
+    sendRequest(frame);
     debugDump(frame.constData() + ServoFrame::PayloadOffset, ParamBlock::VorLength);
 }
 

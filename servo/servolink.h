@@ -39,6 +39,8 @@ public:
     // zeros at 26..89 (callers pass vorBlock); then each of the 22 payload
     // bytes as a debug line (debugDump).
     void sendWriteVor(const QByteArray &block);
+    // The last 92-byte request again, byte for byte (nothing before the first).
+    void resendRequest();
 
     // The family branch, in one place: the block of the current family
     // (isVorServo: vorBlock, else stdBlock), its write frame, its version text.
@@ -94,12 +96,16 @@ public:
     static void debugDump(const char *bytes, int length);
 
     QIODevice *port;
+    QByteArray lastRequest;            // the last 92-byte request sent; test positions do not count
     QMap<quint16, QString> modelNames; // model code -> name
     QMap<quint16, quint16> modelRows;  // model code -> default-table row
     QByteArray stdBlock;               // 86 bytes, wire order (params/paramblock.h)
     QByteArray vorBlock;               // 22 bytes, wire order
     QString versionText;
     bool isVorServo = false; // family of the last accepted read or connect answer
+
+private:
+    void sendRequest(const QByteArray &frame); // kept in lastRequest, then written
 };
 
 // modelRow's answer for a model the program does not support.

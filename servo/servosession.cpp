@@ -2,6 +2,7 @@
 #include "servo/servosession.h"
 
 #include "servo/logging.h"
+#include "servo/servoframes.h"
 #include "servo/servolink.h"
 
 namespace {
@@ -67,11 +68,45 @@ void ServoSession::start(ServoOp op)
     servoOp = op;
     servoOpStart = servoTick;
     servoRx.clear();
+    servoSends = 1;
+    resendDue = false;
+    refusedAnswers.clear();
 }
 
 void ServoSession::receive(const QByteArray &piece)
 {
+    if (!piece.isEmpty())
+        lastHeardTick = servoTick;
     ServoAnswer::appendPiece(servoRx, servoRxIntake, piece, servoTick);
+}
+
+bool ServoSession::admit(const QByteArray &frame)
+{
+    using namespace ServoFrame;
+    const quint8 type = quint8(frame.at(TypeOffset));
+    // Other types are refused by checkResponse whatever their sum: no answer to ask again for.
+    if (ServoAnswer::findCheckedFrame(frame) == 0 || !isServoAnswerType(type))
+        return true;
+    for (const RefusedAnswer &refused : qAsConst(refusedAnswers)) {
+        if (refused.send != servoSends && refused.frame == frame) {
+            qCDebug(lcServo) << "answer taken: the same bytes answered send" << refused.send << "and send"
+                             << servoSends;
+            return true;
+        }
+    }
+    const quint16 stored =
+        quint16(quint8(frame.at(ChecksumOffset)) | quint8(frame.at(ChecksumOffset + 1)) << 8);
+    if (quint8(frame.at(0)) != Header)
+        qCDebug(lcServo) << "answer refused: header" << Qt::hex << quint8(frame.at(0)) << "is not" << Header;
+    else
+        qCDebug(lcServo) << "answer refused: checksum" << Qt::hex << stored << "but the bytes sum to"
+                         << servoChecksum(frame.constData(), ChecksumOffset);
+    if (refusedAnswers.size() >= 2 * MaxSends)
+        refusedAnswers.removeFirst();
+    refusedAnswers.append({servoSends, frame});
+    if (servoSends < MaxSends)
+        resendDue = true;
+    return false;
 }
 
 void ServoSession::showButton(ButtonText text, Actions &actions)
@@ -121,8 +156,20 @@ ServoSession::Actions ServoSession::tick(bool portOpen)
         actions.progressLine = progressLine(servoOp);
     }
 
+    if (resendDue && servoTick - lastHeardTick > ResendQuietTicks) {
+        // What is held belongs to the sends before.
+        resendDue = false;
+        ++servoSends;
+        servoRx.clear();
+        actions.resend = true;
+        qCDebug(lcServo) << "request sent again, send" << servoSends;
+        return actions;
+    }
+
     // Pieces of an answer wait for the rest until the operation times out.
-    actions.frame = ServoAnswer::takeFrame(servoRx, servoRxIntake);
+    QByteArray frame = ServoAnswer::takeFrame(servoRx, servoRxIntake);
+    if (!frame.isEmpty() && admit(frame))
+        actions.frame = frame;
     return actions;
 }
 
@@ -168,6 +215,8 @@ ServoSession::Actions ServoSession::answer(bool accepted)
 void ServoSession::runTick(bool portOpen, ServoLink &link, const Apply &apply)
 {
     const Actions actions = tick(portOpen);
+    if (actions.resend)
+        link.resendRequest();
     apply(actions);
     if (actions.frame.isEmpty())
         return;
@@ -181,5 +230,6 @@ bool ServoSession::losePort()
     servoRx.clear();
     progressDots = 0;
     servoConnected = false;
+    resendDue = false;
     return inUse;
 }

@@ -11,6 +11,7 @@
 #include "servo/servoop.h"
 
 #include <QByteArray>
+#include <QVector>
 #include <QtGlobal>
 
 #include <functional>
@@ -21,6 +22,13 @@ class ServoSession
 {
 public:
     static constexpr quint64 ProgressInterval = 100; // ticks between two progress lines
+    // A pending request goes out at most this often: once, and again for
+    // each answer refused for its checksum.
+    static constexpr int MaxSends = 3;
+    // A refused answer is asked for again once the line has been quiet for
+    // more ticks than this: copies of it that come meanwhile belong to the
+    // same send, and only the answer to another send can vouch for it.
+    static constexpr quint64 ResendQuietTicks = 20;
 
     // The ticks an operation may wait for its answer; it fails on the tick
     // after that many have passed.
@@ -57,6 +65,7 @@ public:
         Notice logLine = Notice::None;
         bool opEnded = false;    // servoOp went back to Idle
         bool pauseTimer = false; // nothing is pending or can arrive on a shut port
+        bool resend = false;     // the pending request again (runTick sends it through the link)
         Notice box = Notice::None;
         QByteArray frame; // an answer for checkResponse; its verdict goes to answer()
     };
@@ -68,14 +77,18 @@ public:
     void receive(const QByteArray &piece);
 
     // One tick, up to the answer: departure while idle, timeout, progress,
-    // and the frame taken from servoRx, if any.
+    // a resend, and the frame taken from servoRx, if any. While something is
+    // pending, a frame whose header or checksum is wrong is no answer: it is
+    // refused, and asked for again, unless the same bytes already answered
+    // another send of the request (a servo that fills the field its own way).
     Actions tick(bool portOpen);
 
     // What checkResponse's verdict on the tick's frame means for the pending
     // operation: an accepted answer of any type completes it; else it waits on.
     Actions answer(bool accepted);
 
-    // One 10 ms tick as a shell runs it: tick(), then, when it took a frame,
+    // One 10 ms tick as a shell runs it: tick() (its resend written through
+    // `link` before anything is applied), then, when it took a frame,
     // `link`'s verdict on that frame through answer(). `apply` gets the
     // tick's actions first, then the answer's; the verdict is asked for only
     // after the first apply has returned.
@@ -110,10 +123,21 @@ public:
     quint64 servoOpStart = 0;
     quint64 servoOpTimeout = 100; // Disconnect's, until the first start
     quint64 lastProgressTick = 0;
-    quint8 progressDots = 0; // dots on the progress line (wraps)
+    quint8 progressDots = 0;   // dots on the progress line (wraps)
+    int servoSends = 0;        // sends of the pending request so far
+    bool resendDue = false;    // an answer was refused; ask again once the line is quiet
+    quint64 lastHeardTick = 0; // tick of the last read that brought bytes
 
 private:
     void showButton(ButtonText text, Actions &actions);
+    // Whether a frame taken while something is pending may go to checkResponse.
+    bool admit(const QByteArray &frame);
+
+    struct RefusedAnswer {
+        int send; // servoSends when it came
+        QByteArray frame;
+    };
+    QVector<RefusedAnswer> refusedAnswers; // of the pending request
 
     bool servoConnected = false;
 };

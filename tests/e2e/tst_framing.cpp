@@ -2,8 +2,8 @@
 // Servo answers among stray bytes and in pieces, behind every adapter: a
 // stray byte, an old answer's tail or both ahead of the answer, noise in
 // pieces while idle, and rests that come late. An answer is taken whole or
-// not at all, never as a frame made of two; and an answer that came in one
-// piece between two ticks is still taken unchecked.
+// not at all, never as a frame made of two; and an answer whose sum is
+// wrong is not taken, in one piece or in several.
 #include "deliveryprofiles.h"
 #include "emulatedtestcase.h"
 
@@ -178,7 +178,7 @@ void TestFraming::uncheckedOnlyInOnePiece_data()
     QTest::addColumn<QList<int>>("pieces"); // piece lengths; 0 stands for a tick between
     QTest::addColumn<bool>("taken");
 
-    QTest::newRow("one piece between two ticks") << QList<int> {92} << true;
+    QTest::newRow("one piece between two ticks") << QList<int> {92} << false;
     QTest::newRow("two pieces within a tick") << QList<int> {46, 46} << false;
     QTest::newRow("two pieces across a tick") << QList<int> {46, 0, 46} << false;
 }
@@ -228,8 +228,9 @@ void TestFraming::uncheckedOnlyInOnePiece()
     verifyServoOwnValues();
 
     // The read still takes a real answer behind the pieces.
+    const int held = servoRx.size();
     r.emulator().send(r.servo().answer(0x01));
-    RIG_TRY_COMPARE(int(servoRx.size()), ServoPersona::FrameLength * 2, 2000);
+    RIG_TRY_COMPARE(int(servoRx.size()), held + ServoPersona::FrameLength, 2000);
     MainWindowTestAccess::lcdTicks(r.w());
     QCOMPARE(r.servoOp(), ServoOp::Idle);
     QCOMPARE(r.logCount(ProgramText::ReadServo), 1);

@@ -9,6 +9,7 @@
 #include "servo/servolink.h"
 #include "servo/servosession.h"
 
+#include <QBuffer>
 #include <QtTest>
 
 using Actions = ServoSession::Actions;
@@ -48,10 +49,33 @@ QByteArray uncheckedAnswer(quint8 type = READ_ANSWER)
     return frame;
 }
 
+// A read answer carrying a block, with one payload byte spoiled after the sum
+// was made (0: unspoiled).
+QByteArray blockAnswer(int spoiled = 0)
+{
+    QByteArray block(ServoFrame::PayloadLength, '\0');
+    for (int i = 0; i < block.size(); ++i)
+        block[i] = char(i * 3 + 1);
+    QByteArray frame = buildServoRequest(ServoFrame::StdFamily, READ_ANSWER, block);
+    if (spoiled > 0)
+        frame[ServoFrame::PayloadOffset + spoiled] =
+            char(frame.at(ServoFrame::PayloadOffset + spoiled) ^ 0x10);
+    return frame;
+}
+
+// The answer of a servo that fills the checksum field its own way.
+QByteArray ownSumAnswer()
+{
+    QByteArray frame = blockAnswer();
+    frame[ServoFrame::ChecksumOffset] = 0;
+    frame[ServoFrame::ChecksumOffset + 1] = 0;
+    return frame;
+}
+
 bool nothingToDo(const Actions &a)
 {
     return a.progressLine == Notice::None && !a.showServoBlock && a.button == ButtonText::Unchanged &&
-           !a.closePort && a.logLine == Notice::None && !a.opEnded && !a.pauseTimer &&
+           !a.closePort && a.logLine == Notice::None && !a.opEnded && !a.pauseTimer && !a.resend &&
            a.box == Notice::None && a.frame.isEmpty();
 }
 
@@ -77,8 +101,11 @@ private slots:
     void answerOnTheTimeoutTickIsADeparture();
     void restartTakesTheNewStart();
     void dotsCarryOverUntilAnIdleTick();
+    void checksumRule_data();
+    void checksumRule();
     void runTickAsksTheVerdictAfterTheTick_data();
     void runTickAsksTheVerdictAfterTheTick();
+    void runTickResendsThroughTheLink();
     void connectionFollowsTheAnswers();
     void lostPortLeavesAFreshSession_data();
     void lostPortLeavesAFreshSession();
@@ -248,7 +275,7 @@ void TestServoSession::answerInPieces_data()
     const QByteArray checked = answer();
     const QByteArray unchecked = uncheckedAnswer();
     QTest::newRow("checked, one read") << checked << QList<int> {92} << QList<int> {1} << 1;
-    QTest::newRow("unchecked, one read") << unchecked << QList<int> {92} << QList<int> {1} << 1;
+    QTest::newRow("unchecked, one read") << unchecked << QList<int> {92} << QList<int> {1} << -1;
     QTest::newRow("checked, two reads in a tick") << checked << QList<int> {62, 30} << QList<int> {0, 1} << 1;
     QTest::newRow("checked, across a tick") << checked << QList<int> {60, 32} << QList<int> {1, 1} << 2;
     QTest::newRow("checked, late pieces")
@@ -412,6 +439,79 @@ void TestServoSession::dotsCarryOverUntilAnIdleTick()
     QCOMPARE(int(s.progressDots), 0);
 }
 
+using Replies = QVector<QVector<QByteArray>>; // per send, the reads the servo gives it
+Q_DECLARE_METATYPE(Replies)
+
+void TestServoSession::checksumRule_data()
+{
+    QTest::addColumn<Replies>("replies");
+    QTest::addColumn<int>("sends");       // requests on the wire, the first included
+    QTest::addColumn<int>("takenOnSend"); // the send whose answer was taken; 0: none
+
+    const QByteArray good = blockAnswer();
+    const QByteArray own = ownSumAnswer();
+    QTest::newRow("refused, then nothing") << Replies {{blockAnswer(5)}} << 2 << 0;
+    QTest::newRow("refused, then a right answer") << Replies {{blockAnswer(5)}, {good}} << 2 << 2;
+    QTest::newRow("the same bytes for a second send") << Replies {{own}, {own}} << 2 << 2;
+    QTest::newRow("the same bytes for the third send") << Replies {{own}, {blockAnswer(7)}, {own}} << 3 << 3;
+    QTest::newRow("two that disagree") << Replies {{blockAnswer(5)}, {blockAnswer(6)}} << 3 << 0;
+    QTest::newRow("only ever spoiled")
+        << Replies {{blockAnswer(5)}, {blockAnswer(6)}, {blockAnswer(7)}} << 3 << 0;
+    QTest::newRow("two copies for one send") << Replies {{own, own}} << 2 << 0;
+    QTest::newRow("two copies, then the same for a second send") << Replies {{own, own}, {own}} << 2 << 2;
+}
+
+// A pending read on a servo that answers each send with its reads, the
+// first 2 ticks after the send, each 3 ticks after the one before: an
+// answer with a wrong sum is never used unless another send's answer was
+// the same; each refusal asks again once the line was quiet, at most twice;
+// what is never taken ends as a silent servo's read does.
+void TestServoSession::checksumRule()
+{
+    QFETCH(Replies, replies);
+    QFETCH(int, sends);
+    QFETCH(int, takenOnSend);
+
+    ServoLink link(nullptr);
+    ServoSession s;
+    startQuiet(s, ServoOp::Read);
+    QMap<quint64, QByteArray> due;
+    const auto answerSend = [&](int send) {
+        const QVector<QByteArray> reads = replies.value(send - 1);
+        for (int i = 0; i < reads.size(); ++i)
+            due.insert(s.servoTick + 2 + quint64(3 * i), reads.at(i));
+    };
+    int sent = 1;
+    answerSend(sent);
+    int takenOn = 0;
+    Notice box = Notice::None;
+    DebugCapture debug;
+    while (s.servoOp != ServoOp::Idle) {
+        if (due.contains(s.servoTick))
+            s.receive(due.take(s.servoTick));
+        const Actions a = s.tick(true);
+        box = a.box;
+        if (a.resend) {
+            QCOMPARE(s.servoTick - s.lastHeardTick, ServoSession::ResendQuietTicks + 1);
+            answerSend(++sent);
+        }
+        if (a.frame.isEmpty())
+            continue;
+        QCOMPARE(takenOn, 0);
+        takenOn = sent;
+        QVERIFY(s.answer(link.checkResponse(a.frame)).opEnded);
+        QCOMPARE(link.stdBlock, a.frame.mid(ServoFrame::PayloadOffset, ServoFrame::PayloadLength));
+    }
+    QCOMPARE(sent, sends);
+    QCOMPARE(takenOn, takenOnSend);
+    if (takenOnSend > 0)
+        return;
+    QCOMPARE(box, Notice::ReadFail);
+    QCOMPARE(s.servoTick - s.servoOpStart, quint64(301));
+    QCOMPARE(link.stdBlock, QByteArray(ServoFrame::PayloadLength, '\0'));
+    QVERIFY(debug.lines.filter(QStringLiteral("answer refused")).size() >= 1);
+}
+
 void TestServoSession::runTickAsksTheVerdictAfterTheTick_data()
 {
     QTest::addColumn<bool>("answered");
@@ -445,6 +545,29 @@ void TestServoSession::runTickAsksTheVerdictAfterTheTick()
     } else {
         QCOMPARE(s.servoOp, ServoOp::Connect);
     }
+}
+
+// The resend a tick asks for reaches the port of the link the shell hands
+// in: the last request, byte for byte.
+void TestServoSession::runTickResendsThroughTheLink()
+{
+    QBuffer port;
+    QVERIFY(port.open(QIODevice::WriteOnly));
+    ServoLink link(&port);
+    ServoSession s;
+    s.start(ServoOp::Write);
+    link.sendWrite(blockAnswer().mid(ServoFrame::PayloadOffset, ServoFrame::PayloadLength));
+    link.sendTestPosition(1500); // no request: never sent again
+    const QByteArray request = link.lastRequest;
+    QCOMPARE(port.data(), request + buildTestPositionFrame(1500));
+    s.receive(blockAnswer(3));
+
+    int resends = 0;
+    for (quint64 t = 0; t <= ServoSession::ResendQuietTicks + 1; ++t)
+        s.runTick(true, link, [&](const Actions &actions) { resends += actions.resend ? 1 : 0; });
+    QCOMPARE(resends, 1);
+    QCOMPARE(port.data(), request + buildTestPositionFrame(1500) + request);
+    QCOMPARE(s.servoOp, ServoOp::Write);
 }
 
 // Connected from Connect's answer until Disconnect's answer, a departure, a
