@@ -397,6 +397,9 @@ void TestCliCommands::failedRunKeepsFiles_data()
     QTest::newRow("disconnect unanswered, no file made")
         << read << 0xFC << false << false
         << QStringLiteral("no answer to disconnect; the block is not saved in 'OUT'");
+    QTest::newRow("disconnect unanswered, nothing on stdout")
+        << QStringList {"read", "PORT", "-o", "-"} << 0xFC << false << false
+        << QStringLiteral("no answer to disconnect; nothing written to stdout");
     QTest::newRow("adapter pulled at the disconnect")
         << read << 0xFC << true << true
         << QStringLiteral("port lost: the adapter was unplugged; the block is not saved, 'OUT' is unchanged");
@@ -451,7 +454,10 @@ void TestCliCommands::failedRunKeepsFiles()
     const CliOutcome outcome = rig.run(arguments);
     QVERIFY2(outcome.exited, outcome.err.constData());
     QCOMPARE(outcome.exitCode, 1);
-    QCOMPARE(outcome.outLines(), QStringList {rig.path(0) + QStringLiteral("  FAILED")});
+    // With -o - stdout holds the block alone: nothing, when it was not saved.
+    QCOMPARE(outcome.outLines(), arguments.contains(QStringLiteral("-"))
+                                     ? QStringList()
+                                     : QStringList {rig.path(0) + QStringLiteral("  FAILED")});
 
     const QStringList outFolder =
         QDir(rig.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden);
