@@ -285,7 +285,7 @@ private:
             break;
         case Command::Diff:
             if (v.succeeded) {
-                const QString verdict = out.first();
+                const QString &verdict = out.first();
                 const bool saysSame = verdict.startsWith(port + QStringLiteral("  same"));
                 if (saysSame != m_differences.isEmpty() || out.mid(1) != m_differences) {
                     v.falseSuccess = true;
