@@ -169,6 +169,8 @@ private:
     void upgradeRunOver();                   // release the sleep hold, settle an open close question
     bool askCloseDuringRun();                // the close question; true when the window may close
     bool sessionMayEnd(bool mayAsk);         // a logout during a run: asks as a close does
+    // endUpgradeRun, with `note` posted after the message
+    void endUpgradeRun(const char *message, const QString &note);
 #ifndef QT_NO_SESSIONMANAGER
     void commitSessionData(QSessionManager &manager);
 #endif

@@ -93,17 +93,29 @@ void MainWindow::applyUpgradeActions(const UpgradeSequence::Actions &actions)
     for (const UpgradeSequence::Notice line : actions.lines)
         if (line != UpgradeSequence::Notice::None)
             postLog(noticeText(line));
-    if (actions.endRun != UpgradeSequence::Notice::None)
-        endUpgradeRun(noticeText(actions.endRun));
+    if (actions.endRun == UpgradeSequence::Notice::None)
+        return;
+    // A clean run's log stays as it was; resends are said beside the success.
+    QString resends;
+    if (actions.endRun == UpgradeSequence::Notice::UpgradeLcdSuccess && upgradeRun.resends > 0)
+        resends = QCoreApplication::translate("Upgrade", Messages::UpgradeResends).arg(upgradeRun.resends);
+    endUpgradeRun(noticeText(actions.endRun), resends);
 }
 
 void MainWindow::endUpgradeRun(const char *message)
+{
+    endUpgradeRun(message, QString());
+}
+
+void MainWindow::endUpgradeRun(const char *message, const QString &note)
 {
     upgradeRun.end();
     if (serialPort->isOpen()) {
         serialPort->clear(QSerialPort::AllDirections);
         closePort();
         postLog(message);
+        if (!note.isEmpty())
+            postText(note);
     }
     upgradeRunOver();
     updateLineButtons();

@@ -100,4 +100,8 @@ constexpr char SaveFileFilter[] = QT_TRANSLATE_NOOP("MainWindow", "bat File(*.ba
 constexpr char OpenFirmwareTitle[] = QT_TRANSLATE_NOOP("MainWindow", "Open");
 constexpr char FirmwareFilter[] = QT_TRANSLATE_NOOP("MainWindow", "binary(*.bin)");
 
+// After the upgrade's success line, when the run had to send commands again.
+constexpr char UpgradeResends[] =
+    QT_TRANSLATE_NOOP("Upgrade", "<span style=' color:#0080ff;'>Resends needed: %1</span><br/>");
+
 } // namespace Messages

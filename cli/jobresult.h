@@ -39,6 +39,7 @@ struct JobResult {
     int imageWords = 0;
     quint32 imageCrc = 0;
     double seconds = 0;
+    int resends = 0; // commands the card was sent again
 };
 
 // The family as the output names it.

@@ -51,6 +51,7 @@ QJsonObject jsonResult(const Options &options, const JobResult &r)
         object.insert(QStringLiteral("words"), r.imageWords);
         object.insert(QStringLiteral("crc32"), QStringLiteral("%1").arg(r.imageCrc, 8, 16, QLatin1Char('0')));
         object.insert(QStringLiteral("seconds"), qRound(r.seconds * 1000) / 1000.0);
+        object.insert(QStringLiteral("resends"), r.resends);
         return object;
     }
     if (r.connected) {
@@ -161,6 +162,8 @@ QString doneText(const Options &options, const JobResult &r)
                      .arg(counted(r.imageWords, "word", "words"))
                      .arg(r.imageCrc, 8, 16, QLatin1Char('0'))
                      .arg(r.seconds, 0, 'f', 1);
+        if (r.resends > 0) // a clean run's line stays as it was
+            parts << counted(r.resends, "resend", "resends");
         break;
     default:
         break;

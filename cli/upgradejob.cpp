@@ -86,6 +86,7 @@ void UpgradeJob::endRun(bool success, const QString &reason)
     m_result.imageWords = int(m_options.firmwareImage.size() / 4);
     m_result.imageCrc = success ? UpgradeSequence::sentWordsCrc32(m_run) : 0;
     m_result.seconds = m_clock.isValid() ? double(m_clock.nsecsElapsed()) / 1e9 : 0;
+    m_result.resends = int(m_run.resends);
     m_result.error = reason;
     m_finished = true;
     emit finished();

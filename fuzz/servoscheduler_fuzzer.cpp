@@ -5,8 +5,10 @@
 // operation fails on exactly the tick after its timeout and never waits
 // longer; progress lines come only for an operation that has one, at least
 // 101 ticks apart with one dot more; a frame is only handed on while
-// something is pending, and the verdict alone decides whether it ends; a
-// lost port leaves nothing pending, held or connected.
+// something is pending, and the verdict alone decides whether it ends; an
+// answer with a wrong sum is handed on only after a resend, and a request
+// goes out at most three times; a lost port leaves nothing pending, held or
+// connected.
 //
 // Input: a list of events, one byte each (low 3 bits the kind, the rest its
 // argument), some followed by bytes of their own:
@@ -52,7 +54,7 @@ struct Run {
 
         if (pending == ServoOp::Idle) {
             FUZZ_CHECK(s.progressDots == 0);
-            FUZZ_CHECK(a.frame.isEmpty() && a.progressLine == Notice::None && !a.opEnded);
+            FUZZ_CHECK(a.frame.isEmpty() && a.progressLine == Notice::None && !a.opEnded && !a.resend);
             if (a.box != Notice::None) {
                 FUZZ_CHECK(a.box == Notice::ServoDisconnect);
                 FUZZ_CHECK(a.closePort && a.button == ButtonText::Connect && s.servoRx.isEmpty());
@@ -78,9 +80,17 @@ struct Run {
         } else {
             FUZZ_CHECK(a.progressLine == Notice::None && s.progressDots == dots);
         }
+        // A resend asks again at most twice; an answer whose sum is wrong is
+        // only handed on once another send's answer could vouch for it.
+        FUZZ_CHECK(s.servoSends >= 1 && s.servoSends <= ServoSession::MaxSends);
+        if (a.resend)
+            FUZZ_CHECK(a.frame.isEmpty());
         if (a.frame.isEmpty())
             return;
         FUZZ_CHECK(a.frame.size() == ServoFrame::Length);
+        if (ServoAnswer::findCheckedFrame(a.frame) != 0 &&
+            isServoAnswerType(quint8(a.frame.at(ServoFrame::TypeOffset))))
+            FUZZ_CHECK(s.servoSends > 1);
         const bool accepted = !refuseAll && link.checkResponse(a.frame);
         const Actions done = s.answer(accepted);
         FUZZ_CHECK(done.box == Notice::None && done.opEnded == accepted);

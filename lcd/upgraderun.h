@@ -59,6 +59,9 @@ public:
     // up as words are fetched so a finish tick need not run over them all
     quint32 sentWordsCrc = UpgradeSequence::NoWordsCrc;
     quint16 sentWordsCrcCount = 0;
+    // Sends of the run's commands that repeated an unanswered one (polls,
+    // which wait for the card, not counted); still readable after the end.
+    quint32 resends = 0;
 
     LcdRequester requester;
     QByteArray lcdRx;

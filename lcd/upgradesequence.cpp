@@ -29,7 +29,12 @@ UpgradeSequence::Actions failOnTimeout(UpgradeRun &run, LcdResult result, Upgrad
 // One exchange of `command` with the card through the run's engine.
 LcdResult exchange(UpgradeRun &run, QIODevice *port, quint8 command)
 {
-    return run.requester.request(port, run.lcdRx, run.msTick, command, run.lcdParam, run.lcdData);
+    const quint8 attempts = run.requester.attempts;
+    const LcdResult result =
+        run.requester.request(port, run.lcdRx, run.msTick, command, run.lcdParam, run.lcdData);
+    if (command != LCD_POLL_CMD && attempts > 0 && run.requester.attempts > attempts)
+        ++run.resends;
+    return result;
 }
 
 quint8 stepCommand(LcdState state)
@@ -121,6 +126,7 @@ void UpgradeSequence::begin(UpgradeRun &run)
     run.wordCount = 0;
     run.programPos = 0;
     run.needNextWord = true;
+    run.resends = 0;
 }
 
 UpgradeSequence::Actions UpgradeSequence::step(UpgradeRun &run, QIODevice *port)

@@ -97,7 +97,8 @@ bool ServoSession::admit(const QByteArray &frame)
     const quint16 stored =
         quint16(quint8(frame.at(ChecksumOffset)) | quint8(frame.at(ChecksumOffset + 1)) << 8);
     if (quint8(frame.at(0)) != Header)
-        qCDebug(lcServo) << "answer refused: header" << Qt::hex << quint8(frame.at(0)) << "is not" << Header;
+        qCDebug(lcServo) << "answer refused: header" << Qt::hex << uint(quint8(frame.at(0))) << "is not"
+                         << uint(Header);
     else
         qCDebug(lcServo) << "answer refused: checksum" << Qt::hex << stored << "but the bytes sum to"
                          << servoChecksum(frame.constData(), ChecksumOffset);

@@ -365,4 +365,11 @@
         <translation>メッセージ</translation>
     </message>
 </context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>&lt;span style=&apos; color:#0080ff;&apos;&gt;Resends needed: %1&lt;/span&gt;&lt;br/&gt;</source>
+        <translation>&lt;span style=&apos; color:#0080ff;&apos;&gt;再送回数: %1&lt;/span&gt;&lt;br/&gt;</translation>
+    </message>
+</context>
 </TS>

@@ -8,6 +8,7 @@
 
 #include "debugoutput.h"
 #include "eventloop.h"
+#include "lcd/lcdframe.h"
 #include "tools/emulator/lcdcardpersona.h"
 #include "tools/emulator/servopersona.h"
 
@@ -39,6 +40,8 @@ private slots:
     void initTestCase() { DebugOutput::silence(); }
     void upgrade_data();
     void upgrade();
+    void resendsAreSaid_data();
+    void resendsAreSaid();
     void signalDuringUpgrade_data();
     void signalDuringUpgrade();
     void signalDuringServoWrite();
@@ -93,6 +96,44 @@ void TestCliUpgrade::upgrade()
                             .arg((percent * 51 + 99) / 100);
     }
     QCOMPARE(outcome.errLines(), expected);
+}
+
+void TestCliUpgrade::resendsAreSaid_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::newRow("text") << false;
+    QTest::newRow("json") << true;
+}
+
+// A word's answer and the finish's lost: the card gets every frame again,
+// and the result says how many resends the upgrade needed.
+void TestCliUpgrade::resendsAreSaid()
+{
+    QFETCH(bool, json);
+    CliRig rig;
+    QVERIFY2(rig.open(1), qPrintable(rig.errorString()));
+    rig.device(0).card().addFault({LcdCardFault::DropAnswer, LCD_UPDATE_CMD, 3});
+    rig.device(0).card().addFault({LcdCardFault::DropAnswer, LCD_FINISH_CMD, 1});
+    const QByteArray image = patternImage(32);
+    QVERIFY(QDir(rig.dirPath()).mkpath(QStringLiteral("fw")));
+    const QString file = rig.writeFile(QStringLiteral("fw/Quillomar.bin"), image);
+
+    QStringList arguments = {"upgrade", rig.path(0), file, "--quiet"};
+    if (json)
+        arguments << QStringLiteral("--json");
+    const CliOutcome outcome = rig.run(arguments);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(rig.device(0).card().image(), image);
+    QCOMPARE(rig.device(0).card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
+    if (json) {
+        const QVector<QJsonObject> objects = outcome.json();
+        QCOMPARE(objects.size(), 1);
+        QCOMPARE(jsonMismatches(objects.first(), jsonObject(R"({"ok":true,"words":8,"resends":2})")),
+                 QStringList());
+        return;
+    }
+    QCOMPARE(outcome.outLines().size(), 1);
+    QVERIFY2(outcome.outLines().first().endsWith(QLatin1String(" s, 2 resends")), outcome.out.constData());
 }
 
 void TestCliUpgrade::signalDuringUpgrade_data()

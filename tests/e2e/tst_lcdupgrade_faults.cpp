@@ -15,6 +15,7 @@ private slots:
 
     void survivesFault_data();
     void survivesFault();
+    void successSaysItsResends();
 };
 
 void TestLcdUpgradeFaults::survivesFault_data()
@@ -59,6 +60,25 @@ void TestLcdUpgradeFaults::survivesFault()
     QCOMPARE(rig->emulator().card().image(), image);
     QCOMPARE(rig->emulator().card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
     QCOMPARE(rig->progress, (QVector<int> {25, 50, 75, 100}));
+}
+
+// Beside the success line, and after it, the count of resends the run needed.
+void TestLcdUpgradeFaults::successSaysItsResends()
+{
+    const QByteArray image = patternImage(16);
+    rig->emulator().card().addFault({LcdCardFault::DropAnswer, LCD_UPDATE_CMD, 2});
+    rig->emulator().card().addFault({LcdCardFault::DropAnswer, LCD_FINISH_CMD, 1});
+    rig->loadFirmware(image);
+    rig->startUpgrade();
+
+    QVERIFY(rig->runUntilPosted(ProgramText::UpgradeLcdSuccess, 15000));
+    verifyWoundUp();
+    QCOMPARE(rig->messageTexts(),
+             (QStringList {ProgramText::ConnectLcdSuccess, ProgramText::BeginUpdate,
+                           ProgramText::UpgradeLcdSuccess,
+                           QStringLiteral("<span style=' color:#0080ff;'>Resends needed: 2</span><br/>")}));
+    QCOMPARE(rig->emulator().card().image(), image);
+    QCOMPARE(rig->emulator().card().finishCheck(), LcdCardPersona::FinishCheck::Matched);
 }
 
 QTEST_MAIN(TestLcdUpgradeFaults)

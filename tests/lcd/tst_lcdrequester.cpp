@@ -16,6 +16,15 @@ QByteArray cardAnswer()
     return frame;
 }
 
+// A card's answer with this command code and word offset in its param.
+QByteArray answerWith(quint8 command, quint32 offset = 0)
+{
+    const quint8 param[3] = {quint8(offset), quint8(offset >> 8), quint8(offset >> 16)};
+    QByteArray frame;
+    LcdFrameCodec::buildFrame(frame, command, param, nullptr);
+    return frame;
+}
+
 struct Trace {
     QVector<quint64> sendOffsets; // ticks after the first send at which a frame went out
     quint64 endOffset = 0;
@@ -60,6 +69,10 @@ private slots:
     void leftoverAnswerServesNextCommand();
     void timeoutLeavesEngineFresh();
     void resetGivesIdleEngineAtPositionZero();
+    void lateAnswerAfterAResend_data();
+    void lateAnswerAfterAResend();
+    void heldEcho_data();
+    void heldEcho();
 
 private:
     QBuffer port;
@@ -189,6 +202,124 @@ void TestLcdRequester::resetGivesIdleEngineAtPositionZero()
     const Trace fresh = runCommand(engine, port, rx, 60, -1, LCD_REQUEST_CMD);
     QCOMPARE(fresh.endResult, LcdResult::Answered);
     QCOMPARE(fresh.endOffset, quint64(1));
+}
+
+void TestLcdRequester::lateAnswerAfterAResend_data()
+{
+    QTest::addColumn<bool>("echoes");
+    QTest::newRow("a card that echoes nothing") << false;
+    QTest::newRow("a card that echoes the command") << true;
+}
+
+// The answer to the first send comes after the resend went out, and the
+// resend's answer after it: the next command waits one answer wait, drops
+// what came meanwhile and is answered only by an answer to its own send.
+// Without a resend nothing waits (the answer-on-the-next-tick row above).
+void TestLcdRequester::lateAnswerAfterAResend()
+{
+    QFETCH(bool, echoes);
+    const auto answer = [echoes](quint8 command) { return answerWith(echoes ? command : 0x00); };
+
+    quint64 tick = 1000;
+    QCOMPARE(engine.request(&port, rx, tick, LCD_OPENLOCK_CMD, NoParam, NoData), LcdResult::Pending);
+    while (port.data().size() < 2 * LcdFrameLength)
+        QCOMPARE(engine.request(&port, rx, ++tick, LCD_OPENLOCK_CMD, NoParam, NoData), LcdResult::Pending);
+    rx.append(answer(LCD_OPENLOCK_CMD)); // the first send's, late
+    QCOMPARE(engine.request(&port, rx, ++tick, LCD_OPENLOCK_CMD, NoParam, NoData), LcdResult::Answered);
+    const quint64 answeredAt = tick;
+
+    rx.append(answer(LCD_OPENLOCK_CMD)); // the resend's
+    for (++tick; tick < answeredAt + LcdRequester::DrainTicks; ++tick) {
+        QCOMPARE(engine.request(&port, rx, tick, LCD_ERASE_CMD, NoParam, NoData), LcdResult::Pending);
+        if (tick == answeredAt + 700)
+            rx.append(answer(LCD_OPENLOCK_CMD)); // and another, later still
+    }
+    QCOMPARE(port.data().size(), 2 * LcdFrameLength); // nothing sent while draining
+    QCOMPARE(engine.request(&port, rx, tick, LCD_ERASE_CMD, NoParam, NoData), LcdResult::Pending);
+    QCOMPARE(port.data().size(), 3 * LcdFrameLength);
+    QCOMPARE(quint8(port.data().at(2 * LcdFrameLength + 3)), LCD_ERASE_CMD);
+    for (int i = 0; i < 50; ++i)
+        QCOMPARE(engine.request(&port, rx, ++tick, LCD_ERASE_CMD, NoParam, NoData), LcdResult::Pending);
+    rx.append(answer(LCD_ERASE_CMD));
+    QCOMPARE(engine.request(&port, rx, ++tick, LCD_ERASE_CMD, NoParam, NoData), LcdResult::Answered);
+
+    // That answer needed no resend: the next command goes out at once.
+    QCOMPARE(engine.request(&port, rx, ++tick, LCD_UPDATE_CMD, NoParam, NoData), LcdResult::Pending);
+    QCOMPARE(port.data().size(), 4 * LcdFrameLength);
+}
+
+using Exchanges = QVector<QPair<QByteArray, QByteArray>>; // request, the card's answer
+Q_DECLARE_METATYPE(Exchanges)
+
+void TestLcdRequester::heldEcho_data()
+{
+    QTest::addColumn<Exchanges>("before"); // each answered
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("credited");
+
+    const auto req = [](quint8 command, quint32 offset = 0) { return answerWith(command, offset); };
+    const Exchanges echoedTwo = {{req(LCD_REQUEST_CMD), req(LCD_REQUEST_CMD)},
+                                 {req(LCD_POLL_CMD), req(LCD_POLL_CMD)}};
+    QTest::newRow("echoes nothing") << Exchanges {{req(LCD_REQUEST_CMD), req(0x00)},
+                                                  {req(LCD_POLL_CMD), req(0x00)}}
+                                    << req(LCD_OPENLOCK_CMD) << req(LCD_REQUEST_CMD) << true;
+    QTest::newRow("echoed one command, then not") << Exchanges {{req(LCD_REQUEST_CMD), req(LCD_REQUEST_CMD)}}
+                                                  << req(LCD_OPENLOCK_CMD) << req(LCD_REQUEST_CMD) << true;
+    QTest::newRow("echoed the same command twice, then not")
+        << Exchanges {{req(LCD_POLL_CMD), req(LCD_POLL_CMD)}, {req(LCD_POLL_CMD), req(LCD_POLL_CMD)}}
+        << req(LCD_OPENLOCK_CMD) << req(LCD_POLL_CMD) << true;
+    QTest::newRow("echoed two commands, then broke it")
+        << echoedTwo << req(LCD_OPENLOCK_CMD) << req(LCD_POLL_CMD) << false;
+    QTest::newRow("echoed two commands, and keeps it")
+        << echoedTwo << req(LCD_OPENLOCK_CMD) << req(LCD_OPENLOCK_CMD) << true;
+    const Exchanges twoWords = {{req(LCD_UPDATE_CMD, 0), req(LCD_UPDATE_CMD, 0)},
+                                {req(LCD_UPDATE_CMD, 4), req(LCD_UPDATE_CMD, 4)}};
+    QTest::newRow("echoed two word offsets, then another word's")
+        << twoWords << req(LCD_UPDATE_CMD, 8) << req(LCD_UPDATE_CMD, 4) << false;
+    QTest::newRow("echoed two word offsets, and this one's")
+        << twoWords << req(LCD_UPDATE_CMD, 8) << req(LCD_UPDATE_CMD, 8) << true;
+    QTest::newRow("word offsets all zero") << Exchanges {{req(LCD_UPDATE_CMD, 0), req(LCD_UPDATE_CMD, 0)},
+                                                         {req(LCD_UPDATE_CMD, 4), req(LCD_UPDATE_CMD, 0)}}
+                                           << req(LCD_UPDATE_CMD, 8) << req(LCD_UPDATE_CMD, 4) << true;
+}
+
+// Once two answers to different requests carried the request's command
+// code (or an update's word offset), an answer that does not is dropped
+// and the command waits on for one that does; until then, and for a card
+// that has broken it once, any valid answer is credited.
+void TestLcdRequester::heldEcho()
+{
+    QFETCH(Exchanges, before);
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, credited);
+
+    quint64 tick = 100;
+    const auto send = [&](const QByteArray &frame) {
+        const quint8 command = quint8(frame.at(3));
+        const auto *param = reinterpret_cast<const quint8 *>(frame.constData() + 4);
+        QCOMPARE(engine.request(&port, rx, ++tick, command, param, NoData), LcdResult::Pending);
+    };
+    const auto await = [&](const QByteArray &frame) {
+        const quint8 command = quint8(frame.at(3));
+        const auto *param = reinterpret_cast<const quint8 *>(frame.constData() + 4);
+        return engine.request(&port, rx, ++tick, command, param, NoData);
+    };
+    for (const auto &exchange : before) {
+        send(exchange.first);
+        rx.append(exchange.second);
+        QCOMPARE(await(exchange.first), LcdResult::Answered);
+    }
+    send(request);
+    rx.append(answer);
+    QCOMPARE(await(request), credited ? LcdResult::Answered : LcdResult::Pending);
+    if (credited)
+        return;
+    QVERIFY(engine.waiting);
+    rx.append(request); // the card's own echo of it
+    QCOMPARE(await(request), LcdResult::Answered);
+    QCOMPARE(port.data().size(), (before.size() + 1) * LcdFrameLength);
 }
 
 QTEST_APPLESS_MAIN(TestLcdRequester)

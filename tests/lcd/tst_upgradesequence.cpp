@@ -33,6 +33,8 @@ struct Rig {
     // count: for ever), and the ticks it takes to answer.
     QMap<quint8, int> ignoredSends;
     quint64 answerDelay = 1;
+    QMap<quint8, quint64> firstSendDelay; // commands whose first send is answered this late
+    bool echoes = true;                   // answers carry the request's command code
     QMap<quint64, QByteArray> answersDue; // by tick
 
     // What the run did, tick by tick.
@@ -71,8 +73,9 @@ struct Rig {
             return;
         }
         QByteArray answer;
-        LcdFrameCodec::buildFrame(answer, command, nullptr, nullptr);
-        answersDue[run.msTick + answerDelay] += answer;
+        LcdFrameCodec::buildFrame(answer, echoes ? command : quint8(0x00), nullptr, nullptr);
+        const bool first = sendTicks(command).size() == 1;
+        answersDue[run.msTick + (first ? firstSendDelay.value(command, answerDelay) : answerDelay)] += answer;
     }
 
     void tick()
@@ -167,6 +170,8 @@ private slots:
     void overLeavesTheRunFresh_data();
     void overLeavesTheRunFresh();
     void startAndTickOnAChattyLine();
+    void lateAnswersAreNotCredited_data();
+    void lateAnswersAreNotCredited();
 };
 
 void TestUpgradeSequence::cleanRun_data()
@@ -451,6 +456,44 @@ void TestUpgradeSequence::startAndTickOnAChattyLine()
              qPrintable(QString::number(rig.run.lcdRx.size())));
     rig.runFor(10 * LcdRequester::AnswerWaitTicks);
     QCOMPARE(rig.endRun, Notice::UpgradeLcdSuccess);
+}
+
+void TestUpgradeSequence::lateAnswersAreNotCredited_data()
+{
+    QTest::addColumn<int>("late");    // the command whose first send is answered after its resend
+    QTest::addColumn<bool>("echoes"); // the card's answers carry the command code
+    for (const bool echoes : {false, true}) {
+        const char *card = echoes ? "echoing card" : "card that echoes nothing";
+        QTest::addRow("unlock, %s", card) << int(LCD_OPENLOCK_CMD) << echoes;
+        QTest::addRow("first word, %s", card) << int(LCD_UPDATE_CMD) << echoes;
+    }
+}
+
+// A command answered twice, once late after its resend, and later the
+// finish request lost: the spare answer must not stand in for the finish's,
+// so the run ends only once the card has answered a finish frame it got.
+void TestUpgradeSequence::lateAnswersAreNotCredited()
+{
+    QFETCH(int, late);
+    QFETCH(bool, echoes);
+
+    const QByteArray image = Fixture::patternImage(12);
+    Rig rig;
+    rig.echoes = echoes;
+    rig.firstSendDelay[quint8(late)] = LcdRequester::AnswerWaitTicks + 100;
+    rig.ignoredSends[LCD_FINISH_CMD] = 1;
+    rig.run.start(image);
+    rig.runFor(100000);
+
+    QCOMPARE(rig.endRun, Notice::UpgradeLcdSuccess);
+    QCOMPARE(rig.states, WholeRun);
+    const QVector<quint64> finishes = rig.sendTicks(LCD_FINISH_CMD);
+    QCOMPARE(finishes.size(), 2);
+    QVERIFY(rig.endTick > finishes.last());
+    QCOMPARE(rig.run.resends, quint32(2));
+    QVector<QByteArray> frames = rig.frames();
+    frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+    QCOMPARE(Fixture::toHex(frames), Fixture::toHex(Fixture::expectedRunFrames(image)));
 }
 
 QTEST_APPLESS_MAIN(TestUpgradeSequence)

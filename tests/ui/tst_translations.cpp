@@ -21,7 +21,7 @@ const char *const Languages[] = {"zh_CN", "de", "es", "fr", "ja"};
 
 // The contexts checked: the form's and the log's texts, and the names that
 // only screen readers say.
-const char *const Contexts[] = {"MainWindow", "Accessibility"};
+const char *const Contexts[] = {"MainWindow", "Accessibility", "Upgrade"};
 
 struct Entry {
     QString context;
@@ -181,6 +181,7 @@ void TestTranslations::initTestCase()
         m_marked.unite(markedTexts(source.filePath(QString::fromLatin1(file)), QStringLiteral("MainWindow")));
     m_marked.unite(markedTexts(source.filePath(QStringLiteral("ui/accessibility.cpp")),
                                QStringLiteral("Accessibility")));
+    m_marked.unite(markedTexts(source.filePath(QStringLiteral("app/messages.h")), QStringLiteral("Upgrade")));
     QVERIFY2(m_marked.size() > 50, "the marked texts were not found");
     for (const char *language : Languages) {
         const QString path = source.filePath(QStringLiteral("translations/quillomar_%1.ts").arg(language));
