@@ -35,8 +35,11 @@
 
 using namespace Fixture;
 
+Q_DECLARE_METATYPE(QVector<quint64>)
+
 namespace {
 constexpr int DefaultRuns = 300;
+constexpr int RunsPerRow = 5;
 constexpr quint64 DefaultFirstSeed = 1;
 constexpr int ImageBytes = 18; // five words, the last padded with 0xFF
 
@@ -460,25 +463,52 @@ class TestCliChaos : public QObject
 
 private slots:
     void initTestCase() { DebugOutput::silence(); }
+    void chaos_data();
     void chaos();
+    void cleanupTestCase() { printFigures(m_figures); }
+
+private:
+    Figures m_figures;
+    bool m_replay = false;
 };
+
+// A row a few runs, so no test function outlives QtTest's limit however
+// many runs are asked for.
+void TestCliChaos::chaos_data()
+{
+    QTest::addColumn<QVector<quint64>>("seeds");
+    const quint64 replaySeed = envNumber("QUILLOMAR_CHAOS_SEED", 0, &m_replay);
+    if (m_replay) {
+        QTest::addRow("seed %llu", static_cast<unsigned long long>(replaySeed))
+            << QVector<quint64> {replaySeed};
+        return;
+    }
+    const int runs = int(envNumber("QUILLOMAR_CHAOS_RUNS", DefaultRuns));
+    const quint64 first = envNumber("QUILLOMAR_CHAOS_FIRST", DefaultFirstSeed);
+    QVector<quint64> seeds;
+    for (int i = 0; i < runs; ++i) {
+        if (inThisSlice(i))
+            seeds << first + quint64(i);
+        if (seeds.size() == RunsPerRow || (i == runs - 1 && !seeds.isEmpty())) {
+            QTest::addRow("seeds %llu to %llu", static_cast<unsigned long long>(seeds.first()),
+                          static_cast<unsigned long long>(seeds.last()))
+                << seeds;
+            seeds.clear();
+        }
+    }
+}
 
 void TestCliChaos::chaos()
 {
-    bool replay = false;
-    const quint64 replaySeed = envNumber("QUILLOMAR_CHAOS_SEED", 0, &replay);
-    const int runs = replay ? 1 : int(envNumber("QUILLOMAR_CHAOS_RUNS", DefaultRuns));
-    const quint64 first = replay ? replaySeed : envNumber("QUILLOMAR_CHAOS_FIRST", DefaultFirstSeed);
-
-    Figures figures;
-    for (int i = 0; i < runs; ++i) {
-        if (!replay && !inThisSlice(i))
-            continue;
-        const Scenario scenario = drawScenario(first + quint64(i));
+    QFETCH(QVector<quint64>, seeds);
+    Figures &figures = m_figures;
+    QStringList violations;
+    for (quint64 seed : qAsConst(seeds)) {
+        const Scenario scenario = drawScenario(seed);
         ChaosRun run(scenario);
         QString error;
         QVERIFY2(run.prepare(error), qPrintable(error));
-        const Verdict v = run.run(replay);
+        const Verdict v = run.run(m_replay);
         ++figures.runs;
         figures.faultless += run.faultsMet().isEmpty() ? 1 : 0;
         for (const ChaosFault &fault : run.faultsMet())
@@ -490,12 +520,11 @@ void TestCliChaos::chaos()
         figures.crashes += v.crash ? 1 : 0;
         figures.longestMs = qMax(figures.longestMs, run.elapsedMs());
         if (!v.broken.isEmpty())
-            figures.violations << QStringLiteral("%1: %2").arg(scenario.describe(),
-                                                               v.broken.join(QLatin1String("; ")));
+            violations << QStringLiteral("%1: %2").arg(scenario.describe(),
+                                                       v.broken.join(QLatin1String("; ")));
     }
-    printFigures(figures);
-    QVERIFY2(figures.violations.isEmpty(),
-             qPrintable(QStringLiteral("\n") + figures.violations.join(QLatin1Char('\n'))));
+    figures.violations += violations;
+    QVERIFY2(violations.isEmpty(), qPrintable(QStringLiteral("\n") + violations.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestCliChaos)
