@@ -472,8 +472,7 @@ private:
     bool m_replay = false;
 };
 
-// A row a few runs, so no test function outlives QtTest's limit however
-// many runs are asked for.
+// Five runs a row: a failing row names its seeds.
 void TestCliChaos::chaos_data()
 {
     QTest::addColumn<QVector<quint64>>("seeds");
@@ -527,5 +526,17 @@ void TestCliChaos::chaos()
     QVERIFY2(violations.isEmpty(), qPrintable(QStringLiteral("\n") + violations.join(QLatin1Char('\n'))));
 }
 
-QTEST_GUILESS_MAIN(TestCliChaos)
+int main(int argc, char *argv[])
+{
+    // QtTest gives a test function five minutes, all its rows together;
+    // more runs asked for get their time (each run is bounded by its own).
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        const quint64 runs = envNumber("QUILLOMAR_CHAOS_RUNS", DefaultRuns);
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(qBound<quint64>(300000, runs * 70000, INT_MAX)));
+    }
+    QCoreApplication app(argc, argv);
+    TestCliChaos test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_chaos.moc"
