@@ -16,10 +16,9 @@
 // QUILLOMAR_CHAOS_FIRST choose other runs.
 
 #include "clirig.h"
-#include "clitest.h"
+#include "fixtures.h"
 
 #include "debugoutput.h"
-#include "eventloop.h"
 #include "lcd/lcdframe.h"
 #include "tools/emulator/lcdcardpersona.h"
 #include "tools/emulator/linechaos.h"
