@@ -71,6 +71,8 @@ void ServoSession::start(ServoOp op)
     servoSends = 1;
     resendDue = false;
     refusedAnswers.clear();
+    framesForSend = 0;
+    vouched.clear();
 }
 
 void ServoSession::receive(const QByteArray &piece)
@@ -88,10 +90,12 @@ bool ServoSession::admit(const QByteArray &frame)
     if (ServoAnswer::findCheckedFrame(frame) == 0 || !isServoAnswerType(type))
         return true;
     for (const RefusedAnswer &refused : qAsConst(refusedAnswers)) {
-        if (refused.send != servoSends && refused.frame == frame) {
-            qCDebug(lcServo) << "answer taken: the same bytes answered send" << refused.send << "and send"
-                             << servoSends;
-            return true;
+        if (framesForSend == 1 && refused.send != servoSends && refused.frame == frame) {
+            // A late copy of the other send's answer looks the same: wait for a quiet line.
+            qCDebug(lcServo) << "answer vouched for: the same bytes answered send" << refused.send
+                             << "and send" << servoSends;
+            vouched = frame;
+            return false;
         }
     }
     const quint16 stored =
@@ -102,12 +106,17 @@ bool ServoSession::admit(const QByteArray &frame)
     else
         qCDebug(lcServo) << "answer refused: checksum" << Qt::hex << stored << "but the bytes sum to"
                          << servoChecksum(frame.constData(), ChecksumOffset);
+    refuse(frame);
+    return false;
+}
+
+void ServoSession::refuse(const QByteArray &frame)
+{
     if (refusedAnswers.size() >= 2 * MaxSends)
         refusedAnswers.removeFirst();
     refusedAnswers.append({servoSends, frame});
     if (servoSends < MaxSends)
         resendDue = true;
-    return false;
 }
 
 void ServoSession::showButton(ButtonText text, Actions &actions)
@@ -157,10 +166,18 @@ ServoSession::Actions ServoSession::tick(bool portOpen)
         actions.progressLine = progressLine(servoOp);
     }
 
+    if (!vouched.isEmpty() && servoTick - lastHeardTick > ResendQuietTicks) {
+        qCDebug(lcServo) << "answer taken: nothing else came for send" << servoSends;
+        actions.frame = vouched;
+        vouched.clear();
+        return actions;
+    }
+
     if (resendDue && servoTick - lastHeardTick > ResendQuietTicks) {
         // What is held belongs to the sends before.
         resendDue = false;
         ++servoSends;
+        framesForSend = 0;
         servoRx.clear();
         actions.resend = true;
         qCDebug(lcServo) << "request sent again, send" << servoSends;
@@ -169,7 +186,16 @@ ServoSession::Actions ServoSession::tick(bool portOpen)
 
     // Pieces of an answer wait for the rest until the operation times out.
     QByteArray frame = ServoAnswer::takeFrame(servoRx, servoRxIntake);
-    if (!frame.isEmpty() && admit(frame))
+    if (frame.isEmpty())
+        return actions;
+    ++framesForSend;
+    if (!vouched.isEmpty()) {
+        // Two frames for one send: which answers it cannot be told.
+        qCDebug(lcServo) << "answer refused: a second frame came for send" << servoSends;
+        refuse(vouched);
+        vouched.clear();
+    }
+    if (admit(frame))
         actions.frame = frame;
     return actions;
 }
@@ -232,5 +258,6 @@ bool ServoSession::losePort()
     progressDots = 0;
     servoConnected = false;
     resendDue = false;
+    vouched.clear();
     return inUse;
 }

@@ -80,7 +80,9 @@ public:
     // a resend, and the frame taken from servoRx, if any. While something is
     // pending, a frame whose header or checksum is wrong is no answer: it is
     // refused, and asked for again, unless the same bytes already answered
-    // another send of the request (a servo that fills the field its own way).
+    // another send of the request (a servo that fills the field its own way)
+    // and it is the one frame that came for its send, with a quiet line
+    // after it.
     Actions tick(bool portOpen);
 
     // What checkResponse's verdict on the tick's frame means for the pending
@@ -132,12 +134,16 @@ private:
     void showButton(ButtonText text, Actions &actions);
     // Whether a frame taken while something is pending may go to checkResponse.
     bool admit(const QByteArray &frame);
+    // Kept to be vouched for by another send's answer, and asked for again.
+    void refuse(const QByteArray &frame);
 
     struct RefusedAnswer {
         int send; // servoSends when it came
         QByteArray frame;
     };
     QVector<RefusedAnswer> refusedAnswers; // of the pending request
+    int framesForSend = 0;                 // frames taken since the last send
+    QByteArray vouched;                    // vouched for by another send, taken once the line is quiet
 
     bool servoConnected = false;
 };

@@ -38,6 +38,7 @@ private slots:
     void textOutput();
     void blockToStdout_data();
     void blockToStdout();
+    void servoWithItsOwnChecksum();
     void show_data();
     void show();
     void failedRunKeepsFiles_data();
@@ -343,6 +344,30 @@ void TestCliCommands::blockToStdout()
     QCOMPARE(outcome.out.toHex(' '), block.toHex(' '));
     QVERIFY2(outcome.err.startsWith(rig.path(0).toUtf8() + "\n  family"), outcome.err.constData());
     QVERIFY(!QFileInfo::exists(rig.filePath(QStringLiteral("-"))));
+}
+
+// A servo that fills the checksum field its own way: each answer is refused
+// once and taken when the request's second send brings the same bytes, so
+// every request goes out twice and the block is the servo's.
+void TestCliCommands::servoWithItsOwnChecksum()
+{
+    CliRig rig;
+    QVERIFY2(rig.open(1, QStringLiteral("whole")), qPrintable(rig.errorString()));
+    ServoPersona &servo = rig.device(0).servo();
+    servo.play(ServoFamily::Standard, stdFixtureBlock());
+    QByteArray answer = servo.answer(0xFD);
+    answer[90] = 0;
+    answer[91] = 0;
+    ServoFaults ownSum;
+    ownSum.replacement = answer;
+    servo.setFaults(ownSum);
+
+    const CliOutcome outcome = rig.run({"read", rig.path(0), "-o", "-"});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.out.toHex(' '), stdFixtureBlock().toHex(' '));
+    using namespace CliFrames;
+    QCOMPARE(rig.servoFrameHex(0), (QStringList {connectFrame(), connectFrame(), readFrame(), readFrame(),
+                                                 disconnectFrame(), disconnectFrame()}));
 }
 
 void TestCliCommands::show_data()

@@ -59,6 +59,7 @@ private slots:
     void lateRest();
     void uncheckedOnlyInOnePiece_data();
     void uncheckedOnlyInOnePiece();
+    void spoiledAnswerIsAskedForAgain();
 
 private:
     void verifyServoOwnValues();
@@ -231,6 +232,43 @@ void TestFraming::uncheckedOnlyInOnePiece()
     const int held = servoRx.size();
     r.emulator().send(r.servo().answer(0x01));
     RIG_TRY_COMPARE(int(servoRx.size()), held + ServoPersona::FrameLength, 2000);
+    MainWindowTestAccess::lcdTicks(r.w());
+    QCOMPARE(r.servoOp(), ServoOp::Idle);
+    QCOMPARE(r.logCount(ProgramText::ReadServo), 1);
+    verifyServoOwnValues();
+    QCOMPARE(r.takeBoxTexts(), QStringList());
+}
+
+// A read answer spoiled on the line: not used, and once the line has been
+// quiet the read goes out again, on the wire, and its answer is taken.
+void TestFraming::spoiledAnswerIsAskedForAgain()
+{
+    EmulatedWindow &r = *rig;
+    r.emulator().setDelivery(DeviceEmulator::Delivery::Whole);
+    RIG_CONNECT(r);
+    MainWindowTestAccess::lcdTimer(r.w())->stop();
+    ServoFaults silent;
+    silent.silent = true;
+    r.servo().setFaults(silent);
+    r.clearLog();
+    r.click(r.form()->pushButton_readData);
+    QVERIFY(r.waitForServoFrames(2)); // connect, read
+
+    QByteArray spoiled = r.servo().answer(0x01);
+    spoiled[30] = char(spoiled.at(30) ^ 0x04);
+    const QByteArray &servoRx = MainWindowTestAccess::servoRx(r.w());
+    r.emulator().send(spoiled);
+    RIG_TRY_COMPARE(int(servoRx.size()), ServoPersona::FrameLength, 2000);
+    for (quint64 t = 0; t <= ServoSession::ResendQuietTicks; ++t)
+        MainWindowTestAccess::lcdTicks(r.w());
+    QCOMPARE(r.servoOp(), ServoOp::Read);
+    QCOMPARE(r.servoFrames().size(), 2);
+    MainWindowTestAccess::lcdTicks(r.w());
+    QVERIFY(r.waitForServoFrames(3));
+    QCOMPARE(r.servoFrames().last().toHex(' '), request(StdFamily, 0x02).toHex(' '));
+
+    r.emulator().send(r.servo().answer(0x01));
+    RIG_TRY_COMPARE(int(servoRx.size()), ServoPersona::FrameLength, 2000);
     MainWindowTestAccess::lcdTicks(r.w());
     QCOMPARE(r.servoOp(), ServoOp::Idle);
     QCOMPARE(r.logCount(ProgramText::ReadServo), 1);

@@ -459,13 +459,20 @@ void TestServoSession::checksumRule_data()
         << Replies {{blockAnswer(5)}, {blockAnswer(6)}, {blockAnswer(7)}} << 3 << 0;
     QTest::newRow("two copies for one send") << Replies {{own, own}} << 2 << 0;
     QTest::newRow("two copies, then the same for a second send") << Replies {{own, own}, {own}} << 2 << 2;
+    // An empty read is 3 ticks of silence: the copy comes after the resend.
+    QVector<QByteArray> lateCopy = {blockAnswer(5)};
+    lateCopy << QVector<QByteArray>(8) << blockAnswer(5);
+    QTest::newRow("a late copy beside the second send's answer")
+        << Replies {lateCopy, {blockAnswer(6)}} << 3 << 0;
+    QTest::newRow("the same bytes twice for the second send") << Replies {{own}, {own, own}} << 3 << 0;
 }
 
 // A pending read on a servo that answers each send with its reads, the
 // first 2 ticks after the send, each 3 ticks after the one before: an
 // answer with a wrong sum is never used unless another send's answer was
-// the same; each refusal asks again once the line was quiet, at most twice;
-// what is never taken ends as a silent servo's read does.
+// the same and it came alone for its send; each refusal asks again once the
+// line was quiet, at most twice; what is never taken ends as a silent
+// servo's read does.
 void TestServoSession::checksumRule()
 {
     QFETCH(Replies, replies);
@@ -479,7 +486,8 @@ void TestServoSession::checksumRule()
     const auto answerSend = [&](int send) {
         const QVector<QByteArray> reads = replies.value(send - 1);
         for (int i = 0; i < reads.size(); ++i)
-            due.insert(s.servoTick + 2 + quint64(3 * i), reads.at(i));
+            if (!reads.at(i).isEmpty())
+                due[s.servoTick + 2 + quint64(3 * i)] += reads.at(i);
     };
     int sent = 1;
     answerSend(sent);
