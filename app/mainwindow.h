@@ -51,7 +51,8 @@
 //            arguments (options), one servo job a port (servojob), the
 //            upgrade job (upgradejob), output (report), Ctrl-C (interrupt)
 //   tools/   device emulator (servo and LCD card on a pseudo-terminal, with
-//            the delivery of USB adapters), soak program, CI scripts, artwork,
+//            the delivery of USB adapters and a seeded misbehaving line,
+//            linechaos), soak program, CI scripts, artwork,
 //            the window against the emulator without root (try-emulator.sh,
 //            with its connect check in trycheck/)
 // servo/, params/ and lcd/ are the protocol library: Qt Core and SerialPort

@@ -146,10 +146,10 @@ void ServoJob::apply(const ServoSession::Actions &actions)
         }
         m_result.hasParams = true;
         m_result.params = formView(paramView);
-        if (!m_options.outputFile.isEmpty()) {
-            saveOutput();
-            break;
-        }
+        // -o is written when the whole run has succeeded, the Disconnect
+        // too: a run that fails leaves the file that was there.
+        if (!m_options.outputFile.isEmpty())
+            m_output = m_link.familyBlock();
         stepDone();
         break;
     case Notice::WriteSuccess:
@@ -272,21 +272,32 @@ void ServoJob::sendRelease()
 
 void ServoJob::saveOutput()
 {
-    const QByteArray &block = m_link.familyBlock();
+    const QByteArray block = m_output;
+    m_output.clear();
+    const bool existed = QFileInfo::exists(m_options.outputFile);
+    if (!m_result.ok) {
+        if (m_options.outputToStdout())
+            m_result.error += QStringLiteral("; nothing written to stdout");
+        else if (existed)
+            m_result.error += QStringLiteral("; the block is not saved, '%1' is unchanged")
+                                  .arg(m_options.outputFile);
+        else
+            m_result.error += QStringLiteral("; the block is not saved in '%1'").arg(m_options.outputFile);
+        return;
+    }
     if (m_options.outputToStdout()) {
         // A failed stdout is the run's failure, said once at its end.
         Output::write(block);
-        stepDone();
         return;
     }
-    m_result.replaced = QFileInfo::exists(m_options.outputFile);
+    m_result.replaced = existed;
     if (!writeParamFile(m_options.outputFile, block, block.size())) {
-        fail(QStringLiteral("cannot save the block in '%1'; the file that was there is unchanged")
-                 .arg(m_options.outputFile));
+        m_result.ok = false;
+        m_result.error = QStringLiteral("cannot save the block in '%1'; the file that was there is unchanged")
+                             .arg(m_options.outputFile);
         return;
     }
     m_result.saved = m_options.outputFile;
-    stepDone();
 }
 
 // diff and --dry-run: the servo's levels as just read against the file's,
@@ -380,13 +391,18 @@ void ServoJob::finish()
     m_holdTimer.stop();
     if (m_port.isOpen())
         closeLine(&m_port, m_savedFlags);
+    if (!m_output.isNull())
+        saveOutput();
+    // The backup went out before the write and holds what the servo held.
+    if (!m_result.ok && !m_result.backup.isEmpty())
+        m_result.error += QStringLiteral("; the servo's block before the write is in '%1'").arg(m_result.backup);
     m_finished = true;
     emit finished();
 }
 
 void ServoJob::closeLostPort()
 {
-    const QString why = m_port.errorString();
+    const QString why = m_loss.reason();
     // Where the line still takes it, the servo is let go of its position.
     if (m_positionSent && !m_result.released && m_port.isOpen()) {
         sendRelease();

@@ -71,5 +71,6 @@ private:
     bool m_positionSent = false;
     QByteArray m_connectBlock; // the block as Connect's answer gave it
     QByteArray m_sentBlock;
+    QByteArray m_output; // read -o: the block, saved when the run has succeeded
     JobResult m_result;
 };

@@ -94,7 +94,7 @@ void UpgradeJob::endRun(bool success, const QString &reason)
 
 void UpgradeJob::closeLostPort()
 {
-    const QString why = m_port.errorString();
+    const QString why = m_loss.reason();
     endRun(false, QStringLiteral("port lost: %1; %2; the card is not upgraded, run it again")
                       .arg(why, runFailure(m_run.lostPortNotice())));
 }

@@ -3,12 +3,16 @@
 
 #include "servo/logging.h"
 
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QSerialPort>
 
 #ifdef Q_OS_LINUX
 #include <linux/serial.h>
 #include <sys/ioctl.h>
+#endif
+#ifdef Q_OS_UNIX
+#include <poll.h>
 #endif
 
 PortLossWatch::PortLossWatch(QSerialPort &port, std::function<void()> lost, QObject *parent)
@@ -21,11 +25,29 @@ PortLossWatch::PortLossWatch(QSerialPort &port, std::function<void()> lost, QObj
         if (!meansPortLost(error) || !m_port.isOpen() || m_pending)
             return;
         m_pending = true;
-        qCWarning(lcPorts).noquote() << "Port" << m_port.portName() << "lost:" << m_port.errorString();
+        m_reason = portLossReason(m_port);
+        qCWarning(lcPorts).noquote() << "Port" << m_port.portName() << "lost:" << m_reason;
         // Queued as a zero timer would be, without a timer in the library.
         QMetaObject::invokeMethod(
             this, [this]() { m_lost(); }, Qt::QueuedConnection);
     });
+}
+
+QString portLossReason(const QSerialPort &port)
+{
+#ifdef Q_OS_UNIX
+    // The port's name is its node's path, or a name under /dev.
+    const QString name = port.portName();
+    const QString node = name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1String("./")) ||
+                                 name.startsWith(QLatin1String("../"))
+                             ? name
+                             : QStringLiteral("/dev/") + name;
+    pollfd line {int(port.handle()), POLLIN, 0};
+    const bool hungUp = line.fd >= 0 && ::poll(&line, 1, 0) == 1 && (line.revents & POLLHUP) != 0;
+    if (hungUp || !QFileInfo::exists(node))
+        return QStringLiteral("the adapter was unplugged");
+#endif
+    return port.errorString();
 }
 
 void applyLineSettings(QSerialPort *port)

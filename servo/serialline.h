@@ -33,6 +33,10 @@ public:
     PortLossWatch(QSerialPort &port, std::function<void()> lost, QObject *parent = nullptr);
 
     bool pending() const { return m_pending; }
+    // Why the port went, as seen when it did: "the adapter was unplugged"
+    // when the device hung the line up or its node is gone, else the
+    // system's own reason.
+    QString reason() const { return m_reason; }
     // Nothing more may go out: later errors are not reported.
     void stop() { m_pending = true; }
     // The lost port is shut: a loss of the next one is reported again.
@@ -42,7 +46,14 @@ private:
     QSerialPort &m_port;
     std::function<void()> m_lost;
     bool m_pending = false;
+    QString m_reason;
 };
+
+// Why the open `port` reports the loss of its device: "the adapter was
+// unplugged" when the line was hung up or its device node is gone, else the
+// port's own error text. A read that met the hung-up line sets no errno, and
+// the port's text would then name whatever an earlier call left there.
+QString portLossReason(const QSerialPort &port);
 
 // 115200 baud, 8 data bits, no parity, one stop bit, no flow control, both
 // directions: the only settings either device speaks. Set before opening.

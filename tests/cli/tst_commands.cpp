@@ -41,6 +41,8 @@ private slots:
     void servoWithItsOwnChecksum();
     void show_data();
     void show();
+    void failedRunKeepsFiles_data();
+    void failedRunKeepsFiles();
 };
 
 void TestCliCommands::command_data()
@@ -402,6 +404,106 @@ void TestCliCommands::show()
     QCOMPARE(jsonMismatches(objects.at(0), fields), QStringList());
     QCOMPARE(objects.at(1).value(QStringLiteral("family")).toString(), QStringLiteral("vor"));
     QCOMPARE(rig.portOpens(), 0);
+}
+
+void TestCliCommands::failedRunKeepsFiles_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // PORT, OUT and BACKUPS stand for the device and the files
+    QTest::addColumn<int>("faultCommand");      // the request the fault meets
+    QTest::addColumn<bool>("pull");             // the adapter is pulled then; else that answer never comes
+    QTest::addColumn<bool>("outExisted");
+    QTest::addColumn<QString>("error"); // the one stderr line after "quillomar-cli: PORT: "
+
+    const QStringList read = {"read", "PORT", "-o", "OUT"};
+    const QStringList write = {"write", "PORT", "--set", "dead-band=5", "--backup", "BACKUPS"};
+    QTest::newRow("disconnect unanswered, the old file stays")
+        << read << 0xFC << false << true
+        << QStringLiteral("no answer to disconnect; the block is not saved, 'OUT' is unchanged");
+    QTest::newRow("disconnect unanswered, no file made")
+        << read << 0xFC << false << false
+        << QStringLiteral("no answer to disconnect; the block is not saved in 'OUT'");
+    QTest::newRow("disconnect unanswered, nothing on stdout")
+        << QStringList {"read", "PORT", "-o", "-"} << 0xFC << false << false
+        << QStringLiteral("no answer to disconnect; nothing written to stdout");
+    QTest::newRow("adapter pulled at the disconnect")
+        << read << 0xFC << true << true
+        << QStringLiteral("port lost: the adapter was unplugged; the block is not saved, 'OUT' is unchanged");
+    QTest::newRow("adapter pulled at the read")
+        << read << 0x02 << true << true << QStringLiteral("port lost: the adapter was unplugged");
+    QTest::newRow("write unanswered, the backup stays")
+        << write << 0x04 << false << false
+        << QStringLiteral("no answer to write; the servo's block before the write is in 'BACKUP'");
+    QTest::newRow("adapter pulled at the write, the backup stays")
+        << write << 0x04 << true << false
+        << QStringLiteral("port lost: the adapter was unplugged; the servo's block before the write is in "
+                          "'BACKUP'");
+}
+
+// A run that fails after the block came leaves -o's file as it was (or
+// none) with no temporary file beside it, and keeps the backup made before
+// the write; its one line says what failed.
+void TestCliCommands::failedRunKeepsFiles()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, faultCommand);
+    QFETCH(bool, pull);
+    QFETCH(bool, outExisted);
+    QFETCH(QString, error);
+
+    CliRig rig;
+    QVERIFY2(rig.open(1), qPrintable(rig.errorString()));
+    DeviceEmulator &device = rig.device(0);
+    device.servo().play(ServoFamily::Standard, stdFixtureBlock());
+    QVERIFY(QDir(rig.dirPath()).mkpath(QStringLiteral("out")));
+    QVERIFY(QDir(rig.dirPath()).mkpath(QStringLiteral("backups")));
+    const QString out = rig.filePath(QStringLiteral("out/servo.bat"));
+    const QByteArray old = vorFixtureBlock();
+    if (outExisted)
+        QVERIFY(!rig.writeFile(QStringLiteral("out/servo.bat"), old).isEmpty());
+    QObject::connect(&device, &DeviceEmulator::frameReceived, &device,
+                     [&device, faultCommand, pull](const QByteArray &frame) {
+                         if (frame.size() != 92 || quint8(frame.at(2)) != faultCommand)
+                             return;
+                         if (!pull) {
+                             ServoFaults silent;
+                             silent.silent = true;
+                             device.servo().setFaults(silent);
+                             return;
+                         }
+                         QTimer::singleShot(0, &device, [&device]() { device.closeDevice(); });
+                     });
+    arguments.replaceInStrings(QStringLiteral("PORT"), rig.path(0));
+    arguments.replaceInStrings(QStringLiteral("OUT"), out);
+    arguments.replaceInStrings(QStringLiteral("BACKUPS"), rig.filePath(QStringLiteral("backups")));
+
+    const CliOutcome outcome = rig.run(arguments);
+    QVERIFY2(outcome.exited, outcome.err.constData());
+    QCOMPARE(outcome.exitCode, 1);
+    // With -o - stdout holds the block alone: nothing, when it was not saved.
+    QCOMPARE(outcome.outLines(), arguments.contains(QStringLiteral("-"))
+                                     ? QStringList()
+                                     : QStringList {rig.path(0) + QStringLiteral("  FAILED")});
+
+    const QStringList outFolder =
+        QDir(rig.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(outFolder, outExisted ? QStringList {"servo.bat"} : QStringList());
+    if (outExisted) {
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toHex(' '), old.toHex(' '));
+    }
+    const QDir backups(rig.filePath(QStringLiteral("backups")));
+    const QStringList backupFiles = backups.entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(backupFiles.size(), arguments.contains(QStringLiteral("--backup")) ? 1 : 0);
+    if (!backupFiles.isEmpty()) {
+        QFile file(backups.filePath(backupFiles.first()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toHex(' '), stdFixtureBlock().toHex(' '));
+        error.replace(QStringLiteral("BACKUP"), file.fileName());
+    }
+    error.replace(QStringLiteral("OUT"), out);
+    QCOMPARE(outcome.errLines(),
+             QStringList {QStringLiteral("quillomar-cli: %1: %2").arg(rig.path(0), error)});
 }
 
 QTEST_GUILESS_MAIN(TestCliCommands)

@@ -6,7 +6,10 @@
 // among the built-in ones: a USB adapter may have a servo or a board on it,
 // which opening would reset. QUILLOMAR_TEST_REAL_PORT names another port
 // (one with nothing attached), or "none" to leave real ports alone.
+// A device that goes is said as an unplugged adapter, never by an errno
+// an earlier call left behind.
 
+#include "eventloop.h"
 #include "mainwindowtestaccess.h"
 #include "modalcatcher.h"
 #include "programtexts.h"
@@ -115,6 +118,7 @@ private slots:
     void cleanup() { QVERIFY(QuillomarTest::noStrayWindows()); }
 
     void pseudoTerminalRefusesQuietly();
+    void lostDeviceIsAnUnpluggedAdapter();
     void driverGetsItsFlagBack_data();
     void driverGetsItsFlagBack();
     void windowGivesTheFlagBack_data();
@@ -148,6 +152,24 @@ void TestSerialLine::pseudoTerminalRefusesQuietly()
     // The line still carries bytes both ways.
     QCOMPARE(port.write("\x5a\xa5", 2), qint64(2));
     QVERIFY(port.waitForBytesWritten(1000));
+}
+
+void TestSerialLine::lostDeviceIsAnUnpluggedAdapter()
+{
+    DeviceEmulator emulator;
+    QVERIFY2(emulator.open(), qPrintable(emulator.errorString()));
+    QSerialPort port;
+    port.setPortName(emulator.slavePath());
+    int savedFlags = -1;
+    // The open asks the pseudo-terminal for low latency, which leaves ENOTTY behind.
+    QVERIFY2(openLine(&port, savedFlags), qPrintable(port.errorString()));
+    int losses = 0;
+    PortLossWatch watch(port, [&losses]() { ++losses; });
+    emulator.closeDevice();
+    QVERIFY(EventLoop::runUntil([&losses]() { return losses > 0; }, 5000));
+    QCOMPARE(watch.reason(), QStringLiteral("the adapter was unplugged"));
+    closeLine(&port, savedFlags);
+    QCOMPARE(losses, 1);
 }
 
 void TestSerialLine::driverGetsItsFlagBack_data()

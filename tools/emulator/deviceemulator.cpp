@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/emulator/deviceemulator.h"
 
+#include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -395,12 +396,31 @@ void DeviceEmulator::parseInput()
         }
         if (m_input.size() - pos < length)
             break;
-        const QByteArray frame = m_input.mid(pos, length);
+        QByteArray frame = m_input.mid(pos, length);
         pos += length;
+        const ChaosFault *fault = m_chaos.faultAt(m_requestIndex++);
+        if (fault)
+            m_chaosMet.append(*fault);
+        if (fault && fault->kind == ChaosFault::RequestDropped)
+            continue; // cut short on the way: the device drops it after the line goes quiet
+        if (fault && fault->kind == ChaosFault::RequestCorrupted) {
+            QRandomGenerator random(fault->detail);
+            const int at = 3 + int(random.bounded(length - 3)); // framing bytes arrive as they were
+            frame[at] = char(quint8(frame.at(at)) ^ quint8(1 + random.bounded(255)));
+        }
         m_frames.append(frame);
         emit frameReceived(frame);
-        const EmulatorReply reply =
-            first == ServoHeader ? m_servo.handleFrame(frame) : m_card.handleFrame(frame);
+        EmulatorReply reply = first == ServoHeader ? m_servo.handleFrame(frame) : m_card.handleFrame(frame);
+        if (fault) {
+            const quint8 command = quint8(frame.at(first == ServoHeader ? 2 : 3));
+            int pullAfterMs = -1;
+            reply = applyAnswerFault(*fault, reply, command, m_answerWaits, pullAfterMs);
+            if (pullAfterMs >= 0)
+                QTimer::singleShot(pullAfterMs, Qt::PreciseTimer, this, [this, line = m_lineGeneration] {
+                    if (line == m_lineGeneration)
+                        closeDevice();
+                });
+        }
         if (!paced()) {
             sendReply(reply);
             continue;
@@ -414,6 +434,14 @@ void DeviceEmulator::parseInput()
             schedulePaced(chunk.bytes, chunk.delayMs, now, requestEnd);
     }
     m_input.remove(0, pos);
+}
+
+void DeviceEmulator::setChaos(const ChaosPlan &plan, const AnswerWaits &waits)
+{
+    m_chaos = plan;
+    m_answerWaits = waits;
+    m_chaosMet.clear();
+    m_requestIndex = 0;
 }
 
 QVector<QByteArray> DeviceEmulator::servoFrames() const

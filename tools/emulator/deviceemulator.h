@@ -6,6 +6,7 @@
 // Everything runs on the caller's event loop; no threads.
 
 #include "tools/emulator/lcdcardpersona.h"
+#include "tools/emulator/linechaos.h"
 #include "tools/emulator/servopersona.h"
 
 #include <QByteArray>
@@ -89,6 +90,12 @@ public:
     static QString deliveryName(Delivery delivery);
     static QStringList deliveryNames();
 
+    // A line that misbehaves as `plan` says, from the next request on
+    // (requests counted from 0 again); `waits` tells how late is late.
+    void setChaos(const ChaosPlan &plan, const AnswerWaits &waits);
+    // The faults of the plan that met a request so far, in order.
+    const QVector<ChaosFault> &chaosMet() const { return m_chaosMet; }
+
     ServoPersona &servo() { return m_servo; }
     LcdCardPersona &card() { return m_card; }
 
@@ -136,6 +143,11 @@ private:
     qint64 m_bytesWritten = 0;
     ServoPersona m_servo;
     LcdCardPersona m_card;
+
+    ChaosPlan m_chaos;
+    AnswerWaits m_answerWaits;
+    QVector<ChaosFault> m_chaosMet;
+    int m_requestIndex = 0;
 
     int m_baud = 0;
     qint64 m_toDeviceFreeNs = 0;  // the program's bytes are on the line until then

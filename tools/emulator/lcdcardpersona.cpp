@@ -87,6 +87,8 @@ void LcdCardPersona::resetCounters()
     m_silent = false;
     m_image.clear();
     m_wordWritten.clear();
+    m_commandsTaken.clear();
+    m_updateOffsets.clear();
     m_finishCheck = FinishCheck::NotFinished;
     m_finishWordCount = 0;
     m_finishCrc = 0;
@@ -111,11 +113,13 @@ EmulatorReply LcdCardPersona::handleFrame(const QByteArray &frame)
     const quint8 command = quint8(frame.at(3));
     const int occurrence = ++m_requestCounts[command];
     ++m_totalRequests;
+    m_commandsTaken.append(command);
 
     switch (command) {
     case LCD_ERASE_CMD:
         m_image.clear();
         m_wordWritten.clear();
+        m_updateOffsets.clear();
         m_finishCheck = FinishCheck::NotFinished;
         break;
     case LCD_UPDATE_CMD:
@@ -185,6 +189,7 @@ void LcdCardPersona::storeWord(const QByteArray &frame)
     }
     if (m_wordWritten.at(wordIndex))
         ++m_updateResends;
+    m_updateOffsets.append(offset);
     m_wordWritten[wordIndex] = true;
     m_image.replace(int(offset), 4, frame.mid(7, 4));
 }

@@ -63,6 +63,10 @@ public:
     // Requests seen with `command` (AnyCommand: all), answered or not.
     int requestCount(quint8 command = LcdCardFault::AnyCommand) const;
     int updateResends() const { return m_updateResends; }
+    // The commands of the requests taken, in order, and the offsets of the
+    // update frames taken since the last erase, in order.
+    const QVector<quint8> &commandsTaken() const { return m_commandsTaken; }
+    const QVector<quint32> &updateOffsets() const { return m_updateOffsets; }
     int answersSent() const { return m_answersSent; }
     int badRequests() const { return m_badRequests; }
 
@@ -79,6 +83,8 @@ private:
     bool m_silent = false;
     QByteArray m_image;
     QVector<bool> m_wordWritten;
+    QVector<quint8> m_commandsTaken;
+    QVector<quint32> m_updateOffsets;
     FinishCheck m_finishCheck = FinishCheck::NotFinished;
     quint16 m_finishWordCount = 0;
     quint32 m_finishCrc = 0;

@@ -19,6 +19,11 @@
 namespace {
 int signalPipe[2] = {-1, -1};
 
+constexpr int ChaosRequests = 20;
+constexpr int ChaosFaults = 4;
+// How long the program waits for each answer: a late answer comes after it.
+const AnswerWaits ProgramWaits = {{0xFE, 3000}, {0x02, 3000}, {0x04, 10000}, {0xFC, 1000}};
+
 void onSignal(int)
 {
     const char byte = 1;
@@ -73,7 +78,14 @@ int main(int argc, char *argv[])
                                          QStringLiteral("Answer a write this many ms late, as a servo "
                                                         "that takes that long to store a block (default 0)."),
                                          QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption chaosOption(
+        QStringLiteral("chaos"),
+        QStringLiteral("A line that misbehaves, drawn from SEED: a few faults among the first 20 requests "
+                       "(dropped or changed bytes either way, answers doubled, in pieces, late, behind "
+                       "stray bytes, the adapter pulled)."),
+        QStringLiteral("seed"));
     const AdapterOptions adapterOptions;
+    parser.addOption(chaosOption);
     parser.addOption(familyOption);
     parser.addOption(blockOption);
     parser.addOption(silentOption);
@@ -97,6 +109,12 @@ int main(int argc, char *argv[])
     const int storeMs = parser.value(storeOption).toInt(&storeMsOk);
     if (!storeMsOk || storeMs < 0) {
         err << "--store-ms takes a number of milliseconds, 0 or more: " << parser.value(storeOption) << "\n";
+        return 2;
+    }
+    bool chaosSeedOk = !parser.isSet(chaosOption);
+    const quint64 chaosSeed = parser.value(chaosOption).toULongLong(&chaosSeedOk);
+    if (parser.isSet(chaosOption) && !chaosSeedOk) {
+        err << "--chaos takes a number: " << parser.value(chaosOption) << "\n";
         return 2;
     }
     const ServoFamily family = familyName == QLatin1String("vor") ? ServoFamily::Vor : ServoFamily::Standard;
@@ -129,6 +147,13 @@ int main(int argc, char *argv[])
     faults.silent = parser.isSet(silentOption);
     faults.storeMs = storeMs;
     emulator.servo().setFaults(faults);
+    if (parser.isSet(chaosOption)) {
+        const ChaosPlan plan = ChaosPlan::draw(chaosSeed, ChaosRequests, ChaosFaults);
+        emulator.servo().setChecksRequests(true);
+        emulator.setChaos(plan, ProgramWaits);
+        err << "chaos: " << plan.describe() << "\n";
+        err.flush();
+    }
     if (!quitOnSignals(app))
         err << "signals not caught; stop with kill -9\n";
 

@@ -18,13 +18,26 @@ constexpr quint8 ReadCommand = 0x02;
 constexpr quint8 WriteCommand = 0x04;
 constexpr quint8 PositionCommand = 0x06;
 
-void storeChecksum(QByteArray &frame)
+quint16 byteSum(const QByteArray &frame)
 {
     quint16 sum = 0;
     for (int i = 0; i < ChecksumOffset; ++i)
         sum = quint16(sum + quint8(frame.at(i)));
+    return sum;
+}
+
+void storeChecksum(QByteArray &frame)
+{
+    const quint16 sum = byteSum(frame);
     frame[ChecksumOffset] = char(sum & 0xFF);
     frame[ChecksumOffset + 1] = char(sum >> 8);
+}
+
+bool checksumMatches(const QByteArray &frame)
+{
+    const quint16 sum = byteSum(frame);
+    return quint8(frame.at(ChecksumOffset)) == (sum & 0xFF) &&
+           quint8(frame.at(ChecksumOffset + 1)) == (sum >> 8);
 }
 
 int blockLength(ServoFamily family)
@@ -75,6 +88,10 @@ EmulatorReply ServoPersona::handleFrame(const QByteArray &frame)
     }
     if (frame.size() != FrameLength)
         return {};
+    if (m_checksRequests && !checksumMatches(frame)) {
+        ++m_badRequests;
+        return {};
+    }
 
     int storeDelayMs = 0;
     switch (command) {

@@ -54,6 +54,12 @@ public:
     ServoFamily family() const { return m_family; }
     QByteArray block() const { return m_block; }
 
+    // A servo that ignores a 92-byte request whose byte sum is wrong, as one
+    // must that cannot trust it. Off by default: any request is taken.
+    void setChecksRequests(bool checks) { m_checksRequests = checks; }
+    // Requests ignored for their byte sum.
+    int badRequests() const { return m_badRequests; }
+
     void setFaults(const ServoFaults &faults) { m_faults = faults; }
     const ServoFaults &faults() const { return m_faults; }
     void clearFaults() { m_faults = ServoFaults(); }
@@ -82,4 +88,6 @@ private:
     ServoFaults m_faults;
     QVector<quint16> m_pulseWidths;
     int m_writesStored = 0;
+    bool m_checksRequests = false;
+    int m_badRequests = 0;
 };
