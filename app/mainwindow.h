@@ -92,6 +92,7 @@ class QSessionManager;
 class QFileSystemWatcher;
 class QTimer;
 class ServoLink;
+struct FamilyRow;
 
 // Lists the names of the candidate serial ports, in enumeration order.
 // The program uses the system's list; tests hand in their own.
@@ -267,7 +268,7 @@ private:
         QByteArray before;
         UnwrittenEdits::Values beforeValues;
         QByteArray after; // what the write left in the servo
-        bool vor = false;
+        const FamilyRow *family = nullptr;
         QString port;
     } lastWrite;
     QByteArray undoReadBack;             // the undo's block, while the servo is read back; else empty

@@ -119,8 +119,8 @@ void MainWindow::servoOpOver(const ServoSession::Actions &actions)
             return;
         }
         if (!written.before.isEmpty()) {
-            lastWrite = {true,          written.before,        written.beforeValues,
-                         written.block, servoLink->isVorServo, serialPort->portName()};
+            lastWrite = {true,          written.before,    written.beforeValues,
+                         written.block, servoLink->family, serialPort->portName()};
             showUndoButton();
         }
         if (closeAfterWrite) {
@@ -176,7 +176,7 @@ void MainWindow::undoLastWrite()
         refusal = EditTexts::UndoNotConnected;
     else if (serialPort->portName() != lastWrite.port)
         refusal = EditTexts::UndoPortChanged;
-    else if (heldBlock != lastWrite.after || servoLink->isVorServo != lastWrite.vor)
+    else if (heldBlock != lastWrite.after || servoLink->family != lastWrite.family)
         refusal = EditTexts::UndoOtherServo;
     if (refusal) {
         postText(editText(refusal));

@@ -97,11 +97,6 @@ void showBox(QWidget *parent, const QString &title, const QString &text, const Q
     box.exec();
 }
 
-QString familyName(bool vor)
-{
-    return vor ? QStringLiteral("vor") : QStringLiteral("standard");
-}
-
 } // namespace
 
 void MainWindow::installHelp()
@@ -180,7 +175,7 @@ QString MainWindow::logReport() const
     } else {
         const QString model = servoLink->modelName(servoModelWord);
         header << QStringLiteral("Servo: %1 family, model %2 (model word %3), version %4")
-                      .arg(familyName(servoLink->isVorServo),
+                      .arg(QString::fromLatin1(servoLink->family->name),
                            model.isEmpty() ? QStringLiteral("unknown") : model)
                       .arg(servoModelWord)
                       .arg(servoLink->versionText);

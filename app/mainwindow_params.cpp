@@ -97,7 +97,7 @@ void MainWindow::on_pushButton_open_clicked()
 void MainWindow::openParamFileNamed(const QString &fileName)
 {
     QByteArray block;
-    if (openParamFile(fileName, servoLink->isVorServo, block) != ParamFileOpen::Opened) {
+    if (openParamFile(fileName, *servoLink->family, block) != ParamFileOpen::Opened) {
         postLog(Messages::OpenFileFail);
         return;
     }

@@ -164,11 +164,11 @@ void MainWindow::sendTestPosition(quint16 pulseWidth, bool broadBand)
         Announcer::say(this, Speech::testPosition(pulseWidth, ui->gaugeCircle->value()));
 }
 
-// On a vor servo the two outermost broad-band buttons do nothing: 500 us
-// stays on the narrow band's button, and widths above 2100 us are refused.
+// A family may not take the two outermost broad-band buttons: 500 us then
+// stays on the narrow band's button, and widths above its largest are refused.
 void MainWindow::on_pushButton_p1_clicked()
 {
-    if (servoLink->isVorServo)
+    if (!servoLink->family->outerBroadButtons)
         return;
     sendTestPosition(500, true);
 }
@@ -188,7 +188,7 @@ void MainWindow::on_pushButton_p4_clicked()
 
 void MainWindow::on_pushButton_p5_clicked()
 {
-    if (!testWidthAllowed(TestWidthMax, servoLink->isVorServo))
+    if (!testWidthAllowed(TestWidthMax, *servoLink->family))
         return;
     sendTestPosition(TestWidthMax, true);
 }

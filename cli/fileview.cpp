@@ -9,17 +9,17 @@
 
 bool viewParamFile(const QString &path, JobResult &into, QByteArray &block)
 {
-    bool vorFile = false;
-    if (readParamBlockFile(path, block, vorFile) != ParamFileOpen::Opened)
+    const FamilyRow *fileFamily = nullptr;
+    if (readParamBlockFile(path, block, fileFamily) != ParamFileOpen::Opened)
         return false;
     ServoLink link(nullptr);
-    link.isVorServo = vorFile;
+    link.family = fileFamily;
     link.familyBlock() = block;
     ParamView view;
     link.decodeBlock(view);
     link.buildFamilyVersionText();
     into.connected = true;
-    into.vor = vorFile;
+    into.family = fileFamily;
     into.modelWord = view.modelWord;
     into.model = link.modelName(view.modelWord);
     into.version = link.versionText;

@@ -3,6 +3,7 @@
 // What one port's job found and did, for the report.
 
 #include "params/paramview.h"
+#include "params/servofamily.h"
 
 #include <QString>
 #include <QVector>
@@ -21,7 +22,7 @@ struct JobResult {
     bool ok = true;
     QString error;
     bool connected = false; // the servo answered Connect: family, model and version are known
-    bool vor = false;
+    const FamilyRow *family = &Families::Standard;
     qint16 modelWord = 0;
     QString model; // empty when the model table does not know the word
     QString version;
@@ -43,7 +44,7 @@ struct JobResult {
 };
 
 // The family as the output names it.
-inline QString familyName(bool vor)
+inline QString familyName(const FamilyRow &family)
 {
-    return vor ? QStringLiteral("vor") : QStringLiteral("standard");
+    return QString::fromLatin1(family.name);
 }

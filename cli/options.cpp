@@ -227,8 +227,8 @@ QString checkParamFile(const QString &path)
     if (!info.isFile() || !info.isReadable())
         return QStringLiteral("parameter file '%1' cannot be read").arg(path);
     QByteArray block;
-    bool vorFile = false;
-    if (readParamBlockFile(path, block, vorFile) != ParamFileOpen::Opened)
+    const FamilyRow *fileFamily = nullptr;
+    if (readParamBlockFile(path, block, fileFamily) != ParamFileOpen::Opened)
         return QStringLiteral("parameter file '%1' is %2 bytes long; a parameter file is 86 bytes (standard "
                               "servo) or 22 bytes (vor servo)")
             .arg(path)

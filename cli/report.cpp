@@ -55,7 +55,7 @@ QJsonObject jsonResult(const Options &options, const JobResult &r)
         return object;
     }
     if (r.connected) {
-        object.insert(QStringLiteral("family"), familyName(r.vor));
+        object.insert(QStringLiteral("family"), familyName(*r.family));
         object.insert(QStringLiteral("model_word"), r.modelWord);
         object.insert(QStringLiteral("model"),
                       r.model.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(r.model));
@@ -110,7 +110,7 @@ QString blockText(const Options &options, const JobResult &r)
     auto line = [&text](const QString &label, const QString &value) {
         text += QStringLiteral("  ") + label.leftJustified(16) + value + QLatin1Char('\n');
     };
-    line(QStringLiteral("family"), familyName(r.vor));
+    line(QStringLiteral("family"), familyName(*r.family));
     line(QStringLiteral("model word"), QString::number(r.modelWord));
     line(QStringLiteral("model"), r.model.isEmpty() ? QStringLiteral("(unknown)") : r.model);
     line(QStringLiteral("version"), r.version);

@@ -132,7 +132,7 @@ void ServoJob::apply(const ServoSession::Actions &actions)
     switch (actions.logLine) {
     case Notice::ConnectSuccess:
         m_result.connected = true;
-        m_result.vor = m_link.isVorServo;
+        m_result.family = m_link.family;
         m_result.modelWord = servoModelWord;
         m_result.model = m_link.modelName(servoModelWord);
         m_result.version = m_link.versionText;
@@ -208,11 +208,12 @@ void ServoJob::runStep()
         m_link.sendFamilyWrite();
         return;
     case Step::Position:
-        if (!testWidthAllowed(m_options.width, m_link.isVorServo)) {
-            fail(QStringLiteral("width %1 us is refused: a vor servo takes %2 to %3 us")
+        if (!testWidthAllowed(m_options.width, *m_link.family)) {
+            fail(QStringLiteral("width %1 us is refused: a %2 servo takes %3 to %4 us")
                      .arg(m_options.width)
+                     .arg(familyName(*m_link.family))
                      .arg(TestWidthMin)
-                     .arg(VorTestWidthMax));
+                     .arg(m_link.family->testWidthMax));
             return;
         }
         m_link.sendTestPosition(m_options.width);
@@ -236,13 +237,14 @@ bool ServoJob::prepareWrite()
     if (!m_options.paramFile.isEmpty()) {
         // What Open does with the file, then what Upload Data does with the form.
         QByteArray block;
-        switch (openParamFile(m_options.paramFile, m_link.isVorServo, block)) {
+        const FamilyRow *fileFamily = nullptr;
+        switch (openParamFile(m_options.paramFile, *m_link.family, block, m_link.families, &fileFamily)) {
         case ParamFileOpen::Opened:
             break;
         case ParamFileOpen::OtherFamily:
             fail(
                 QStringLiteral("parameter file '%1' is for a %2 servo, this one is %3")
-                    .arg(m_options.paramFile, familyName(!m_link.isVorServo), familyName(m_link.isVorServo)));
+                    .arg(m_options.paramFile, familyName(*fileFamily), familyName(*m_link.family)));
             return false;
         case ParamFileOpen::Unreadable:
             fail(QStringLiteral("parameter file '%1' cannot be read").arg(m_options.paramFile));
@@ -312,9 +314,9 @@ void ServoJob::compare()
             fail(QStringLiteral("parameter file '%1' cannot be read").arg(m_options.paramFile));
             return;
         }
-        if (file.vor != m_link.isVorServo) {
+        if (file.family != m_link.family) {
             fail(QStringLiteral("parameter file '%1' is for a %2 servo, this one is %3")
-                     .arg(m_options.paramFile, familyName(file.vor), familyName(m_link.isVorServo)));
+                     .arg(m_options.paramFile, familyName(*file.family), familyName(*m_link.family)));
             return;
         }
         m_result.changes = paramChanges(held, file.params);
@@ -341,15 +343,15 @@ void ServoJob::saveBackup()
 
 void ServoJob::verifyReadBack()
 {
-    if (m_link.isVorServo != m_result.vor) {
+    if (m_link.family != m_result.family) {
         fail(QStringLiteral("verify failed: the servo read back as a %1 servo")
-                 .arg(familyName(m_link.isVorServo)));
+                 .arg(familyName(*m_link.family)));
         return;
     }
     ParamView sent;
     ParamView readBack;
-    ParamCodec::decode(m_result.vor, m_sentBlock, sent);
-    ParamCodec::decode(m_result.vor, m_link.familyBlock(), readBack);
+    ParamCodec::decode(*m_result.family, m_sentBlock, sent);
+    ParamCodec::decode(*m_result.family, m_link.familyBlock(), readBack);
     QStringList differ;
     for (const ParamName &param : paramNames())
         if (sent.*param.field != readBack.*param.field)

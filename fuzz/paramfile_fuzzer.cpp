@@ -71,21 +71,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Shown as the window shows it: decoded, its version text built, and
     // ready to be written back.
     ServoLink link(nullptr);
-    link.isVorServo = vor;
-    (vor ? link.vorBlock : link.stdBlock) = block;
+    link.family = vor ? &Families::Vor : &Families::Standard;
+    (vor ? link.blockOf(Families::Vor) : link.blockOf(Families::Standard)) = block;
     ParamView view;
     link.decodeBlock(view);
     if (vor)
-        link.buildVorVersionText(link.vorBlock);
+        link.buildVersionText(Families::Vor, link.blockOf(Families::Vor));
     else
-        link.buildVersionText(link.stdBlock);
+        link.buildVersionText(Families::Standard, link.blockOf(Families::Standard));
     FUZZ_CHECK(!link.versionText.isEmpty());
     link.encodeBlock(view);
-    FUZZ_CHECK(link.stdBlock.size() == ParamBlock::StdLength);
-    FUZZ_CHECK(link.vorBlock.size() == ParamBlock::VorLength);
+    FUZZ_CHECK(link.blockOf(Families::Standard).size() == ParamBlock::StdLength);
+    FUZZ_CHECK(link.blockOf(Families::Vor).size() == ParamBlock::VorLength);
 
     // Saving it and reading it back gives the same bytes.
-    const QByteArray &saved = vor ? link.vorBlock : link.stdBlock;
+    const QByteArray &saved = vor ? link.blockOf(Families::Vor) : link.blockOf(Families::Standard);
     const QString copy = path + QStringLiteral(".copy.bat");
     FUZZ_CHECK(writeParamFile(copy, saved, saved.size()));
     QByteArray reread;

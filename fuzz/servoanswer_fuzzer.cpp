@@ -27,9 +27,9 @@ constexpr int VorCarriedWords[] = {18, 20};
 QString versionTextFor(ServoLink &link, bool vor)
 {
     if (vor)
-        link.buildVorVersionText(link.vorBlock);
+        link.buildVersionText(Families::Vor, link.blockOf(Families::Vor));
     else
-        link.buildVersionText(link.stdBlock);
+        link.buildVersionText(Families::Standard, link.blockOf(Families::Standard));
     return link.versionText;
 }
 
@@ -42,17 +42,17 @@ void checkVersionText(const QString &text)
 // and the words the program does not interpret carried unchanged.
 void checkWriteBack(ServoLink &link, bool vor)
 {
-    link.isVorServo = vor;
+    link.family = vor ? &Families::Vor : &Families::Standard;
     ParamView view;
     link.decodeBlock(view);
-    const QByteArray blockBefore = vor ? link.vorBlock : link.stdBlock;
+    const QByteArray blockBefore = vor ? link.blockOf(Families::Vor) : link.blockOf(Families::Standard);
     FUZZ_CHECK(view.modelWord ==
                qint16(blockWord(blockBefore, vor ? ParamBlock::Vor::ModelWord : ParamBlock::Std::ModelWord)));
     const quint16 row = link.modelRow(view.modelWord);
     FUZZ_CHECK(row <= 4 || row == UnsupportedModelRow);
 
     link.encodeBlock(view);
-    const QByteArray &block = vor ? link.vorBlock : link.stdBlock;
+    const QByteArray &block = vor ? link.blockOf(Families::Vor) : link.blockOf(Families::Standard);
     FUZZ_CHECK(block.size() == (vor ? ParamBlock::VorLength : ParamBlock::StdLength));
     if (vor) {
         for (int offset : VorCarriedWords)
@@ -66,9 +66,9 @@ void checkWriteBack(ServoLink &link, bool vor)
     port->buffer().clear();
     port->seek(0);
     if (vor)
-        link.sendWriteVor(link.vorBlock);
+        link.sendWrite(Families::Vor, link.blockOf(Families::Vor));
     else
-        link.sendWrite(link.stdBlock);
+        link.sendWrite(Families::Standard, link.blockOf(Families::Standard));
     const QByteArray frame = port->buffer();
     FUZZ_CHECK(frame.size() == ServoFrame::Length);
     FUZZ_CHECK(quint8(frame[0]) == ServoFrame::Header);
@@ -96,45 +96,47 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer port;
     port.open(QIODevice::ReadWrite);
     ServoLink link(&port);
-    link.stdBlock.fill(OldStdFill);
-    link.vorBlock.fill(OldVorFill);
-    link.isVorServo = knownVor;
+    link.blockOf(Families::Standard).fill(OldStdFill);
+    link.blockOf(Families::Vor).fill(OldVorFill);
+    link.family = knownVor ? &Families::Vor : &Families::Standard;
     link.versionText = QStringLiteral("before");
-    const QByteArray oldStd = link.stdBlock;
-    const QByteArray oldVor = link.vorBlock;
+    const QByteArray oldStd = link.blockOf(Families::Standard);
+    const QByteArray oldVor = link.blockOf(Families::Vor);
 
     const bool accepted = link.checkResponse(frame);
 
     const quint8 type = quint8(frame[ServoFrame::TypeOffset]);
     const bool stdFamily = quint8(frame[ServoFrame::FamilyOffset]) == ServoFrame::StdFamily;
-    FUZZ_CHECK(link.stdBlock.size() == ParamBlock::StdLength);
-    FUZZ_CHECK(link.vorBlock.size() == ParamBlock::VorLength);
+    FUZZ_CHECK(link.blockOf(Families::Standard).size() == ParamBlock::StdLength);
+    FUZZ_CHECK(link.blockOf(Families::Vor).size() == ParamBlock::VorLength);
     switch (type) {
     case READ_ANSWER:
     case CONNECT_ANSWER:
         FUZZ_CHECK(accepted);
-        FUZZ_CHECK(link.isVorServo == !stdFamily);
+        FUZZ_CHECK((link.family == &Families::Vor) == !stdFamily);
         if (stdFamily) {
-            FUZZ_CHECK(link.stdBlock == frame.mid(ServoFrame::PayloadOffset, ParamBlock::StdLength));
-            FUZZ_CHECK(link.vorBlock == oldVor);
+            FUZZ_CHECK(link.blockOf(Families::Standard) ==
+                       frame.mid(ServoFrame::PayloadOffset, ParamBlock::StdLength));
+            FUZZ_CHECK(link.blockOf(Families::Vor) == oldVor);
         } else {
-            FUZZ_CHECK(link.vorBlock == frame.mid(ServoFrame::PayloadOffset, ParamBlock::VorLength));
-            FUZZ_CHECK(link.stdBlock == oldStd);
+            FUZZ_CHECK(link.blockOf(Families::Vor) ==
+                       frame.mid(ServoFrame::PayloadOffset, ParamBlock::VorLength));
+            FUZZ_CHECK(link.blockOf(Families::Standard) == oldStd);
         }
         checkVersionText(link.versionText);
-        FUZZ_CHECK(link.versionText == versionTextFor(link, link.isVorServo));
+        FUZZ_CHECK(link.versionText == versionTextFor(link, (link.family == &Families::Vor)));
         break;
     case WRITE_ANSWER:
     case DISCONNECT_ANSWER:
         FUZZ_CHECK(accepted);
-        FUZZ_CHECK(link.isVorServo == knownVor);
-        FUZZ_CHECK(link.stdBlock == oldStd && link.vorBlock == oldVor);
+        FUZZ_CHECK((link.family == &Families::Vor) == knownVor);
+        FUZZ_CHECK(link.blockOf(Families::Standard) == oldStd && link.blockOf(Families::Vor) == oldVor);
         FUZZ_CHECK(link.versionText == QLatin1String("before"));
         break;
     default:
         FUZZ_CHECK(!accepted);
-        FUZZ_CHECK(link.isVorServo == knownVor);
-        FUZZ_CHECK(link.stdBlock == oldStd && link.vorBlock == oldVor);
+        FUZZ_CHECK((link.family == &Families::Vor) == knownVor);
+        FUZZ_CHECK(link.blockOf(Families::Standard) == oldStd && link.blockOf(Families::Vor) == oldVor);
         FUZZ_CHECK(link.versionText == QLatin1String("before"));
         break;
     }

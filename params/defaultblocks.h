@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-// Built-in default parameter blocks, per model-table row (ServoLink::modelRows).
-// Standard rows 0..2; vor rows 3..4 live at position row - 3.
+// Built-in default parameter blocks of each family (params/servofamily.h
+// points at them); each model row names its block's position here.
 constexpr int DefaultStdBlockCount = 3;
 constexpr int DefaultVorBlockCount = 2;
 constexpr int DefaultStdBlockWords = 43; // 86 bytes
@@ -15,9 +15,9 @@ constexpr int DefaultVorBlockWords = 11; // 22 bytes
 extern const quint16 defaultStdBlocks[DefaultStdBlockCount][DefaultStdBlockWords];
 extern const quint16 defaultVorBlocks[DefaultVorBlockCount][DefaultVorBlockWords];
 
-// The 86-byte default block of standard row `row` (0..2), in wire order.
+// The 86-byte default block at standard position `row` (0..2), in wire order.
 // Any other row gives an empty array.
 QByteArray defaultStdBlock(int row);
-// The 22-byte default block at vor position `position` (0..1, i.e. row - 3),
-// in wire order. Any other position gives an empty array.
+// The 22-byte default block at vor position `position` (0..1), in wire
+// order. Any other position gives an empty array.
 QByteArray defaultVorBlock(int position);

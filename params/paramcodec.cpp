@@ -93,33 +93,35 @@ quint16 decodeVorLevels(const QByteArray &b, ParamView &view)
 }
 } // namespace
 
-void decodeStd(const QByteArray &b, ParamView &view)
+void decodeStdBlock(const QByteArray &b, ParamView &view, bool debugLines)
 {
     decodeStdLevels(b, view);
-    qCDebug(lcParams) << "soft_start" << view.softStart;
+    if (debugLines)
+        qCDebug(lcParams) << "soft_start" << view.softStart;
 }
 
-void decodeVor(const QByteArray &b, ParamView &view)
+void decodeVorBlock(const QByteArray &b, ParamView &view, bool debugLines)
 {
     const quint16 softStartWord = decodeVorLevels(b, view);
+    if (!debugLines)
+        return;
     qCDebug(lcParams) << "soft_start" << softStartWord;
     qCDebug(lcParams) << "soft_start" << view.softStart;
 }
 
-void decode(bool vor, const QByteArray &block, ParamView &view)
+void decode(const FamilyRow &family, const QByteArray &block, ParamView &view)
 {
-    if (vor)
-        decodeVor(block, view);
-    else
-        decodeStd(block, view);
+    family.decode(block, view, true);
 }
 
-void decode(bool vor, const QByteArray &block, ParamView &view, DebugLines)
+void decode(const FamilyRow &family, const QByteArray &block, ParamView &view, DebugLines)
 {
-    if (vor)
-        decodeVorLevels(block, view);
-    else
-        decodeStdLevels(block, view);
+    family.decode(block, view, false);
+}
+
+void encode(const FamilyRow &family, QByteArray &block, const ParamView &view)
+{
+    family.encode(block, view);
 }
 
 void encodeStd(QByteArray &b, const ParamView &view)

@@ -48,25 +48,31 @@ bool writeParamFile(const QString &fileName, const QByteArray &buffer, qint64 le
     return file.commit();
 }
 
-ParamFileOpen readParamBlockFile(const QString &fileName, QByteArray &block, bool &vorFile)
+ParamFileOpen readParamBlockFile(const QString &fileName, QByteArray &block, const FamilyRow *&fileFamily,
+                                 FamilyTable families)
 {
     const qint64 fileLength = QFileInfo(fileName).size();
-    qCDebug(lcParams) << "t size " << fileLength << " vor size " << ParamBlock::VorLength;
-    vorFile = fileLength == ParamBlock::VorLength;
-    if (vorFile)
-        qCDebug(lcParams) << "vor servo";
-    qint64 length = vorFile ? ParamBlock::VorLength : ParamBlock::StdLength;
+    qCDebug(lcParams) << "t size " << fileLength << " vor size " << Families::Vor.blockLength;
+    fileFamily = familyOfFileLength(fileLength, families);
+    if (!fileFamily)
+        return ParamFileOpen::Unreadable;
+    if (fileFamily->verboseDebugLines)
+        qCDebug(lcParams) << fileFamily->name << "servo";
+    qint64 length = fileFamily->blockLength;
     return readParamFile(fileName, block, length) ? ParamFileOpen::Opened : ParamFileOpen::Unreadable;
 }
 
-ParamFileOpen openParamFile(const QString &fileName, bool servoIsVor, QByteArray &block)
+ParamFileOpen openParamFile(const QString &fileName, const FamilyRow &servoFamily, QByteArray &block,
+                            FamilyTable families, const FamilyRow **fileFamily)
 {
     QByteArray read;
-    bool vorFile = false;
-    const ParamFileOpen result = readParamBlockFile(fileName, read, vorFile);
+    const FamilyRow *readFamily = nullptr;
+    const ParamFileOpen result = readParamBlockFile(fileName, read, readFamily, families);
+    if (fileFamily)
+        *fileFamily = readFamily;
     if (result != ParamFileOpen::Opened)
         return result;
-    if (vorFile != servoIsVor)
+    if (readFamily != &servoFamily)
         return ParamFileOpen::OtherFamily;
     block = read;
     return ParamFileOpen::Opened;

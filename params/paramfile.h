@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "params/servofamily.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,15 +17,19 @@ enum class ParamFileOpen {
     Unreadable,  // missing, not a regular file, unreadable, or not of a block's length
 };
 
-// Reads a parameter file as Open does: 22 bytes is a vor block, anything
-// else must be a standard block of exactly 86 bytes. `vorFile` tells which
-// one the file is (by its length alone), `block` gets it when it read whole.
-ParamFileOpen readParamBlockFile(const QString &fileName, QByteArray &block, bool &vorFile);
+// Reads a parameter file as Open does: its length alone tells its family
+// (each family's file is exactly its block long). `fileFamily` gets that
+// family, or null for a length of no family; `block` gets the file when it
+// read whole.
+ParamFileOpen readParamBlockFile(const QString &fileName, QByteArray &block, const FamilyRow *&fileFamily,
+                                 FamilyTable families = builtInFamilies());
 
-// As readParamBlockFile, for a servo of the family `servoIsVor`: a block of
-// the other family would land where nothing shows or sends it, so it is
-// refused (OtherFamily) and `block` is left alone.
-ParamFileOpen openParamFile(const QString &fileName, bool servoIsVor, QByteArray &block);
+// As readParamBlockFile, for a servo of `servoFamily`: a block of another
+// family would land where nothing shows or sends it, so it is refused
+// (OtherFamily) and `block` is left alone. `fileFamily`, when given, gets
+// the file's family as readParamBlockFile tells it.
+ParamFileOpen openParamFile(const QString &fileName, const FamilyRow &servoFamily, QByteArray &block,
+                            FamilyTable families = builtInFamilies(), const FamilyRow **fileFamily = nullptr);
 
 // Writes the first `length` bytes of `buffer` atomically (QSaveFile): an
 // earlier file survives a failed or short write. False when anything failed.

@@ -9,31 +9,14 @@
 
 #include <QIODevice>
 
-namespace {
-
-struct ModelEntry {
-    quint16 code;
-    const char *name;
-    quint16 row;
-};
-
-constexpr quint16 FirstVorRow = 3;
-
-constexpr ModelEntry modelTable[] = {
-    {42, "H4512V1", 0}, {43, "H4512V2", 1}, {44, "H4512P1", 2}, {20, "N7730V1", 3}, {21, "N7730P1", 4},
-};
-
-} // namespace
-
-ServoLink::ServoLink(QIODevice *p)
+ServoLink::ServoLink(QIODevice *p, FamilyTable familyTable, ModelTable modelTable)
     : port(p)
-    , stdBlock(ParamBlock::StdLength, '\0')
-    , vorBlock(ParamBlock::VorLength, '\0')
+    , families(familyTable)
+    , models(modelTable)
+    , family(familyTable.count > 0 ? familyTable.rows[0] : &Families::Standard)
 {
-    for (const ModelEntry &entry : modelTable) {
-        modelNames.insert(entry.code, QString::fromLatin1(entry.name));
-        modelRows.insert(entry.code, entry.row);
-    }
+    for (const FamilyRow *row : families)
+        m_blocks.append(QByteArray(row->blockLength, '\0'));
 }
 
 static void writeFrame(QIODevice *port, const QByteArray &frame)
@@ -74,43 +57,47 @@ void ServoLink::sendTestPosition(quint16 pulseWidth)
     writeFrame(port, buildTestPositionFrame(pulseWidth));
 }
 
-void ServoLink::sendWrite(const QByteArray &block)
-{
-    sendRequest(buildServoRequest(ServoFrame::StdFamily, WRITE_CMD, block.left(ParamBlock::StdLength)));
-}
-
-void ServoLink::sendWriteVor(const QByteArray &block)
+void ServoLink::sendWrite(const FamilyRow &writeFamily, const QByteArray &block)
 {
     const QByteArray frame =
-        buildServoRequest(ServoFrame::VorFamily, WRITE_CMD, block.left(ParamBlock::VorLength));
+        buildServoRequest(writeFamily.writeFrameByte, WRITE_CMD, block.left(writeFamily.blockLength));
     sendRequest(frame);
-    debugDump(frame.constData() + ServoFrame::PayloadOffset, ParamBlock::VorLength);
+    if (writeFamily.verboseDebugLines)
+        debugDump(frame.constData() + ServoFrame::PayloadOffset, writeFamily.blockLength);
+}
+
+QByteArray &ServoLink::blockOf(const FamilyRow &of)
+{
+    for (int i = 0; i < m_blocks.size(); ++i)
+        if (families.rows[i] == &of)
+            return m_blocks[i];
+    Q_ASSERT_X(false, "ServoLink::blockOf", "a family outside the link's table");
+    return m_blocks[0];
+}
+
+const QByteArray &ServoLink::blockOf(const FamilyRow &of) const
+{
+    return const_cast<ServoLink *>(this)->blockOf(of);
 }
 
 QByteArray &ServoLink::familyBlock()
 {
-    return isVorServo ? vorBlock : stdBlock;
+    return blockOf(*family);
 }
 
 const QByteArray &ServoLink::familyBlock() const
 {
-    return isVorServo ? vorBlock : stdBlock;
+    return blockOf(*family);
 }
 
 void ServoLink::sendFamilyWrite()
 {
-    if (isVorServo)
-        sendWriteVor(vorBlock);
-    else
-        sendWrite(stdBlock);
+    sendWrite(*family, familyBlock());
 }
 
 void ServoLink::buildFamilyVersionText()
 {
-    if (isVorServo)
-        buildVorVersionText(vorBlock);
-    else
-        buildVersionText(stdBlock);
+    buildVersionText(*family, familyBlock());
 }
 
 bool ServoLink::checkResponse(const QByteArray &frame)
@@ -133,26 +120,32 @@ bool ServoLink::checkResponse(const QByteArray &frame)
         return false;
     }
 
-    if (quint8(frame.at(ServoFrame::FamilyOffset)) == ServoFrame::StdFamily) {
-        stdBlock = frame.mid(ServoFrame::PayloadOffset, ParamBlock::StdLength);
-        buildVersionText(stdBlock);
-        isVorServo = false;
-    } else {
-        vorBlock = frame.mid(ServoFrame::PayloadOffset, ParamBlock::VorLength);
-        buildVorVersionText(vorBlock);
-        isVorServo = true;
-    }
-    qCDebug(lcServo) << "is_vor_servo_" << isVorServo;
+    const FamilyRow *answered = familyOfAnswer(quint8(frame.at(ServoFrame::FamilyOffset)), families);
+    if (!answered)
+        return false;
+    family = answered;
+    familyBlock() = frame.mid(ServoFrame::PayloadOffset, family->blockLength);
+    buildFamilyVersionText();
+    qCDebug(lcServo) << "is_vor_servo_" << family->verboseDebugLines;
     qCDebug(lcServo) << (type == READ_ANSWER ? "READ_CMD -1" : "CONNECT_CMD -1");
     return true;
 }
 
-quint16 ServoLink::modelRow(qint16 modelWord) const
+const ServoModel *ServoLink::modelOf(int modelWord) const
 {
     const int code = modelCodeOf(modelWord);
     if (code < 0)
-        return UnsupportedModelRow;
-    return modelRows.value(quint16(code), UnsupportedModelRow);
+        return nullptr;
+    for (const ServoModel &model : models)
+        if (model.code == code)
+            return &model;
+    return nullptr;
+}
+
+quint16 ServoLink::modelRow(qint16 modelWord) const
+{
+    const ServoModel *model = modelOf(modelWord);
+    return model ? quint16(model - models.rows) : UnsupportedModelRow;
 }
 
 bool ServoLink::loadDefaultBlock(qint16 modelWord)
@@ -160,23 +153,18 @@ bool ServoLink::loadDefaultBlock(qint16 modelWord)
     const QByteArray block = defaultBlock(modelWord);
     if (block.isEmpty())
         return false;
-    if (isVorServo) {
-        qCDebug(lcServo) << "----index" << modelRow(modelWord) - FirstVorRow;
-        vorBlock = block;
-    } else {
-        stdBlock = block;
-    }
+    if (family->verboseDebugLines)
+        qCDebug(lcServo) << "----index" << modelOf(modelWord)->defaultIndex;
+    familyBlock() = block;
     return true;
 }
 
 QByteArray ServoLink::defaultBlock(qint16 modelWord) const
 {
-    const quint16 row = modelRow(modelWord);
-    const bool rowInFamily = isVorServo ? row >= FirstVorRow && row < FirstVorRow + DefaultVorBlockCount
-                                        : row < DefaultStdBlockCount;
-    if (row == UnsupportedModelRow || !rowInFamily)
+    const ServoModel *model = modelOf(modelWord);
+    if (!model || model->family != family)
         return QByteArray();
-    return isVorServo ? defaultVorBlock(row - FirstVorRow) : defaultStdBlock(row);
+    return familyDefaultBlock(*family, model->defaultIndex);
 }
 
 std::optional<ParamView> ServoLink::defaultLevels(qint16 modelWord) const
@@ -185,19 +173,19 @@ std::optional<ParamView> ServoLink::defaultLevels(qint16 modelWord) const
     if (block.isEmpty())
         return std::nullopt;
     ParamView view {};
-    ParamCodec::decode(isVorServo, block, view, ParamCodec::Quietly);
+    ParamCodec::decode(*family, block, view, ParamCodec::Quietly);
     return view;
 }
 
 QString ServoLink::modelName(qint16 modelWord) const
 {
-    const int code = modelCodeOf(modelWord);
-    return code < 0 ? QString() : modelNames.value(quint16(code));
+    const ServoModel *model = modelOf(modelWord);
+    return model ? QString::fromLatin1(model->name) : QString();
 }
 
 void ServoLink::decodeBlock(ParamView &view) const
 {
-    ParamCodec::decode(isVorServo, familyBlock(), view);
+    ParamCodec::decode(*family, familyBlock(), view);
 }
 
 qint16 ServoLink::takeBlock(ParamView &view)
@@ -209,22 +197,20 @@ qint16 ServoLink::takeBlock(ParamView &view)
 
 void ServoLink::encodeBlock(const ParamView &view)
 {
-    if (isVorServo)
-        ParamCodec::encodeVor(vorBlock, view);
-    else
-        ParamCodec::encodeStd(stdBlock, view);
+    ParamCodec::encode(*family, familyBlock(), view);
 }
 
-// Both families spell the model word the same way once it is widened; only
-// the signedness of the read differs.
-static QString versionTextFor(const QMap<quint16, QString> &modelNames, int word, bool reportMiss)
+// Every family spells the model word the same way once it is widened; only
+// where it sits and the signedness of the read differ.
+void ServoLink::buildVersionText(const FamilyRow &of, const QByteArray &block)
 {
-    const int code = modelCodeOf(word);
-    const auto name = code >= 0 ? modelNames.constFind(quint16(code)) : modelNames.constEnd();
-    if (name == modelNames.constEnd()) {
-        if (reportMiss)
-            qCDebug(lcServo) << "not find version" << code;
-        return QStringLiteral("XX-XX-XX");
+    const int word = familyModelWord(of, block);
+    const ServoModel *model = modelOf(word);
+    if (!model) {
+        if (of.verboseDebugLines)
+            qCDebug(lcServo) << "not find version" << modelCodeOf(word);
+        versionText = QStringLiteral("XX-XX-XX");
+        return;
     }
     const int tail = ((word / 10) % 10) * 10 + (word % 10);
     QString tailText;
@@ -235,19 +221,8 @@ static QString versionTextFor(const QMap<quint16, QString> &modelNames, int word
     else
         tailText = QStringLiteral("00");
     const int line = ((word / 10000) % 10) + 1;
-    QString text = QStringLiteral("v1.%1 %2-%3").arg(line).arg(name.value()).arg(tailText);
-    qCDebug(lcServo).noquote() << text;
-    return text;
-}
-
-void ServoLink::buildVersionText(const QByteArray &block)
-{
-    versionText = versionTextFor(modelNames, qint16(blockWord(block, ParamBlock::Std::ModelWord)), false);
-}
-
-void ServoLink::buildVorVersionText(const QByteArray &block)
-{
-    versionText = versionTextFor(modelNames, blockWord(block, ParamBlock::Vor::ModelWord), true);
+    versionText = QStringLiteral("v1.%1 %2-%3").arg(line).arg(QString::fromLatin1(model->name)).arg(tailText);
+    qCDebug(lcServo).noquote() << versionText;
 }
 
 void ServoLink::debugDump(const char *bytes, int length)

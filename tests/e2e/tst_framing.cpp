@@ -72,8 +72,8 @@ void TestFraming::setUpDevice(DeviceEmulator &device)
 
 void TestFraming::verifyServoOwnValues()
 {
-    QCOMPARE(rig->link()->stdBlock.toHex(), stdFixtureBlock().toHex());
-    QVERIFY(!rig->link()->isVorServo);
+    QCOMPARE(rig->link()->blockOf(Families::Standard).toHex(), stdFixtureBlock().toHex());
+    QVERIFY(rig->link()->family != &Families::Vor);
     QCOMPARE(formValues(rig->form()), (QVector<int> {9, 1, 2, 1, 7, 7, -7, 0}));
 }
 
@@ -221,7 +221,7 @@ void TestFraming::uncheckedOnlyInOnePiece()
     if (taken) {
         QCOMPARE(r.servoOp(), ServoOp::Idle);
         QCOMPARE(r.logCount(ProgramText::ReadServo), 1);
-        QCOMPARE(r.link()->stdBlock.toHex(), patternBlock(86, 5).toHex());
+        QCOMPARE(r.link()->blockOf(Families::Standard).toHex(), patternBlock(86, 5).toHex());
         return;
     }
     QCOMPARE(r.servoOp(), ServoOp::Read);

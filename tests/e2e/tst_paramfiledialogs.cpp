@@ -94,7 +94,9 @@ void TestParamFiles::saveAndOpenRoundTrip()
     QCOMPARE(s.lastLog(), ProgramText::OpenFileSuccess);
     QCOMPARE(formValues(s.form()), shown);
     QCOMPARE(s.form()->lineEdit->text(), version);
-    QCOMPARE(family == ServoFamily::Vor ? s.link()->vorBlock : s.link()->stdBlock, saved);
+    QCOMPARE(family == ServoFamily::Vor ? s.link()->blockOf(Families::Vor)
+                                        : s.link()->blockOf(Families::Standard),
+             saved);
 
     // Saving again writes the very same bytes.
     const QString again = rig->files.filePath(QStringLiteral("again.bat"));
@@ -156,15 +158,15 @@ void TestParamFiles::openRefusesWhatDoesNotFit()
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else
         QVERIFY(putFile(path, QByteArray(fileLength, '\x55')));
-    const QByteArray stdBlock = s.link()->stdBlock;
-    const QByteArray vorBlock = s.link()->vorBlock;
+    const QByteArray stdBlock = s.link()->blockOf(Families::Standard);
+    const QByteArray vorBlock = s.link()->blockOf(Families::Vor);
     const QVector<int> shown = formValues(s.form());
     const QString version = s.form()->lineEdit->text();
 
     open(path);
     QCOMPARE(s.lastLog(), ProgramText::OpenFileFail);
-    QCOMPARE(s.link()->stdBlock, stdBlock);
-    QCOMPARE(s.link()->vorBlock, vorBlock);
+    QCOMPARE(s.link()->blockOf(Families::Standard), stdBlock);
+    QCOMPARE(s.link()->blockOf(Families::Vor), vorBlock);
     QCOMPARE(formValues(s.form()), shown);
     QCOMPARE(s.form()->lineEdit->text(), version);
 }

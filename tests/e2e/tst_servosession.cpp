@@ -132,7 +132,7 @@ void TestServoSession::fullSession()
     QCOMPARE(s.lastLog(), ProgramText::ConnectServo);
     QCOMPARE(formValues(s.form()), shown);
     QCOMPARE(s.form()->lineEdit->text(), version);
-    QCOMPARE(s.link()->isVorServo, family == ServoFamily::Vor);
+    QCOMPARE((s.link()->family == &Families::Vor), family == ServoFamily::Vor);
     QCOMPARE(MainWindowTestAccess::servoModelWord(s.w()),
              qint16(wordAt(block, family == ServoFamily::Vor ? 16 : 24)));
 
@@ -303,7 +303,8 @@ void TestServoSession::resetDefault()
     QVERIFY(connectTo(family, block));
     const QString version = s.form()->lineEdit->text();
     const QVector<int> shown = formValues(s.form());
-    const QByteArray heldBlock = vor ? s.link()->vorBlock : s.link()->stdBlock;
+    const QByteArray heldBlock =
+        vor ? s.link()->blockOf(Families::Vor) : s.link()->blockOf(Families::Standard);
 
     s.form()->pushButton_Default->click();
     if (written.isEmpty()) {
@@ -311,7 +312,7 @@ void TestServoSession::resetDefault()
         s.catcher.clear();
         QTest::qWait(50);
         QCOMPARE(s.servoFrames().size(), 1); // the connect only
-        QCOMPARE(vor ? s.link()->vorBlock : s.link()->stdBlock, heldBlock);
+        QCOMPARE(vor ? s.link()->blockOf(Families::Vor) : s.link()->blockOf(Families::Standard), heldBlock);
         QCOMPARE(formValues(s.form()), shown);
         QCOMPARE(MainWindowTestAccess::servoOp(s.w()), ServoOp::Idle);
         return;
@@ -388,7 +389,7 @@ void TestServoSession::testPositionsWithoutServo()
 {
     EmulatedWindow &s = *rig;
     // A vor servo was known once; nothing is connected now.
-    s.link()->isVorServo = true;
+    s.link()->family = &Families::Vor;
     s.form()->pushButton_p1->click();
     s.form()->pushButton_p5->click();
     QTest::qWait(50);
@@ -472,9 +473,9 @@ void TestServoSession::otherFamilyByteMeansVor()
     faults.familyByte = 0x00;
     s.servo().setFaults(faults);
     QVERIFY(connectTo(ServoFamily::Standard, stdFixtureBlock()));
-    QVERIFY(s.link()->isVorServo);
-    QCOMPARE(s.link()->vorBlock, stdFixtureBlock().left(22));
-    QCOMPARE(s.link()->stdBlock, QByteArray(86, '\0'));
+    QVERIFY(s.link()->family == &Families::Vor);
+    QCOMPARE(s.link()->blockOf(Families::Vor), stdFixtureBlock().left(22));
+    QCOMPARE(s.link()->blockOf(Families::Standard), QByteArray(86, '\0'));
 }
 
 void TestServoSession::anyAcceptedAnswerEndsTheOperation()
@@ -491,7 +492,7 @@ void TestServoSession::anyAcceptedAnswerEndsTheOperation()
     s.form()->pushButton_writeData->click();
     QVERIFY(s.waitIdle());
     QCOMPARE(s.lastLog(), ProgramText::WriteServo);
-    QCOMPARE(s.link()->stdBlock, other);
+    QCOMPARE(s.link()->blockOf(Families::Standard), other);
     QCOMPARE(s.form()->spinBox_1->value(), 9); // a write does not refresh the form
 }
 

@@ -87,7 +87,7 @@ void TestBackupStore::keepsEachNewBlockOnce()
     // As Save writes it, so Open reads it.
     QCOMPARE(fileBytes(store.path()), first);
     QByteArray opened;
-    QCOMPARE(openParamFile(store.path(), false, opened), ParamFileOpen::Opened);
+    QCOMPARE(openParamFile(store.path(), Families::Standard, opened), ParamFileOpen::Opened);
     QCOMPARE(opened, first);
 
     // The same block again, later: nothing new.

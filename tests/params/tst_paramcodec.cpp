@@ -298,12 +298,12 @@ void TestParamCodec::decodeRanges()
     QFETCH(int, levelAbove);
 
     ServoLink link(nullptr);
-    link.isVorServo = vor;
+    link.family = vor ? &Families::Vor : &Families::Standard;
     // Words nobody reads for this field, so a wrong offset shows.
-    link.stdBlock = patternBlock(86, 9);
-    link.vorBlock = patternBlock(22, 9);
+    link.blockOf(Families::Standard) = patternBlock(86, 9);
+    link.blockOf(Families::Vor) = patternBlock(22, 9);
     const int offset = offsetOf(field, vor);
-    QByteArray &block = vor ? link.vorBlock : link.stdBlock;
+    QByteArray &block = vor ? link.blockOf(Families::Vor) : link.blockOf(Families::Standard);
     DebugCapture debug;
 
     auto levelOf = [&](int word) {
@@ -330,7 +330,7 @@ void TestParamCodec::decodeRanges()
 void TestParamCodec::standardDecodeReadsWordsSigned()
 {
     ServoLink link(nullptr);
-    QByteArray &b = link.stdBlock;
+    QByteArray &b = link.blockOf(Families::Standard);
     using namespace ParamBlock::Std;
     setBlockWord(b, ModelWord, 42005);
     setBlockWord(b, DeadBand, 65535);
@@ -380,8 +380,8 @@ void TestParamCodec::vorSoftStart()
     QFETCH(int, word);
     QFETCH(int, softStart);
     ServoLink link(nullptr);
-    link.isVorServo = true;
-    setBlockWord(link.vorBlock, ParamBlock::Vor::SoftStart, quint16(word));
+    link.family = &Families::Vor;
+    setBlockWord(link.blockOf(Families::Vor), ParamBlock::Vor::SoftStart, quint16(word));
     ParamView view;
     view.softStart = -1;
     DebugCapture debug;
@@ -425,14 +425,14 @@ void TestParamCodec::encodeStandardLevels()
     view.modelWord = 4221;
     link.encodeBlock(view);
     using namespace ParamBlock::Std;
-    QCOMPARE(int(blockWord(link.stdBlock, MaxPower)), maxPowerWord);
-    QCOMPARE(int(blockWord(link.stdBlock, TurnBoost)), turnBoostWord);
-    QCOMPARE(int(blockWord(link.stdBlock, TurnBrake)), turnBrakeWord);
-    QCOMPARE(int(blockWord(link.stdBlock, DeadBand)), level);
-    QCOMPARE(int(blockWord(link.stdBlock, ResponseLevel)), level);
-    QCOMPARE(int(blockWord(link.stdBlock, MaxTorque)), level);
-    QCOMPARE(int(blockWord(link.stdBlock, ModelWord)), 4221);
-    QCOMPARE(link.vorBlock, zeros(22));
+    QCOMPARE(int(blockWord(link.blockOf(Families::Standard), MaxPower)), maxPowerWord);
+    QCOMPARE(int(blockWord(link.blockOf(Families::Standard), TurnBoost)), turnBoostWord);
+    QCOMPARE(int(blockWord(link.blockOf(Families::Standard), TurnBrake)), turnBrakeWord);
+    QCOMPARE(int(blockWord(link.blockOf(Families::Standard), DeadBand)), level);
+    QCOMPARE(int(blockWord(link.blockOf(Families::Standard), ResponseLevel)), level);
+    QCOMPARE(int(blockWord(link.blockOf(Families::Standard), MaxTorque)), level);
+    QCOMPARE(int(blockWord(link.blockOf(Families::Standard), ModelWord)), 4221);
+    QCOMPARE(link.blockOf(Families::Vor), zeros(22));
 }
 
 void TestParamCodec::encodeVorLevels_data()
@@ -466,15 +466,15 @@ void TestParamCodec::encodeVorLevels()
     QFETCH(int, responseWord);
 
     ServoLink link(nullptr);
-    link.isVorServo = true;
-    link.vorBlock = QByteArray(22, char(0xEF));
+    link.family = &Families::Vor;
+    link.blockOf(Families::Vor) = QByteArray(22, char(0xEF));
     for (int offset = 0; offset < 22; offset += 2)
-        setBlockWord(link.vorBlock, offset, 0xBEEF);
+        setBlockWord(link.blockOf(Families::Vor), offset, 0xBEEF);
     ParamView view = allFields(level);
     link.encodeBlock(view);
 
     using namespace ParamBlock::Vor;
-    const QByteArray &b = link.vorBlock;
+    const QByteArray &b = link.blockOf(Families::Vor);
     QCOMPARE(int(blockWord(b, TurnBoost)), turnBoostWord);
     QCOMPARE(int(blockWord(b, MaxTorque)), maxTorqueWord);
     QCOMPARE(int(blockWord(b, ResponseLevel)), responseWord);
@@ -482,7 +482,7 @@ void TestParamCodec::encodeVorLevels()
     QCOMPARE(blockWord(b, TurnBrake), quint16(10 * level + 20));
     QCOMPARE(blockWord(b, DeadBand), quint16(level));
     QCOMPARE(int(blockWord(b, ModelWord)), 0xBEEF);
-    QCOMPARE(link.stdBlock, zeros(86));
+    QCOMPARE(link.blockOf(Families::Standard), zeros(86));
 }
 
 void TestParamCodec::encodeCenterAdjustAndSoftStart_data()
@@ -510,20 +510,21 @@ void TestParamCodec::encodeCenterAdjustAndSoftStart()
     view.softStart = qint16(softStart);
 
     ServoLink link(nullptr);
-    link.stdBlock = QByteArray(86, char(0x77));
+    link.blockOf(Families::Standard) = QByteArray(86, char(0x77));
     link.encodeBlock(view);
     using namespace ParamBlock;
-    QCOMPARE(
-        (QList<int> {blockWord(link.stdBlock, Std::CenterUpper), blockWord(link.stdBlock, Std::CenterMiddle),
-                     blockWord(link.stdBlock, Std::CenterLower), blockWord(link.stdBlock, Std::SoftStart)}),
-        stdWords);
+    QCOMPARE((QList<int> {blockWord(link.blockOf(Families::Standard), Std::CenterUpper),
+                          blockWord(link.blockOf(Families::Standard), Std::CenterMiddle),
+                          blockWord(link.blockOf(Families::Standard), Std::CenterLower),
+                          blockWord(link.blockOf(Families::Standard), Std::SoftStart)}),
+             stdWords);
 
-    link.isVorServo = true;
-    link.vorBlock = QByteArray(22, char(0x77));
+    link.family = &Families::Vor;
+    link.blockOf(Families::Vor) = QByteArray(22, char(0x77));
     link.encodeBlock(view);
-    QCOMPARE(
-        (QList<int> {blockWord(link.vorBlock, Vor::CenterAdjust), blockWord(link.vorBlock, Vor::SoftStart)}),
-        vorWords);
+    QCOMPARE((QList<int> {blockWord(link.blockOf(Families::Vor), Vor::CenterAdjust),
+                          blockWord(link.blockOf(Families::Vor), Vor::SoftStart)}),
+             vorWords);
 }
 
 void TestParamCodec::encodeLeavesUninterpretedWordsAlone_data()
@@ -547,13 +548,13 @@ void TestParamCodec::encodeLeavesUninterpretedWordsAlone()
     QFETCH(QList<int>, written);
 
     ServoLink link(nullptr);
-    link.isVorServo = vor;
+    link.family = vor ? &Families::Vor : &Families::Standard;
     const QByteArray before = patternBlock(vor ? 22 : 86, 0x81);
-    (vor ? link.vorBlock : link.stdBlock) = before;
+    (vor ? link.blockOf(Families::Vor) : link.blockOf(Families::Standard)) = before;
     ParamView view = allFields(2);
     view.modelWord = 4321;
     link.encodeBlock(view);
-    const QByteArray &after = vor ? link.vorBlock : link.stdBlock;
+    const QByteArray &after = vor ? link.blockOf(Families::Vor) : link.blockOf(Families::Standard);
 
     QCOMPARE(after.size(), before.size());
     for (int offset = 0; offset < before.size(); offset += 2) {
@@ -572,28 +573,28 @@ void TestParamCodec::rewriteMovesWordsOntoTheirLevels()
     // the encoded value of its level.
     ServoLink link(nullptr);
     using namespace ParamBlock;
-    setBlockWord(link.stdBlock, Std::MaxPower, 1350);
-    setBlockWord(link.stdBlock, Std::CenterUpper, 2900);
-    setBlockWord(link.stdBlock, Std::CenterMiddle, 2048);
-    setBlockWord(link.stdBlock, Std::CenterLower, 1200);
-    setBlockWord(link.stdBlock, Std::ModelWord, 4421);
+    setBlockWord(link.blockOf(Families::Standard), Std::MaxPower, 1350);
+    setBlockWord(link.blockOf(Families::Standard), Std::CenterUpper, 2900);
+    setBlockWord(link.blockOf(Families::Standard), Std::CenterMiddle, 2048);
+    setBlockWord(link.blockOf(Families::Standard), Std::CenterLower, 1200);
+    setBlockWord(link.blockOf(Families::Standard), Std::ModelWord, 4421);
     ParamView view;
     DebugCapture debug;
     link.decodeBlock(view);
     link.encodeBlock(view);
-    QCOMPARE(blockWord(link.stdBlock, Std::MaxPower), quint16(1377));
-    QCOMPARE(blockWord(link.stdBlock, Std::CenterUpper), quint16(2904));
-    QCOMPARE(blockWord(link.stdBlock, Std::CenterMiddle), quint16(1852));
-    QCOMPARE(blockWord(link.stdBlock, Std::CenterLower), quint16(800));
-    QCOMPARE(blockWord(link.stdBlock, Std::ModelWord), quint16(4421));
+    QCOMPARE(blockWord(link.blockOf(Families::Standard), Std::MaxPower), quint16(1377));
+    QCOMPARE(blockWord(link.blockOf(Families::Standard), Std::CenterUpper), quint16(2904));
+    QCOMPARE(blockWord(link.blockOf(Families::Standard), Std::CenterMiddle), quint16(1852));
+    QCOMPARE(blockWord(link.blockOf(Families::Standard), Std::CenterLower), quint16(800));
+    QCOMPARE(blockWord(link.blockOf(Families::Standard), Std::ModelWord), quint16(4421));
 
-    link.isVorServo = true;
-    setBlockWord(link.vorBlock, Vor::TurnBrake, 35);
-    setBlockWord(link.vorBlock, Vor::MaxTorque, 160);
+    link.family = &Families::Vor;
+    setBlockWord(link.blockOf(Families::Vor), Vor::TurnBrake, 35);
+    setBlockWord(link.blockOf(Families::Vor), Vor::MaxTorque, 160);
     link.decodeBlock(view);
     link.encodeBlock(view);
-    QCOMPARE(blockWord(link.vorBlock, Vor::TurnBrake), quint16(30));
-    QCOMPARE(blockWord(link.vorBlock, Vor::MaxTorque), quint16(165));
+    QCOMPARE(blockWord(link.blockOf(Families::Vor), Vor::TurnBrake), quint16(30));
+    QCOMPARE(blockWord(link.blockOf(Families::Vor), Vor::MaxTorque), quint16(165));
 }
 
 void TestParamCodec::roundTripEveryLevel_data()
@@ -607,7 +608,7 @@ void TestParamCodec::roundTripEveryLevel()
 {
     QFETCH(bool, vor);
     ServoLink link(nullptr);
-    link.isVorServo = vor;
+    link.family = vor ? &Families::Vor : &Families::Standard;
     DebugCapture debug;
 
     // Every level of every control, against every level of the others in turn.
@@ -635,24 +636,24 @@ void TestParamCodec::encodeRepairsABlockOfTheWrongSize()
     // A block replaced from outside with a wrong length still ends up with
     // the family's length and every encoded word in place.
     ServoLink link(nullptr);
-    link.stdBlock = QByteArray(10, char(0x11));
-    link.vorBlock = patternBlock(40, 3);
+    link.blockOf(Families::Standard) = QByteArray(10, char(0x11));
+    link.blockOf(Families::Vor) = patternBlock(40, 3);
     const ParamView view = allFields(3);
     link.encodeBlock(view);
-    link.isVorServo = true;
+    link.family = &Families::Vor;
     link.encodeBlock(view);
 
-    QCOMPARE(link.stdBlock.size(), 86);
-    QCOMPARE(link.stdBlock.left(6), QByteArray(6, char(0x11)));
-    QCOMPARE(blockWord(link.stdBlock, ParamBlock::Std::ResponseLevel), quint16(3));
-    QCOMPARE(link.stdBlock.mid(76), zeros(10));
-    QCOMPARE(link.vorBlock.size(), 22);
-    QCOMPARE(link.vorBlock.mid(16), patternBlock(40, 3).mid(16, 6));
+    QCOMPARE(link.blockOf(Families::Standard).size(), 86);
+    QCOMPARE(link.blockOf(Families::Standard).left(6), QByteArray(6, char(0x11)));
+    QCOMPARE(blockWord(link.blockOf(Families::Standard), ParamBlock::Std::ResponseLevel), quint16(3));
+    QCOMPARE(link.blockOf(Families::Standard).mid(76), zeros(10));
+    QCOMPARE(link.blockOf(Families::Vor).size(), 22);
+    QCOMPARE(link.blockOf(Families::Vor).mid(16), patternBlock(40, 3).mid(16, 6));
 
     ParamView decoded;
     DebugCapture debug;
     link.decodeBlock(decoded);
-    link.isVorServo = false;
+    link.family = &Families::Standard;
     link.decodeBlock(decoded);
     QCOMPARE(int(decoded.responseLevel), 3);
 }
@@ -676,24 +677,26 @@ void TestParamCodec::randomAnswers()
         if (random.bounded(2))
             frame[1] = char(ServoFrame::StdFamily);
 
-        const QByteArray oldStd = link.stdBlock;
-        const QByteArray oldVor = link.vorBlock;
+        const QByteArray oldStd = link.blockOf(Families::Standard);
+        const QByteArray oldVor = link.blockOf(Families::Vor);
         const quint8 type = quint8(frame.at(2));
         const bool carriesBlock = type == READ_ANSWER || type == CONNECT_ANSWER;
         const bool known = carriesBlock || type == WRITE_ANSWER || type == DISCONNECT_ANSWER;
 
         QCOMPARE(link.checkResponse(frame), known);
-        QCOMPARE(link.stdBlock.size(), 86);
-        QCOMPARE(link.vorBlock.size(), 22);
+        QCOMPARE(link.blockOf(Families::Standard).size(), 86);
+        QCOMPARE(link.blockOf(Families::Vor).size(), 22);
         if (carriesBlock) {
             const bool vor = quint8(frame.at(1)) != ServoFrame::StdFamily;
-            QCOMPARE(link.isVorServo, vor);
-            QCOMPARE(vor ? link.vorBlock : link.stdBlock, frame.mid(4, vor ? 22 : 86));
-            QCOMPARE(vor ? link.stdBlock : link.vorBlock, vor ? oldStd : oldVor);
+            QCOMPARE((link.family == &Families::Vor), vor);
+            QCOMPARE(vor ? link.blockOf(Families::Vor) : link.blockOf(Families::Standard),
+                     frame.mid(4, vor ? 22 : 86));
+            QCOMPARE(vor ? link.blockOf(Families::Standard) : link.blockOf(Families::Vor),
+                     vor ? oldStd : oldVor);
             QVERIFY2(versionPattern.match(link.versionText).hasMatch(), qPrintable(link.versionText));
         } else {
-            QCOMPARE(link.stdBlock, oldStd);
-            QCOMPARE(link.vorBlock, oldVor);
+            QCOMPARE(link.blockOf(Families::Standard), oldStd);
+            QCOMPARE(link.blockOf(Families::Vor), oldVor);
         }
 
         ParamView view = allFields(Unchanged);
@@ -703,7 +706,7 @@ void TestParamCodec::randomAnswers()
         ParamView again = collected;
         link.decodeBlock(again);
         ParamView expected = collected;
-        if (link.isVorServo && expected.softStart != 0)
+        if ((link.family == &Families::Vor) && expected.softStart != 0)
             expected.softStart = 1; // the vor word only knows off and on
         if (!sameView(again, expected))
             QFAIL(qPrintable(describe(expected) + " came back as " + describe(again)));

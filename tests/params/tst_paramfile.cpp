@@ -147,15 +147,16 @@ void TestParamFile::openForAServo()
     QVERIFY(putFile(path, content));
 
     QByteArray block("untouched");
-    bool isVor = !vorFile;
-    const ParamFileOpen read = readParamBlockFile(path, block, isVor);
-    QCOMPARE(isVor, vorFile);
+    const FamilyRow *fileFamily = nullptr;
+    const ParamFileOpen read = readParamBlockFile(path, block, fileFamily);
+    QCOMPARE(fileFamily == &Families::Vor, vorFile);
     QCOMPARE(read == ParamFileOpen::Opened, result != ParamFileOpen::Unreadable);
 
     block = "untouched";
-    QCOMPARE(openParamFile(path, servoIsVor, block), result);
+    QCOMPARE(openParamFile(path, servoIsVor ? Families::Vor : Families::Standard, block), result);
     QCOMPARE(block, result == ParamFileOpen::Opened ? content : QByteArray("untouched"));
-    QCOMPARE(openParamFile(m_dir->filePath(QStringLiteral("missing.bat")), servoIsVor, block),
+    QCOMPARE(openParamFile(m_dir->filePath(QStringLiteral("missing.bat")),
+                           servoIsVor ? Families::Vor : Families::Standard, block),
              ParamFileOpen::Unreadable);
 }
 

@@ -56,9 +56,9 @@ void TestServoFrames::fixedRequestsGoOutInOneWrite()
     RecordingPort port;
     ServoLink link(&port);
     // Requests carry no block, whatever the link holds.
-    link.stdBlock = patternBlock(ParamBlock::StdLength, 3);
-    link.vorBlock = patternBlock(ParamBlock::VorLength, 5);
-    link.isVorServo = true;
+    link.blockOf(Families::Standard) = patternBlock(ParamBlock::StdLength, 3);
+    link.blockOf(Families::Vor) = patternBlock(ParamBlock::VorLength, 5);
+    link.family = &Families::Vor;
     send(link);
 
     QCOMPARE(port.writes.size(), 1);
@@ -89,7 +89,7 @@ void TestServoFrames::standardWriteCarriesTheWholeBlock()
     RecordingPort port;
     ServoLink link(&port);
     const QByteArray block = patternBlock(ParamBlock::StdLength, 11);
-    link.sendWrite(block);
+    link.sendWrite(Families::Standard, block);
 
     QCOMPARE(port.writes.size(), 1);
     const QByteArray frame = port.writes.first();
@@ -109,7 +109,7 @@ void TestServoFrames::vorWriteFrameLayoutAndDump()
     block[0] = char(0xFF); // dumped as unsigned
 
     DebugCapture debug;
-    link.sendWriteVor(block);
+    link.sendWrite(Families::Vor, block);
 
     QCOMPARE(port.writes.size(), 1);
     const QByteArray frame = port.writes.first();
@@ -153,9 +153,9 @@ void TestServoFrames::writePayloadIsCutOrFilledToTheFamilyLength()
     const QByteArray block = patternBlock(blockLength, 1);
     DebugCapture debug; // keeps the vor dump out of the test log
     if (vor)
-        link.sendWriteVor(block);
+        link.sendWrite(Families::Vor, block);
     else
-        link.sendWrite(block);
+        link.sendWrite(Families::Standard, block);
 
     QCOMPARE(port.writes.size(), 1);
     const QByteArray frame = port.writes.first();
@@ -181,8 +181,8 @@ void TestServoFrames::sendersWithoutAPortDoNothing()
     link.sendConnect();
     link.sendDisconnect();
     link.sendRead();
-    link.sendWrite(link.stdBlock);
-    link.sendWriteVor(link.vorBlock);
+    link.sendWrite(Families::Standard, link.blockOf(Families::Standard));
+    link.sendWrite(Families::Vor, link.blockOf(Families::Vor));
     QCOMPARE(debug.lines.size(), 22); // the vor dump still runs
 }
 

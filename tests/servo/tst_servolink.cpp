@@ -68,18 +68,24 @@ void TestServoLink::freshLinkHoldsNothing()
     RecordingPort port;
     ServoLink link(&port);
     QCOMPARE(link.port, static_cast<QIODevice *>(&port));
-    QCOMPARE(link.stdBlock, zeros(86));
-    QCOMPARE(link.vorBlock, zeros(22));
+    QCOMPARE(link.blockOf(Families::Standard), zeros(86));
+    QCOMPARE(link.blockOf(Families::Vor), zeros(22));
     QVERIFY(link.versionText.isEmpty());
-    QVERIFY(!link.isVorServo);
-    QCOMPARE(link.modelRow(qint16(blockWord(link.stdBlock, ParamBlock::Std::ModelWord))),
+    QVERIFY(link.family != &Families::Vor);
+    QCOMPARE(link.modelRow(qint16(blockWord(link.blockOf(Families::Standard), ParamBlock::Std::ModelWord))),
              UnsupportedModelRow);
 
     const QMap<quint16, QString> names {
         {42, "H4512V1"}, {43, "H4512V2"}, {44, "H4512P1"}, {20, "N7730V1"}, {21, "N7730P1"}};
     const QMap<quint16, quint16> rows {{42, 0}, {43, 1}, {44, 2}, {20, 3}, {21, 4}};
-    QCOMPARE(link.modelNames, names);
-    QCOMPARE(link.modelRows, rows);
+    QMap<quint16, QString> tableNames;
+    QMap<quint16, quint16> tableRows;
+    for (const ServoModel &model : link.models) {
+        tableNames.insert(model.code, QString::fromLatin1(model.name));
+        tableRows.insert(model.code, link.modelRow(qint16(model.code * 100)));
+    }
+    QCOMPARE(tableNames, names);
+    QCOMPARE(tableRows, rows);
     QVERIFY(port.writes.isEmpty()); // building the link sends nothing
 }
 
@@ -168,9 +174,9 @@ void TestServoLink::checkResponse()
     ServoLink link(nullptr);
     const QByteArray oldStd = patternBlock(86, 1);
     const QByteArray oldVor = patternBlock(22, 2);
-    link.stdBlock = oldStd;
-    link.vorBlock = oldVor;
-    link.isVorServo = startVor;
+    link.blockOf(Families::Standard) = oldStd;
+    link.blockOf(Families::Vor) = oldVor;
+    link.family = startVor ? &Families::Vor : &Families::Standard;
     link.versionText = "previous";
 
     const QByteArray frame = answerFrame(quint8(family), quint8(type));
@@ -180,21 +186,21 @@ void TestServoLink::checkResponse()
 
     switch (stored) {
     case Stored::Nothing:
-        QCOMPARE(link.stdBlock, oldStd);
-        QCOMPARE(link.vorBlock, oldVor);
-        QCOMPARE(link.isVorServo, startVor);
+        QCOMPARE(link.blockOf(Families::Standard), oldStd);
+        QCOMPARE(link.blockOf(Families::Vor), oldVor);
+        QCOMPARE((link.family == &Families::Vor), startVor);
         QCOMPARE(link.versionText, QString("previous"));
         break;
     case Stored::Standard:
-        QCOMPARE(link.stdBlock, frame.mid(4, 86));
-        QCOMPARE(link.vorBlock, oldVor);
-        QVERIFY(!link.isVorServo);
+        QCOMPARE(link.blockOf(Families::Standard), frame.mid(4, 86));
+        QCOMPARE(link.blockOf(Families::Vor), oldVor);
+        QVERIFY(link.family != &Families::Vor);
         QCOMPARE(link.versionText, debugLines.at(1));
         break;
     case Stored::Vor:
-        QCOMPARE(link.vorBlock, frame.mid(4, 22));
-        QCOMPARE(link.stdBlock, oldStd);
-        QVERIFY(link.isVorServo);
+        QCOMPARE(link.blockOf(Families::Vor), frame.mid(4, 22));
+        QCOMPARE(link.blockOf(Families::Standard), oldStd);
+        QVERIFY(link.family == &Families::Vor);
         QCOMPARE(link.versionText, debugLines.at(1));
         break;
     }
@@ -215,9 +221,9 @@ void TestServoLink::checkResponseRefusesShortFrames()
     ServoLink link(nullptr);
     DebugCapture debug;
     QVERIFY(!link.checkResponse(frame));
-    QCOMPARE(link.stdBlock, zeros(86));
-    QCOMPARE(link.vorBlock, zeros(22));
-    QVERIFY(!link.isVorServo);
+    QCOMPARE(link.blockOf(Families::Standard), zeros(86));
+    QCOMPARE(link.blockOf(Families::Vor), zeros(22));
+    QVERIFY(link.family != &Families::Vor);
     QVERIFY(link.versionText.isEmpty());
 }
 
@@ -231,18 +237,18 @@ void TestServoLink::familySwitchesBackAndForth()
     const QByteArray stdAnswer = answerFrame(0xA5, 0x01, 4421, 9999);
 
     QVERIFY(link.checkResponse(vorAnswer));
-    QVERIFY(link.isVorServo);
+    QVERIFY(link.family == &Families::Vor);
     QCOMPARE(link.versionText, QString("v1.1 N7730V1-05"));
     QVERIFY(link.checkResponse(stdAnswer));
-    QVERIFY(!link.isVorServo);
+    QVERIFY(link.family != &Families::Vor);
     QCOMPARE(link.versionText, QString("v1.1 H4512P1-00"));
-    QCOMPARE(link.vorBlock, vorAnswer.mid(4, 22));
+    QCOMPARE(link.blockOf(Families::Vor), vorAnswer.mid(4, 22));
     QVERIFY(link.checkResponse(vorAnswer));
-    QVERIFY(link.isVorServo);
-    QCOMPARE(link.stdBlock, stdAnswer.mid(4, 86));
+    QVERIFY(link.family == &Families::Vor);
+    QCOMPARE(link.blockOf(Families::Standard), stdAnswer.mid(4, 86));
     // A write or disconnect answer leaves the family as it was.
     QVERIFY(link.checkResponse(answerFrame(0xA5, 0xFB)));
-    QVERIFY(link.isVorServo);
+    QVERIFY(link.family == &Families::Vor);
 }
 
 void TestServoLink::takeBlock_data()
@@ -325,9 +331,9 @@ void TestServoLink::versionText()
     setBlockWord(block, vor ? ParamBlock::Vor::ModelWord : ParamBlock::Std::ModelWord, quint16(modelWord));
     DebugCapture debug;
     if (vor)
-        link.buildVorVersionText(block);
+        link.buildVersionText(Families::Vor, block);
     else
-        link.buildVersionText(block);
+        link.buildVersionText(Families::Standard, block);
     QCOMPARE(link.versionText, text);
     QCOMPARE(debug.lines, debugLines);
 }
@@ -435,14 +441,14 @@ void TestServoLink::loadDefaultBlock()
     QFETCH(QByteArray, expected);
     QFETCH(QString, model);
     ServoLink link(nullptr);
-    link.isVorServo = vor;
+    link.family = vor ? &Families::Vor : &Families::Standard;
     const QByteArray before = patternBlock(vor ? 22 : 86, 3);
     link.familyBlock() = before;
-    const QByteArray otherBefore = vor ? link.stdBlock : link.vorBlock;
+    const QByteArray otherBefore = vor ? link.blockOf(Families::Standard) : link.blockOf(Families::Vor);
 
     QCOMPARE(link.loadDefaultBlock(qint16(modelWord)), !expected.isEmpty());
     QCOMPARE(link.familyBlock(), expected.isEmpty() ? before : expected);
-    QCOMPARE(vor ? link.stdBlock : link.vorBlock, otherBefore);
+    QCOMPARE(vor ? link.blockOf(Families::Standard) : link.blockOf(Families::Vor), otherBefore);
     QCOMPARE(link.modelName(qint16(modelWord)), model);
 }
 

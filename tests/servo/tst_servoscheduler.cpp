@@ -508,7 +508,8 @@ void TestServoSession::checksumRule()
         QCOMPARE(takenOn, 0);
         takenOn = sent;
         QVERIFY(s.answer(link.checkResponse(a.frame)).opEnded);
-        QCOMPARE(link.stdBlock, a.frame.mid(ServoFrame::PayloadOffset, ServoFrame::PayloadLength));
+        QCOMPARE(link.blockOf(Families::Standard),
+                 a.frame.mid(ServoFrame::PayloadOffset, ServoFrame::PayloadLength));
     }
     QCOMPARE(sent, sends);
     QCOMPARE(takenOn, takenOnSend);
@@ -516,7 +517,7 @@ void TestServoSession::checksumRule()
         return;
     QCOMPARE(box, Notice::ReadFail);
     QCOMPARE(s.servoTick - s.servoOpStart, quint64(301));
-    QCOMPARE(link.stdBlock, QByteArray(ServoFrame::PayloadLength, '\0'));
+    QCOMPARE(link.blockOf(Families::Standard), QByteArray(ServoFrame::PayloadLength, '\0'));
     QVERIFY(debug.lines.filter(QStringLiteral("answer refused")).size() >= 1);
 }
 
@@ -540,13 +541,13 @@ void TestServoSession::runTickAsksTheVerdictAfterTheTick()
     QVector<bool> vorWhenApplied;
     s.runTick(true, link, [&](const Actions &actions) {
         applied << actions;
-        vorWhenApplied << link.isVorServo;
+        vorWhenApplied << (link.family == &Families::Vor);
     });
     QCOMPARE(applied.size(), answered ? 2 : 1);
     QCOMPARE(applied.first().frame.isEmpty(), !answered);
     // The link takes the answer only once the tick's actions are applied.
     QCOMPARE(vorWhenApplied.first(), false);
-    QCOMPARE(link.isVorServo, answered);
+    QCOMPARE((link.family == &Families::Vor), answered);
     if (answered) {
         QCOMPARE(applied.last().logLine, Notice::ConnectSuccess);
         QCOMPARE(s.servoOp, ServoOp::Idle);
@@ -564,7 +565,8 @@ void TestServoSession::runTickResendsThroughTheLink()
     ServoLink link(&port);
     ServoSession s;
     s.start(ServoOp::Write);
-    link.sendWrite(blockAnswer().mid(ServoFrame::PayloadOffset, ServoFrame::PayloadLength));
+    link.sendWrite(Families::Standard,
+                   blockAnswer().mid(ServoFrame::PayloadOffset, ServoFrame::PayloadLength));
     link.sendTestPosition(1500); // no request: never sent again
     const QByteArray request = link.lastRequest;
     QCOMPARE(port.data(), request + buildTestPositionFrame(1500));

@@ -68,8 +68,8 @@ void TestTestPosition::testWidthAllowed()
     QFETCH(int, width);
     QFETCH(bool, standard);
     QFETCH(bool, vor);
-    QCOMPARE(::testWidthAllowed(quint16(width), false), standard);
-    QCOMPARE(::testWidthAllowed(quint16(width), true), vor);
+    QCOMPARE(::testWidthAllowed(quint16(width), Families::Standard), standard);
+    QCOMPARE(::testWidthAllowed(quint16(width), Families::Vor), vor);
 }
 
 QTEST_APPLESS_MAIN(TestTestPosition)

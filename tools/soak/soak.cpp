@@ -322,7 +322,7 @@ private:
             expectBoxes({}, "read");
             if (!logged(ReadServo))
                 unexpectedOutcome(QStringLiteral("read: no success line"));
-            else if (m_rig.link()->stdBlock != m_rig.emulator().servo().block())
+            else if (m_rig.link()->blockOf(Families::Standard) != m_rig.emulator().servo().block())
                 unexpectedOutcome(QStringLiteral("read: the block held is not the servo's"));
             else
                 ++m_successes;
