@@ -38,7 +38,8 @@
 //            servo's and the line's debug categories (logging), the system's
 //            ports with their adapters (portlist), why a port would not open
 //            and what to check (porterror)
-//   params/  block layouts, decode/encode (paramcodec), the table of the
+//   params/  block layouts, each servo family and model in one table
+//            (servofamily), decode/encode (paramcodec), the table of the
 //            eight parameters, their names and ranges (paramranges),
 //            default blocks, parameter files, the backups of blocks read
 //            (backupstore), the parameters' debug category (logging)
