@@ -4,14 +4,15 @@
 #include "params/defaultblocks.h"
 #include "params/paramblock.h"
 #include "params/paramcodec.h"
+#include "servo/servoframes.h"
 #include "servo/testposition.h"
 
 #include <iterator>
 
 const FamilyRow Families::Standard = {
     "standard",
-    0xA5,
-    0xA5,
+    ServoFrame::StdFamily,
+    ServoFrame::StdFamily,
     ParamBlock::StdLength,
     ParamBlock::Std::ModelWord,
     true,
@@ -26,12 +27,12 @@ const FamilyRow Families::Standard = {
 
 const FamilyRow Families::Vor = {
     "vor",
-    0xA6,
+    ServoFrame::VorFamily,
     AnyOtherAnswerByte,
     ParamBlock::VorLength,
     ParamBlock::Vor::ModelWord,
     false,
-    2100,
+    2100, // its largest test width
     false,
     true,
     ParamCodec::decodeVorBlock,

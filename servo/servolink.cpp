@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "servo/servolink.h"
 
-#include "params/defaultblocks.h"
 #include "params/paramblock.h"
 #include "params/paramcodec.h"
 #include "servo/logging.h"
