@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -76,6 +78,141 @@ QString commandList()
     for (const CommandInfo &entry : commands)
         names << QLatin1String(entry.name);
     return names.join(QStringLiteral(", "));
+}
+
+// Every option, once: scanning, the checks that it fits the command, their
+// errors and the help are made from these rows. The unknown-option error
+// lists them in this order, and the help's Options list those it tells.
+enum class Opt { Json, Quiet, Verbose, Backup, NoVerify, DryRun, Output, Set, Hold, Help, Version };
+
+constexpr unsigned commandBit(Command command)
+{
+    return 1u << unsigned(command);
+}
+
+constexpr unsigned WriteCommands = commandBit(Command::Write) | commandBit(Command::Defaults);
+
+struct OptionInfo {
+    Opt id;
+    const char *name;      // as the errors and the help call it
+    const char *shown;     // another spelling the help shows beside it, or null
+    const char *hidden;    // another spelling taken too, or null
+    const char *value;     // what it takes, or null for a flag
+    const char *valueNote; // after "--name VALUE" when the value is missing
+    unsigned commands;     // the commands it goes with; 0: every command
+    bool repeatable;
+    QString Options::*text; // where a value is kept; empty means none given
+    bool Options::*flag;    // where a flag is kept
+    const char *help;       // the Options lines, or null: told in its commands' usage
+    const char *example;    // an e.g. line under it, or null
+};
+
+constexpr OptionInfo optionTable[] = {
+    {Opt::Json, "--json", "-j", nullptr, nullptr, nullptr, 0, false, nullptr, &Options::json,
+     "one JSON object a port on stdout, one a line", "quillomar-cli read /dev/ttyUSB0 /dev/ttyUSB1 --json"},
+    {Opt::Quiet, "--quiet", "-q", nullptr, nullptr, nullptr, 0, false, nullptr, &Options::quiet,
+     "no progress on stderr", "quillomar-cli upgrade /dev/ttyUSB0 Quillomar.bin --quiet"},
+    {Opt::Verbose, "--verbose", nullptr, nullptr, nullptr, nullptr, 0, false, nullptr, &Options::verbose,
+     "the library's warnings and debug lines on stderr", nullptr},
+    {Opt::Backup, "--backup", nullptr, nullptr, "DIR", ", an existing folder", WriteCommands, false,
+     &Options::backupDir, nullptr,
+     "before writing, save each servo's block in DIR (write,\n"
+     "defaults); put one back with: quillomar-cli write PORT FILE",
+     "quillomar-cli defaults /dev/ttyUSB0 --backup ~/servo-backups"},
+    {Opt::NoVerify, "--no-verify", nullptr, nullptr, nullptr, nullptr, WriteCommands, false, nullptr, nullptr,
+     "do not read the servo back after a write or defaults", nullptr},
+    {Opt::DryRun, "--dry-run", nullptr, nullptr, nullptr, nullptr, commandBit(Command::Write), false, nullptr,
+     &Options::dryRun, "write: read, print what would change, write nothing", nullptr},
+    {Opt::Output, "-o", nullptr, "--output", "FILE", ", the parameter file to save, or - for stdout",
+     commandBit(Command::Read), false, &Options::outputFile, nullptr, nullptr, nullptr},
+    {Opt::Set, "--set", nullptr, nullptr, "NAME=VALUE", "", commandBit(Command::Write), true, nullptr,
+     nullptr, nullptr, nullptr},
+    {Opt::Hold, "--hold", nullptr, nullptr, "SECONDS", "", commandBit(Command::Test), false, nullptr, nullptr,
+     nullptr, nullptr},
+    {Opt::Help, "--help", nullptr, "-h", nullptr, nullptr, 0, false, nullptr, nullptr,
+     "this text, or one command's with a COMMAND", nullptr},
+    {Opt::Version, "--version", nullptr, nullptr, nullptr, nullptr, 0, false, nullptr, nullptr,
+     "the program's version", nullptr},
+};
+
+const OptionInfo *findOption(const QString &name)
+{
+    for (const OptionInfo &option : optionTable) {
+        if (name == QLatin1String(option.name) || (option.shown && name == QLatin1String(option.shown)) ||
+            (option.hidden && name == QLatin1String(option.hidden)))
+            return &option;
+    }
+    return nullptr;
+}
+
+const OptionInfo &optionInfo(Opt id)
+{
+    for (const OptionInfo &option : optionTable)
+        if (option.id == id)
+            return option;
+    Q_UNREACHABLE();
+}
+
+int commandCount(unsigned mask)
+{
+    int count = 0;
+    for (unsigned bits = mask; bits != 0; bits &= bits - 1)
+        ++count;
+    return count;
+}
+
+// "read", "write and defaults": the commands an option goes with.
+QString commandNames(unsigned mask)
+{
+    QStringList names;
+    for (const CommandInfo &entry : commands)
+        if (mask & commandBit(entry.command))
+            names << QLatin1String(entry.name);
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+// "--backup DIR", "--json".
+QString optionWithValue(const OptionInfo &option)
+{
+    QString text = QLatin1String(option.name);
+    if (option.value)
+        text += QLatin1Char(' ') + QLatin1String(option.value);
+    return text;
+}
+
+QString optionList()
+{
+    QStringList names;
+    for (const OptionInfo &option : optionTable) {
+        QString text = optionWithValue(option);
+        if (option.shown)
+            text += QStringLiteral(" (%1)").arg(QLatin1String(option.shown));
+        else if (!option.help)
+            text += QStringLiteral(" (%1)").arg(commandNames(option.commands));
+        names << text;
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QString optionHelpLines()
+{
+    QString text;
+    for (const OptionInfo &option : optionTable) {
+        if (!option.help)
+            continue;
+        QString label = optionWithValue(option);
+        if (option.shown)
+            label.prepend(QLatin1String(option.shown) + QStringLiteral(", "));
+        QString prefix = QStringLiteral("  ") + label.leftJustified(16);
+        for (const QString &line : QString::fromLatin1(option.help).split(QLatin1Char('\n'))) {
+            text += prefix + line + QLatin1Char('\n');
+            prefix = QString(18, QLatin1Char(' '));
+        }
+        if (option.example)
+            text += QStringLiteral("      e.g. %1\n").arg(QLatin1String(option.example));
+    }
+    return text;
 }
 
 QString allNames()
@@ -328,7 +465,7 @@ private:
 
     bool scanArguments();
     bool scanOption(int &at);
-    bool takeFlag(const QString &name);
+    bool given(const OptionInfo &option) const;
     bool pickCommand();
     bool checkOptionsFitCommand();
     bool takePositional();
@@ -344,11 +481,7 @@ private:
     QString m_command; // as typed
     QStringList m_positional;
     QStringList m_setTexts;
-    QStringList m_seen; // options that are given once
-    QString m_holdText;
-    bool m_setSeen = false;
-    bool m_holdSeen = false;
-    bool m_verifyOff = false;
+    QMap<Opt, QStringList> m_given; // each option given, with its values
     bool m_helpAsked = false;
 };
 
@@ -358,7 +491,7 @@ bool Parser::scanArguments()
     for (int at = 0; at < m_arguments.size(); ++at) {
         const QString &arg = m_arguments.at(at);
         if (onlyPositional || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
-            if (m_setSeen && arg.contains(QLatin1Char('=')) && !onlyPositional)
+            if (m_given.contains(Opt::Set) && arg.contains(QLatin1Char('=')) && !onlyPositional)
                 m_setTexts << arg;
             else
                 m_positional << arg;
@@ -374,28 +507,6 @@ bool Parser::scanArguments()
     return true;
 }
 
-// The options that take no value.
-bool Parser::takeFlag(const QString &name)
-{
-    Options &o = m_result.options;
-    const struct {
-        const char *name;
-        const char *shortName;
-        bool *flag;
-    } flags[] = {
-        {"--json", "-j", &o.json},          {"--quiet", "-q", &o.quiet},
-        {"--verbose", nullptr, &o.verbose}, {"--no-verify", nullptr, &m_verifyOff},
-        {"--dry-run", nullptr, &o.dryRun},
-    };
-    for (const auto &flag : flags) {
-        if (name == QLatin1String(flag.name) || (flag.shortName && name == QLatin1String(flag.shortName))) {
-            *flag.flag = true;
-            return true;
-        }
-    }
-    return false;
-}
-
 // The option at `at`; one that takes its value from the next argument moves
 // `at` past it.
 bool Parser::scanOption(int &at)
@@ -404,63 +515,50 @@ bool Parser::scanOption(int &at)
     const int equals = arg.indexOf(QLatin1Char('='));
     const bool hasInline = arg.startsWith(QLatin1String("--")) && equals > 0;
     const QString name = hasInline ? arg.left(equals) : arg;
-    if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+    const OptionInfo *option = findOption(name);
+    // --help and --version are taken with anything after an '='; a flag is not.
+    const bool always = option && (option->id == Opt::Help || option->id == Opt::Version);
+    if (!option || (hasInline && !option->value && !always))
+        return fail(QStringLiteral("unknown option '%1'; the options are %2").arg(arg, optionList()));
+    if (option->id == Opt::Help) {
         m_helpAsked = true;
         return true;
     }
-    if (name == QLatin1String("--version")) {
+    if (option->id == Opt::Version) {
         m_result.outcome = ParseResult::Outcome::Version;
         return false;
-    }
-    if (!hasInline && takeFlag(name))
-        return true;
-
-    Options &o = m_result.options;
-    QString *into = nullptr; // none: --set, which may be given again
-    const char *usage = nullptr;
-    QString canonical;
-    if (name == QLatin1String("--backup")) {
-        into = &o.backupDir;
-        usage = "--backup DIR, an existing folder";
-        canonical = QStringLiteral("--backup");
-    } else if (name == QLatin1String("-o") || name == QLatin1String("--output")) {
-        into = &o.outputFile;
-        usage = "-o FILE, the parameter file to save, or - for stdout";
-        canonical = QStringLiteral("-o");
-    } else if (name == QLatin1String("--hold")) {
-        into = &m_holdText;
-        usage = "--hold SECONDS";
-        canonical = QStringLiteral("--hold");
-    } else if (name == QLatin1String("--set")) {
-        usage = "--set NAME=VALUE";
-    } else {
-        return fail(QStringLiteral("unknown option '%1'; the options are --json (-j), --quiet (-q), "
-                                   "--verbose, --backup DIR, --no-verify, --dry-run, -o FILE (read), "
-                                   "--set NAME=VALUE (write), --hold SECONDS (test), --help, --version")
-                        .arg(arg));
     }
 
     // The value, from "--name=value" or the next argument.
     QString value;
-    if (hasInline)
-        value = arg.mid(equals + 1);
-    else if (at + 1 >= m_arguments.size())
-        return fail(QStringLiteral("%1 needs a value: %2").arg(name, QLatin1String(usage)));
-    else
-        value = m_arguments.at(++at);
-    if (!into) {
-        m_setSeen = true;
-        m_setTexts << value;
-        return true;
+    if (option->value) {
+        if (hasInline)
+            value = arg.mid(equals + 1);
+        else if (at + 1 >= m_arguments.size())
+            return fail(QStringLiteral("%1 needs a value: %2")
+                            .arg(name, optionWithValue(*option) + QLatin1String(option->valueNote)));
+        else
+            value = m_arguments.at(++at);
+        if (!option->repeatable && m_given.contains(option->id))
+            return fail(QStringLiteral("%1 is given twice; give it once").arg(QLatin1String(option->name)));
     }
-    // An option that holds one value may be given once.
-    if (m_seen.contains(canonical))
-        return fail(QStringLiteral("%1 is given twice; give it once").arg(canonical));
-    m_seen << canonical;
-    *into = value;
-    if (into == &m_holdText)
-        m_holdSeen = true;
+    Options &o = m_result.options;
+    if (option->flag)
+        o.*(option->flag) = true;
+    if (option->text)
+        o.*(option->text) = value;
+    if (option->id == Opt::Set)
+        m_setTexts << value;
+    m_given[option->id] << value;
     return true;
+}
+
+bool Parser::given(const OptionInfo &option) const
+{
+    if (!m_given.contains(option.id))
+        return false;
+    // An empty -o or --backup names no file and no folder.
+    return !option.text || !(m_result.options.*option.text).isEmpty();
 }
 
 bool Parser::pickCommand()
@@ -499,25 +597,26 @@ bool Parser::pickCommand()
 bool Parser::checkOptionsFitCommand()
 {
     Options &o = m_result.options;
-    auto onlyFor = [&](bool given, const char *option, const char *forCommands) -> bool {
-        if (!given)
-            return true;
-        return fail(QStringLiteral("%1 does not go with %2; it is for %3")
-                        .arg(QLatin1String(option), m_command, QLatin1String(forCommands)));
-    };
-    const bool writes = o.command == Command::Write || o.command == Command::Defaults;
-    if (!onlyFor(!o.outputFile.isEmpty() && o.command != Command::Read, "-o", "read") ||
-        !onlyFor(m_setSeen && o.command != Command::Write, "--set", "write") ||
-        !onlyFor(m_holdSeen && o.command != Command::Test, "--hold", "test") ||
-        !onlyFor(o.dryRun && o.command != Command::Write, "--dry-run", "write") ||
-        !onlyFor(!o.backupDir.isEmpty() && !writes, "--backup", "write and defaults") ||
-        !onlyFor(m_verifyOff && !writes, "--no-verify", "write and defaults"))
-        return false;
-    o.verify = !m_verifyOff;
-    if (o.dryRun && (!o.backupDir.isEmpty() || m_verifyOff))
+    // Of several misfits the narrowest is named: an option for fewer
+    // commands first, one told in its command's usage before a listed one.
+    QVector<const OptionInfo *> narrowFirst;
+    for (const OptionInfo &option : optionTable)
+        if (option.commands != 0)
+            narrowFirst << &option;
+    std::stable_sort(narrowFirst.begin(), narrowFirst.end(), [](const OptionInfo *a, const OptionInfo *b) {
+        return std::make_pair(commandCount(a->commands), a->help != nullptr) <
+               std::make_pair(commandCount(b->commands), b->help != nullptr);
+    });
+    for (const OptionInfo *option : qAsConst(narrowFirst))
+        if (given(*option) && !(option->commands & commandBit(o.command)))
+            return fail(QStringLiteral("%1 does not go with %2; it is for %3")
+                            .arg(QLatin1String(option->name), m_command, commandNames(option->commands)));
+    const bool verifyOff = m_given.contains(Opt::NoVerify);
+    o.verify = !verifyOff;
+    if (o.dryRun && (!o.backupDir.isEmpty() || verifyOff))
         return fail(
             QStringLiteral("--dry-run writes nothing, so it takes no %1")
-                .arg(o.backupDir.isEmpty() ? QStringLiteral("--no-verify") : QStringLiteral("--backup")));
+                .arg(QLatin1String(optionInfo(o.backupDir.isEmpty() ? Opt::NoVerify : Opt::Backup).name)));
     return true;
 }
 
@@ -577,7 +676,7 @@ bool Parser::takePositional()
 bool Parser::takeWrite()
 {
     Options &o = m_result.options;
-    if (!m_setSeen) {
+    if (!m_given.contains(Opt::Set)) {
         if (!takeLast("a parameter FILE (or --set NAME=VALUE)", o.paramFile))
             return false;
         o.ports = m_positional;
@@ -617,11 +716,12 @@ bool Parser::takeTest()
                         .arg(TestWidthMin)
                         .arg(TestWidthMax));
     o.width = quint16(width);
-    if (m_holdSeen) {
-        const double seconds = m_holdText.toDouble(&ok);
+    if (m_given.contains(Opt::Hold)) {
+        const QString holdText = m_given.value(Opt::Hold).value(0);
+        const double seconds = holdText.toDouble(&ok);
         if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > MaxHoldSeconds)
             return fail(QStringLiteral("--hold '%1': a number of seconds from 0 to %2")
-                            .arg(m_holdText)
+                            .arg(holdText)
                             .arg(MaxHoldSeconds));
         o.holdMs = int(std::lround(seconds * 1000));
     }
@@ -734,21 +834,8 @@ QString helpText(const QString &command)
     text += QStringLiteral("\n"
                            "Parameters (--set NAME=VALUE; max-power and the like are taken too):\n");
     text += paramRangeLines();
+    text += QStringLiteral("\nOptions:\n") + optionHelpLines();
     text += QStringLiteral("\n"
-                           "Options:\n"
-                           "  -j, --json      one JSON object a port on stdout, one a line\n"
-                           "      e.g. quillomar-cli read /dev/ttyUSB0 /dev/ttyUSB1 --json\n"
-                           "  -q, --quiet     no progress on stderr\n"
-                           "      e.g. quillomar-cli upgrade /dev/ttyUSB0 Quillomar.bin --quiet\n"
-                           "  --verbose       the library's warnings and debug lines on stderr\n"
-                           "  --backup DIR    before writing, save each servo's block in DIR (write,\n"
-                           "                  defaults); put one back with: quillomar-cli write PORT FILE\n"
-                           "      e.g. quillomar-cli defaults /dev/ttyUSB0 --backup ~/servo-backups\n"
-                           "  --no-verify     do not read the servo back after a write or defaults\n"
-                           "  --dry-run       write: read, print what would change, write nothing\n"
-                           "  --help          this text, or one command's with a COMMAND\n"
-                           "  --version       the program's version\n"
-                           "\n"
                            "Exit status: 0 every port succeeded, 1 a port failed (or diff found a\n"
                            "difference, or stdout could not be written), 2 usage or input error (nothing\n"
                            "sent), 130 interrupted (Ctrl-C), 143 terminated (SIGTERM).\n");
