@@ -21,61 +21,10 @@
 namespace {
 constexpr double MaxHoldSeconds = 3600;
 
-struct CommandInfo {
-    const char *name;
-    Command command;
-    const char *usage;   // after "quillomar-cli "
-    const char *summary; // one line
-    const char *details; // more lines, each indented by the caller
-    const char *examples;
-};
-
-constexpr CommandInfo commands[] = {
-    {"ports", Command::Ports, "ports", "list the serial ports, their serial numbers and USB ids (opens none)",
-     "", "quillomar-cli ports --json"},
-    {"info", Command::Info, "info [PORT...]", "family, model word, model, version text", "",
-     "quillomar-cli info /dev/ttyUSB0 sn:A10K3B7Q"},
-    {"read", Command::Read, "read [PORT...] [-o FILE]", "the eight parameters",
-     "-o saves the block read as a parameter file (one PORT only); -o - writes it to stdout\n"
-     "and the result to stderr; an existing regular file is replaced whole",
-     "quillomar-cli read /dev/ttyUSB0 -o servo.bat\nquillomar-cli read /dev/ttyUSB0 -o - | xxd"},
-    {"write", Command::Write, "write [PORT...] FILE | --set NAME=VALUE...",
-     "write a parameter file, or change some parameters and keep the rest",
-     "--dry-run reads each servo and prints what would change, and writes nothing",
-     "quillomar-cli write /dev/ttyUSB0 /dev/ttyUSB1 --backup backups setup.bat\n"
-     "quillomar-cli write /dev/ttyUSB0 --set max_power=8 soft_start=on\n"
-     "quillomar-cli write /dev/ttyUSB0 setup.bat --dry-run"},
-    {"defaults", Command::Defaults, "defaults [PORT...]", "restore the model's defaults", "",
-     "quillomar-cli defaults /dev/ttyUSB0 --backup backups"},
-    {"test", Command::Test, "test [PORT...] WIDTH [--hold SECONDS]",
-     "a test pulse width (500 to 2500 us, at most 2100 on a vor servo), then 0",
-     "the servos hold the width side by side for the hold (default 2 s); Ctrl-C or SIGTERM\n"
-     "sends the 0 width (the release) at once, a second one exits without it",
-     "quillomar-cli test /dev/ttyUSB0 1500 --hold 5\nquillomar-cli test /dev/ttyUSB{0..7} 1500 --hold 60"},
-    {"upgrade", Command::Upgrade, "upgrade [PORT] FILE",
-     "upgrade an LCD card's firmware; the image is called Quillomar.bin", "",
-     "quillomar-cli upgrade /dev/ttyUSB0 firmware/Quillomar.bin"},
-    {"show", Command::Show, "show FILE...",
-     "family, model and eight parameters of a parameter file (no servo)", "",
-     "quillomar-cli show setup.bat backups/*.bat"},
-    {"diff", Command::Diff, "diff [PORT...] FILE",
-     "the parameters where each servo differs from the file, as name: servo -> file",
-     "exit status 0 when every servo holds the file's parameters, 1 when any differs or a port fails",
-     "quillomar-cli diff /dev/ttyUSB{0..7} setup.bat"},
-};
-
-const CommandInfo *findCommand(const QString &name)
-{
-    for (const CommandInfo &entry : commands)
-        if (name == QLatin1String(entry.name))
-            return &entry;
-    return nullptr;
-}
-
 QString commandList()
 {
     QStringList names;
-    for (const CommandInfo &entry : commands)
+    for (const CommandInfo &entry : commandTable())
         names << QLatin1String(entry.name);
     return names.join(QStringLiteral(", "));
 }
@@ -83,15 +32,6 @@ QString commandList()
 // Every option, once: scanning, the checks that it fits the command, their
 // errors and the help are made from these rows. The unknown-option error
 // lists them in this order, and the help's Options list those it tells.
-enum class Opt { Json, Quiet, Verbose, Backup, NoVerify, DryRun, Output, Set, Hold, Help, Version };
-
-constexpr unsigned commandBit(Command command)
-{
-    return 1u << unsigned(command);
-}
-
-constexpr unsigned WriteCommands = commandBit(Command::Write) | commandBit(Command::Defaults);
-
 struct OptionInfo {
     Opt id;
     const char *name;      // as the errors and the help call it
@@ -99,7 +39,7 @@ struct OptionInfo {
     const char *hidden;    // another spelling taken too, or null
     const char *value;     // what it takes, or null for a flag
     const char *valueNote; // after "--name VALUE" when the value is missing
-    unsigned commands;     // the commands it goes with; 0: every command
+    bool everyCommand;     // false: only the commands that list it take it
     bool repeatable;
     QString Options::*text; // where a value is kept; empty means none given
     bool Options::*flag;    // where a flag is kept
@@ -108,30 +48,28 @@ struct OptionInfo {
 };
 
 constexpr OptionInfo optionTable[] = {
-    {Opt::Json, "--json", "-j", nullptr, nullptr, nullptr, 0, false, nullptr, &Options::json,
+    {Opt::Json, "--json", "-j", nullptr, nullptr, nullptr, true, false, nullptr, &Options::json,
      "one JSON object a port on stdout, one a line", "quillomar-cli read /dev/ttyUSB0 /dev/ttyUSB1 --json"},
-    {Opt::Quiet, "--quiet", "-q", nullptr, nullptr, nullptr, 0, false, nullptr, &Options::quiet,
+    {Opt::Quiet, "--quiet", "-q", nullptr, nullptr, nullptr, true, false, nullptr, &Options::quiet,
      "no progress on stderr", "quillomar-cli upgrade /dev/ttyUSB0 Quillomar.bin --quiet"},
-    {Opt::Verbose, "--verbose", nullptr, nullptr, nullptr, nullptr, 0, false, nullptr, &Options::verbose,
+    {Opt::Verbose, "--verbose", nullptr, nullptr, nullptr, nullptr, true, false, nullptr, &Options::verbose,
      "the library's warnings and debug lines on stderr", nullptr},
-    {Opt::Backup, "--backup", nullptr, nullptr, "DIR", ", an existing folder", WriteCommands, false,
+    {Opt::Backup, "--backup", nullptr, nullptr, "DIR", ", an existing folder", false, false,
      &Options::backupDir, nullptr,
      "before writing, save each servo's block in DIR (write,\n"
      "defaults); put one back with: quillomar-cli write PORT FILE",
      "quillomar-cli defaults /dev/ttyUSB0 --backup ~/servo-backups"},
-    {Opt::NoVerify, "--no-verify", nullptr, nullptr, nullptr, nullptr, WriteCommands, false, nullptr, nullptr,
+    {Opt::NoVerify, "--no-verify", nullptr, nullptr, nullptr, nullptr, false, false, nullptr, nullptr,
      "do not read the servo back after a write or defaults", nullptr},
-    {Opt::DryRun, "--dry-run", nullptr, nullptr, nullptr, nullptr, commandBit(Command::Write), false, nullptr,
-     &Options::dryRun, "write: read, print what would change, write nothing", nullptr},
-    {Opt::Output, "-o", nullptr, "--output", "FILE", ", the parameter file to save, or - for stdout",
-     commandBit(Command::Read), false, &Options::outputFile, nullptr, nullptr, nullptr},
-    {Opt::Set, "--set", nullptr, nullptr, "NAME=VALUE", "", commandBit(Command::Write), true, nullptr,
-     nullptr, nullptr, nullptr},
-    {Opt::Hold, "--hold", nullptr, nullptr, "SECONDS", "", commandBit(Command::Test), false, nullptr, nullptr,
-     nullptr, nullptr},
-    {Opt::Help, "--help", nullptr, "-h", nullptr, nullptr, 0, false, nullptr, nullptr,
+    {Opt::DryRun, "--dry-run", nullptr, nullptr, nullptr, nullptr, false, false, nullptr, &Options::dryRun,
+     "write: read, print what would change, write nothing", nullptr},
+    {Opt::Output, "-o", nullptr, "--output", "FILE", ", the parameter file to save, or - for stdout", false,
+     false, &Options::outputFile, nullptr, nullptr, nullptr},
+    {Opt::Set, "--set", nullptr, nullptr, "NAME=VALUE", "", false, true, nullptr, nullptr, nullptr, nullptr},
+    {Opt::Hold, "--hold", nullptr, nullptr, "SECONDS", "", false, false, nullptr, nullptr, nullptr, nullptr},
+    {Opt::Help, "--help", nullptr, "-h", nullptr, nullptr, true, false, nullptr, nullptr,
      "this text, or one command's with a COMMAND", nullptr},
-    {Opt::Version, "--version", nullptr, nullptr, nullptr, nullptr, 0, false, nullptr, nullptr,
+    {Opt::Version, "--version", nullptr, nullptr, nullptr, nullptr, true, false, nullptr, nullptr,
      "the program's version", nullptr},
 };
 
@@ -153,20 +91,25 @@ const OptionInfo &optionInfo(Opt id)
     Q_UNREACHABLE();
 }
 
-int commandCount(unsigned mask)
+bool takes(const CommandInfo &command, const OptionInfo &option)
+{
+    return option.everyCommand || (command.options & optionBit(option.id));
+}
+
+int commandCount(const OptionInfo &option)
 {
     int count = 0;
-    for (unsigned bits = mask; bits != 0; bits &= bits - 1)
-        ++count;
+    for (const CommandInfo &entry : commandTable())
+        count += takes(entry, option) ? 1 : 0;
     return count;
 }
 
 // "read", "write and defaults": the commands an option goes with.
-QString commandNames(unsigned mask)
+QString commandNames(const OptionInfo &option)
 {
     QStringList names;
-    for (const CommandInfo &entry : commands)
-        if (mask & commandBit(entry.command))
+    for (const CommandInfo &entry : commandTable())
+        if (takes(entry, option))
             names << QLatin1String(entry.name);
     const QString last = names.takeLast();
     return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
@@ -189,7 +132,7 @@ QString optionList()
         if (option.shown)
             text += QStringLiteral(" (%1)").arg(QLatin1String(option.shown));
         else if (!option.help)
-            text += QStringLiteral(" (%1)").arg(commandNames(option.commands));
+            text += QStringLiteral(" (%1)").arg(commandNames(option));
         names << text;
     }
     return names.join(QStringLiteral(", "));
@@ -450,7 +393,7 @@ public:
         if (!scanArguments() || !pickCommand() || !checkOptionsFitCommand() || !takePositional())
             return m_result;
         // show reads files only: no port to name or check.
-        if (m_result.options.command != Command::Show && resolvePorts())
+        if (commandInfo(m_result.options.command).arguments != Arguments::Files && resolvePorts())
             checkFiles();
         return m_result;
     }
@@ -601,16 +544,16 @@ bool Parser::checkOptionsFitCommand()
     // commands first, one told in its command's usage before a listed one.
     QVector<const OptionInfo *> narrowFirst;
     for (const OptionInfo &option : optionTable)
-        if (option.commands != 0)
+        if (!option.everyCommand)
             narrowFirst << &option;
     std::stable_sort(narrowFirst.begin(), narrowFirst.end(), [](const OptionInfo *a, const OptionInfo *b) {
-        return std::make_pair(commandCount(a->commands), a->help != nullptr) <
-               std::make_pair(commandCount(b->commands), b->help != nullptr);
+        return std::make_pair(commandCount(*a), a->help != nullptr) <
+               std::make_pair(commandCount(*b), b->help != nullptr);
     });
     for (const OptionInfo *option : qAsConst(narrowFirst))
-        if (given(*option) && !(option->commands & commandBit(o.command)))
+        if (given(*option) && !takes(commandInfo(o.command), *option))
             return fail(QStringLiteral("%1 does not go with %2; it is for %3")
-                            .arg(QLatin1String(option->name), m_command, commandNames(option->commands)));
+                            .arg(QLatin1String(option->name), m_command, commandNames(*option)));
     const bool verifyOff = m_given.contains(Opt::NoVerify);
     o.verify = !verifyOff;
     if (o.dryRun && (!o.backupDir.isEmpty() || verifyOff))
@@ -632,12 +575,12 @@ bool Parser::takeLast(const char *what, QString &into)
 bool Parser::takePositional()
 {
     Options &o = m_result.options;
-    switch (o.command) {
-    case Command::Ports:
+    switch (commandInfo(o.command).arguments) {
+    case Arguments::None:
         if (!m_positional.isEmpty())
             return fail(QStringLiteral("ports takes no argument, not '%1'").arg(m_positional.first()));
         return true;
-    case Command::Show:
+    case Arguments::Files:
         if (m_positional.isEmpty())
             return fail(QStringLiteral("show needs at least one parameter FILE"));
         o.showFiles = m_positional;
@@ -647,21 +590,19 @@ bool Parser::takePositional()
                 return fail(error);
         }
         return true;
-    case Command::Info:
-    case Command::Read:
-    case Command::Defaults:
+    case Arguments::Ports:
         o.ports = m_positional;
         return true;
-    case Command::Write:
+    case Arguments::PortsThenFileOrSet:
         return takeWrite();
-    case Command::Diff:
+    case Arguments::PortsThenFile:
         if (!takeLast("a parameter FILE", o.paramFile))
             return false;
         o.ports = m_positional;
         return true;
-    case Command::Test:
+    case Arguments::PortsThenWidth:
         return takeTest();
-    case Command::Upgrade:
+    case Arguments::PortThenFirmware:
         if (m_positional.isEmpty() || m_positional.size() > 2)
             return fail(QStringLiteral("upgrade takes one PORT and one firmware FILE (%1), got %2")
                             .arg(QLatin1String(FirmwareFileName),
@@ -732,9 +673,10 @@ bool Parser::takeTest()
 bool Parser::resolvePorts()
 {
     Options &o = m_result.options;
-    if (o.command != Command::Ports && o.ports.isEmpty() && !m_context.defaultPort.trimmed().isEmpty())
+    const bool takesPorts = commandInfo(o.command).arguments != Arguments::None;
+    if (takesPorts && o.ports.isEmpty() && !m_context.defaultPort.trimmed().isEmpty())
         o.ports << m_context.defaultPort.trimmed();
-    if (o.command != Command::Ports && o.ports.isEmpty())
+    if (takesPorts && o.ports.isEmpty())
         return fail(
             QStringLiteral("%1 needs at least one PORT (or QUILLOMAR_PORT naming one)").arg(m_command));
     for (QString &port : o.ports) {
@@ -780,7 +722,7 @@ bool Parser::checkFiles()
         if (!error.isEmpty())
             return fail(error);
     }
-    if (o.command == Command::Upgrade) {
+    if (commandInfo(o.command).arguments == Arguments::PortThenFirmware) {
         if (o.ports.size() != 1)
             return fail(QStringLiteral("upgrade takes one PORT, not %1").arg(o.ports.size()));
         const QString error = loadFirmware(o.firmwarePath, o.firmwareImage);
@@ -825,7 +767,7 @@ QString helpText(const QString &command)
                        "QUILLOMAR_PORT names one.\n"
                        "\n"
                        "Commands:\n");
-    for (const CommandInfo &info : commands) {
+    for (const CommandInfo &info : commandTable()) {
         text += QStringLiteral("  %1\n").arg(QLatin1String(info.usage));
         text += QStringLiteral("      %1\n").arg(QLatin1String(info.summary));
         text += indent(info.details, "      ");

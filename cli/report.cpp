@@ -42,11 +42,12 @@ QJsonObject changesJson(const QVector<ParamChange> &changes, const char *toKey)
 QJsonObject jsonResult(const Options &options, const JobResult &r)
 {
     QJsonObject object;
-    object.insert(options.command == Command::Show ? QStringLiteral("file") : QStringLiteral("port"), r.port);
+    const CommandInfo &command = commandInfo(options.command);
+    object.insert(command.runs == Runs::Files ? QStringLiteral("file") : QStringLiteral("port"), r.port);
     object.insert(QStringLiteral("ok"), r.ok);
     if (!r.ok)
         object.insert(QStringLiteral("error"), r.error);
-    if (options.command == Command::Upgrade) {
+    if (command.runs == Runs::Upgrade) {
         object.insert(QStringLiteral("image_bytes"), r.imageBytes);
         object.insert(QStringLiteral("words"), r.imageWords);
         object.insert(QStringLiteral("crc32"), QStringLiteral("%1").arg(r.imageCrc, 8, 16, QLatin1Char('0')));
@@ -61,8 +62,7 @@ QJsonObject jsonResult(const Options &options, const JobResult &r)
                       r.model.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(r.model));
         object.insert(QStringLiteral("version"), r.version);
     }
-    const bool showsParams = options.command == Command::Read || options.command == Command::Show;
-    if (showsParams && r.hasParams) {
+    if (command.form == ResultForm::ServoParams && r.hasParams) {
         QJsonObject params;
         for (const ParamName &param : paramNames())
             params.insert(QLatin1String(param.name),
@@ -71,7 +71,7 @@ QJsonObject jsonResult(const Options &options, const JobResult &r)
         if (!r.saved.isEmpty())
             object.insert(QStringLiteral("file"), r.saved);
     }
-    if (options.command == Command::Diff && r.compared) {
+    if (command.comparesFile && r.compared) {
         object.insert(QStringLiteral("same"), r.changes.isEmpty());
         object.insert(QStringLiteral("differences"), changesJson(r.changes, "file"));
     }
@@ -81,7 +81,7 @@ QJsonObject jsonResult(const Options &options, const JobResult &r)
             object.insert(QStringLiteral("changes"), changesJson(r.changes, "write"));
         return object;
     }
-    if (options.command == Command::Write || options.command == Command::Defaults) {
+    if (command.writes) {
         object.insert(QStringLiteral("verified"), r.verified);
         object.insert(QStringLiteral("backup"),
                       r.backup.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(r.backup));
@@ -114,7 +114,7 @@ QString blockText(const Options &options, const JobResult &r)
     line(QStringLiteral("model word"), QString::number(r.modelWord));
     line(QStringLiteral("model"), r.model.isEmpty() ? QStringLiteral("(unknown)") : r.model);
     line(QStringLiteral("version"), r.version);
-    if (options.command == Command::Info || !r.hasParams)
+    if (commandInfo(options.command).form == ResultForm::Servo || !r.hasParams)
         return text;
     for (const ParamName &param : paramNames())
         line(QLatin1String(param.name),
@@ -175,7 +175,7 @@ QString doneText(const Options &options, const JobResult &r)
 
 bool differs(const Options &options, const JobResult &r)
 {
-    return options.command == Command::Diff && r.ok && !r.changes.isEmpty();
+    return commandInfo(options.command).comparesFile && r.ok && !r.changes.isEmpty();
 }
 } // namespace
 
@@ -225,11 +225,11 @@ QByteArray resultOutput(const Options &options, const JobResult &r, int width)
     const QString port = r.port.leftJustified(width);
     if (!r.ok)
         return (port + QStringLiteral("  FAILED\n")).toUtf8();
-    if (options.command == Command::Info || options.command == Command::Read ||
-        options.command == Command::Show)
+    const CommandInfo &command = commandInfo(options.command);
+    if (command.form != ResultForm::Done)
         return blockText(options, r).toUtf8();
     QString status = QStringLiteral("ok    ");
-    if (options.command == Command::Diff)
+    if (command.comparesFile)
         status = r.changes.isEmpty() ? QStringLiteral("same  ") : QStringLiteral("differ");
     QString text = port + QStringLiteral("  ") + status + QStringLiteral("  ") + doneText(options, r) +
                    QLatin1Char('\n');
@@ -240,7 +240,8 @@ QByteArray resultOutput(const Options &options, const JobResult &r, int width)
 
 QByteArray summaryOutput(const Options &options, const QVector<JobResult> &results)
 {
-    if (options.json || results.size() < 2 || options.command == Command::Show)
+    const CommandInfo &command = commandInfo(options.command);
+    if (options.json || results.size() < 2 || command.runs == Runs::Files)
         return QByteArray();
     int failed = 0;
     int differ = 0;
@@ -249,7 +250,7 @@ QByteArray summaryOutput(const Options &options, const QVector<JobResult> &resul
         differ += differs(options, r) ? 1 : 0;
     }
     const int ok = int(results.size()) - failed - differ;
-    if (options.command == Command::Diff)
+    if (command.comparesFile)
         return QStringLiteral("%1 ports: %2 same, %3 differ, %4 failed\n")
             .arg(results.size())
             .arg(ok)
