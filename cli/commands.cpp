@@ -1,10 +1,113 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/commands.h"
 
+#include "cli/jobresult.h"
+#include "cli/options.h"
+#include "cli/report.h"
+
+#include <QJsonObject>
 #include <QString>
 
 namespace {
 constexpr unsigned WriteOptions = optionBit(Opt::Backup) | optionBit(Opt::NoVerify);
+
+QStringList writtenText(const char *what, const JobResult &r)
+{
+    QStringList parts {QLatin1String(what),
+                       r.verified ? QStringLiteral("verified") : QStringLiteral("not verified")};
+    if (!r.backup.isEmpty())
+        parts << QStringLiteral("backup %1").arg(r.backup);
+    return parts;
+}
+
+void writtenJson(const JobResult &r, QJsonObject &object)
+{
+    object.insert(QStringLiteral("verified"), r.verified);
+    object.insert(QStringLiteral("backup"),
+                  r.backup.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(r.backup));
+}
+
+QStringList writeText(const Options &options, const JobResult &r)
+{
+    if (!options.dryRun)
+        return writtenText("written", r);
+    return {r.changes.isEmpty() ? QStringLiteral("dry run, nothing would change")
+                                : QStringLiteral("dry run, would change %1")
+                                      .arg(counted(r.changes.size(), "parameter", "parameters"))};
+}
+
+void writeJson(const Options &options, const JobResult &r, QJsonObject &object)
+{
+    if (!options.dryRun) {
+        writtenJson(r, object);
+        return;
+    }
+    object.insert(QStringLiteral("dry_run"), true);
+    if (r.compared)
+        object.insert(QStringLiteral("changes"), changesJson(r.changes, "write"));
+}
+
+QStringList defaultsText(const Options &, const JobResult &r)
+{
+    return writtenText("defaults restored", r);
+}
+
+void defaultsJson(const Options &, const JobResult &r, QJsonObject &object)
+{
+    writtenJson(r, object);
+}
+
+QStringList testText(const Options &options, const JobResult &)
+{
+    return {QStringLiteral("test position %1 us for %2 s, then released")
+                .arg(options.width)
+                .arg(options.holdMs / 1000.0)};
+}
+
+void testJson(const Options &options, const JobResult &r, QJsonObject &object)
+{
+    object.insert(QStringLiteral("width"), options.width);
+    object.insert(QStringLiteral("hold"), options.holdMs / 1000.0);
+    object.insert(QStringLiteral("released"), r.released);
+}
+
+QStringList upgradeText(const Options &, const JobResult &r)
+{
+    QStringList parts {QStringLiteral("LCD card upgraded: %1 bytes, %2, CRC-32 %3, %4 s")
+                           .arg(r.imageBytes)
+                           .arg(counted(r.imageWords, "word", "words"))
+                           .arg(r.imageCrc, 8, 16, QLatin1Char('0'))
+                           .arg(r.seconds, 0, 'f', 1)};
+    if (r.resends > 0) // a clean run's line stays as it was
+        parts << counted(r.resends, "resend", "resends");
+    return parts;
+}
+
+void upgradeJson(const Options &, const JobResult &r, QJsonObject &object)
+{
+    object.insert(QStringLiteral("image_bytes"), r.imageBytes);
+    object.insert(QStringLiteral("words"), r.imageWords);
+    object.insert(QStringLiteral("crc32"), QStringLiteral("%1").arg(r.imageCrc, 8, 16, QLatin1Char('0')));
+    object.insert(QStringLiteral("seconds"), qRound(r.seconds * 1000) / 1000.0);
+    object.insert(QStringLiteral("resends"), r.resends);
+}
+
+QStringList diffText(const Options &options, const JobResult &r)
+{
+    return {r.changes.isEmpty()
+                ? QStringLiteral("same as %1").arg(options.paramFile)
+                : QStringLiteral("%1 from %2")
+                      .arg(counted(r.changes.size(), "parameter differs", "parameters differ"),
+                           options.paramFile)};
+}
+
+void diffJson(const Options &, const JobResult &r, QJsonObject &object)
+{
+    if (!r.compared)
+        return;
+    object.insert(QStringLiteral("same"), r.changes.isEmpty());
+    object.insert(QStringLiteral("differences"), changesJson(r.changes, "file"));
+}
 } // namespace
 
 const QVector<CommandInfo> &commandTable()
@@ -23,7 +126,9 @@ const QVector<CommandInfo> &commandTable()
          false,
          {},
          ResultForm::Done,
-         false},
+         false,
+         nullptr,
+         nullptr},
         {"info",
          Command::Info,
          "info [PORT...]",
@@ -36,7 +141,9 @@ const QVector<CommandInfo> &commandTable()
          false,
          {},
          ResultForm::Servo,
-         false},
+         false,
+         nullptr,
+         nullptr},
         {"read",
          Command::Read,
          "read [PORT...] [-o FILE]",
@@ -50,7 +157,9 @@ const QVector<CommandInfo> &commandTable()
          false,
          {S::Read},
          ResultForm::ServoParams,
-         false},
+         false,
+         nullptr,
+         nullptr},
         {"write",
          Command::Write,
          "write [PORT...] FILE | --set NAME=VALUE...",
@@ -65,7 +174,9 @@ const QVector<CommandInfo> &commandTable()
          true,
          {S::Write},
          ResultForm::Done,
-         false},
+         false,
+         writeText,
+         writeJson},
         {"defaults",
          Command::Defaults,
          "defaults [PORT...]",
@@ -78,7 +189,9 @@ const QVector<CommandInfo> &commandTable()
          true,
          {S::Default},
          ResultForm::Done,
-         false},
+         false,
+         defaultsText,
+         defaultsJson},
         {"test",
          Command::Test,
          "test [PORT...] WIDTH [--hold SECONDS]",
@@ -92,7 +205,9 @@ const QVector<CommandInfo> &commandTable()
          false,
          {S::Position, S::Release},
          ResultForm::Done,
-         false},
+         false,
+         testText,
+         testJson},
         {"upgrade",
          Command::Upgrade,
          "upgrade [PORT] FILE",
@@ -105,7 +220,9 @@ const QVector<CommandInfo> &commandTable()
          false,
          {},
          ResultForm::Done,
-         false},
+         false,
+         upgradeText,
+         upgradeJson},
         {"show",
          Command::Show,
          "show FILE...",
@@ -118,7 +235,9 @@ const QVector<CommandInfo> &commandTable()
          false,
          {},
          ResultForm::ServoParams,
-         false},
+         false,
+         nullptr,
+         nullptr},
         {"diff",
          Command::Diff,
          "diff [PORT...] FILE",
@@ -131,7 +250,9 @@ const QVector<CommandInfo> &commandTable()
          false,
          {S::Read, S::Compare},
          ResultForm::Done,
-         true},
+         true,
+         diffText,
+         diffJson},
     };
     return table;
 }

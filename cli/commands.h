@@ -5,7 +5,12 @@
 // and the shape of its result. The parser, the run and the report read
 // these rows rather than asking which command it is.
 
+#include <QStringList>
 #include <QVector>
+
+class QJsonObject;
+struct JobResult;
+struct Options;
 
 enum class Command { Ports, Info, Read, Write, Defaults, Test, Upgrade, Show, Diff };
 
@@ -71,6 +76,10 @@ struct CommandInfo {
     QVector<ServoStep> work; // the steps on each servo
     ResultForm form;
     bool comparesFile; // each servo against a file: one that differs fails the run
+    // The command's own part of a port's result, or null: what the Done line
+    // says after the model, and the fields of its JSON object.
+    QStringList (*doneText)(const Options &options, const JobResult &result);
+    void (*jsonFields)(const Options &options, const JobResult &result, QJsonObject &object);
 };
 
 const QVector<CommandInfo> &commandTable();
