@@ -27,7 +27,7 @@ public:
         , m_countdown(options.quiet)
     {
         for (const QString &port : options.ports) {
-            Job *job = options.command == Command::Upgrade
+            Job *job = commandInfo(options.command).runs == Runs::Upgrade
                            ? static_cast<Job *>(new UpgradeJob(options, port, this))
                            : new ServoJob(options, port, this);
             connect(job, &Job::finished, this, [this, job]() { jobFinished(job); });
@@ -80,7 +80,7 @@ private:
         } else {
             Output::write(text);
         }
-        if (!r.ok || (m_options.command == Command::Diff && !r.changes.isEmpty()))
+        if (!r.ok || (commandInfo(m_options.command).comparesFile && !r.changes.isEmpty()))
             m_anyFailed = true;
         if (m_results.size() == m_jobs.size())
             end();
@@ -179,14 +179,15 @@ int main(int argc, char *argv[])
     // said once, in the port's result; --verbose shows them and the debug lines.
     QLoggingCategory::setFilterRules(options.verbose ? QStringLiteral("quillomar.*=true")
                                                      : QStringLiteral("quillomar.*.warning=false"));
-    if (options.command == Command::Ports) {
+    const Runs runs = commandInfo(options.command).runs;
+    if (runs == Runs::PortList) {
         const QVector<PortEntry> ports = listPorts();
         Output::write(portsOutput(ports, options.json));
         if (ports.isEmpty() && !options.quiet)
             Output::diagnostic("no serial ports found\n");
         return withOutputChecked(0);
     }
-    if (options.command == Command::Show)
+    if (runs == Runs::Files)
         return withOutputChecked(showFiles(options));
     Run run(options);
     // From the event loop: a port that fails at once ends the run, and an

@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -19,63 +21,141 @@
 namespace {
 constexpr double MaxHoldSeconds = 3600;
 
-struct CommandInfo {
-    const char *name;
-    Command command;
-    const char *usage;   // after "quillomar-cli "
-    const char *summary; // one line
-    const char *details; // more lines, each indented by the caller
-    const char *examples;
-};
-
-constexpr CommandInfo commands[] = {
-    {"ports", Command::Ports, "ports", "list the serial ports, their serial numbers and USB ids (opens none)",
-     "", "quillomar-cli ports --json"},
-    {"info", Command::Info, "info [PORT...]", "family, model word, model, version text", "",
-     "quillomar-cli info /dev/ttyUSB0 sn:A10K3B7Q"},
-    {"read", Command::Read, "read [PORT...] [-o FILE]", "the eight parameters",
-     "-o saves the block read as a parameter file (one PORT only); -o - writes it to stdout\n"
-     "and the result to stderr; an existing regular file is replaced whole",
-     "quillomar-cli read /dev/ttyUSB0 -o servo.bat\nquillomar-cli read /dev/ttyUSB0 -o - | xxd"},
-    {"write", Command::Write, "write [PORT...] FILE | --set NAME=VALUE...",
-     "write a parameter file, or change some parameters and keep the rest",
-     "--dry-run reads each servo and prints what would change, and writes nothing",
-     "quillomar-cli write /dev/ttyUSB0 /dev/ttyUSB1 --backup backups setup.bat\n"
-     "quillomar-cli write /dev/ttyUSB0 --set max_power=8 soft_start=on\n"
-     "quillomar-cli write /dev/ttyUSB0 setup.bat --dry-run"},
-    {"defaults", Command::Defaults, "defaults [PORT...]", "restore the model's defaults", "",
-     "quillomar-cli defaults /dev/ttyUSB0 --backup backups"},
-    {"test", Command::Test, "test [PORT...] WIDTH [--hold SECONDS]",
-     "a test pulse width (500 to 2500 us, at most 2100 on a vor servo), then 0",
-     "the servos hold the width side by side for the hold (default 2 s); Ctrl-C or SIGTERM\n"
-     "sends the 0 width (the release) at once, a second one exits without it",
-     "quillomar-cli test /dev/ttyUSB0 1500 --hold 5\nquillomar-cli test /dev/ttyUSB{0..7} 1500 --hold 60"},
-    {"upgrade", Command::Upgrade, "upgrade [PORT] FILE",
-     "upgrade an LCD card's firmware; the image is called Quillomar.bin", "",
-     "quillomar-cli upgrade /dev/ttyUSB0 firmware/Quillomar.bin"},
-    {"show", Command::Show, "show FILE...",
-     "family, model and eight parameters of a parameter file (no servo)", "",
-     "quillomar-cli show setup.bat backups/*.bat"},
-    {"diff", Command::Diff, "diff [PORT...] FILE",
-     "the parameters where each servo differs from the file, as name: servo -> file",
-     "exit status 0 when every servo holds the file's parameters, 1 when any differs or a port fails",
-     "quillomar-cli diff /dev/ttyUSB{0..7} setup.bat"},
-};
-
-const CommandInfo *findCommand(const QString &name)
-{
-    for (const CommandInfo &entry : commands)
-        if (name == QLatin1String(entry.name))
-            return &entry;
-    return nullptr;
-}
-
 QString commandList()
 {
     QStringList names;
-    for (const CommandInfo &entry : commands)
+    for (const CommandInfo &entry : commandTable())
         names << QLatin1String(entry.name);
     return names.join(QStringLiteral(", "));
+}
+
+// Every option, once: scanning, the checks that it fits the command, their
+// errors and the help are made from these rows. The unknown-option error
+// lists them in this order, and the help's Options list those it tells.
+struct OptionInfo {
+    Opt id;
+    const char *name;      // as the errors and the help call it
+    const char *shown;     // another spelling the help shows beside it, or null
+    const char *hidden;    // another spelling taken too, or null
+    const char *value;     // what it takes, or null for a flag
+    const char *valueNote; // after "--name VALUE" when the value is missing
+    bool everyCommand;     // false: only the commands that list it take it
+    bool repeatable;
+    QString Options::*text; // where a value is kept; empty means none given
+    bool Options::*flag;    // where a flag is kept
+    const char *help;       // the Options lines, or null: told in its commands' usage
+    const char *example;    // an e.g. line under it, or null
+};
+
+constexpr OptionInfo optionTable[] = {
+    {Opt::Json, "--json", "-j", nullptr, nullptr, nullptr, true, false, nullptr, &Options::json,
+     "one JSON object a port on stdout, one a line", "quillomar-cli read /dev/ttyUSB0 /dev/ttyUSB1 --json"},
+    {Opt::Quiet, "--quiet", "-q", nullptr, nullptr, nullptr, true, false, nullptr, &Options::quiet,
+     "no progress on stderr", "quillomar-cli upgrade /dev/ttyUSB0 Quillomar.bin --quiet"},
+    {Opt::Verbose, "--verbose", nullptr, nullptr, nullptr, nullptr, true, false, nullptr, &Options::verbose,
+     "the library's warnings and debug lines on stderr", nullptr},
+    {Opt::Backup, "--backup", nullptr, nullptr, "DIR", ", an existing folder", false, false,
+     &Options::backupDir, nullptr,
+     "before writing, save each servo's block in DIR (write,\n"
+     "defaults); put one back with: quillomar-cli write PORT FILE",
+     "quillomar-cli defaults /dev/ttyUSB0 --backup ~/servo-backups"},
+    {Opt::NoVerify, "--no-verify", nullptr, nullptr, nullptr, nullptr, false, false, nullptr, nullptr,
+     "do not read the servo back after a write or defaults", nullptr},
+    {Opt::DryRun, "--dry-run", nullptr, nullptr, nullptr, nullptr, false, false, nullptr, &Options::dryRun,
+     "write: read, print what would change, write nothing", nullptr},
+    {Opt::Output, "-o", nullptr, "--output", "FILE", ", the parameter file to save, or - for stdout", false,
+     false, &Options::outputFile, nullptr, nullptr, nullptr},
+    {Opt::Set, "--set", nullptr, nullptr, "NAME=VALUE", "", false, true, nullptr, nullptr, nullptr, nullptr},
+    {Opt::Hold, "--hold", nullptr, nullptr, "SECONDS", "", false, false, nullptr, nullptr, nullptr, nullptr},
+    {Opt::Help, "--help", nullptr, "-h", nullptr, nullptr, true, false, nullptr, nullptr,
+     "this text, or one command's with a COMMAND", nullptr},
+    {Opt::Version, "--version", nullptr, nullptr, nullptr, nullptr, true, false, nullptr, nullptr,
+     "the program's version", nullptr},
+};
+
+const OptionInfo *findOption(const QString &name)
+{
+    for (const OptionInfo &option : optionTable) {
+        if (name == QLatin1String(option.name) || (option.shown && name == QLatin1String(option.shown)) ||
+            (option.hidden && name == QLatin1String(option.hidden)))
+            return &option;
+    }
+    return nullptr;
+}
+
+const OptionInfo &optionInfo(Opt id)
+{
+    for (const OptionInfo &option : optionTable)
+        if (option.id == id)
+            return option;
+    Q_UNREACHABLE();
+}
+
+bool takes(const CommandInfo &command, const OptionInfo &option)
+{
+    return option.everyCommand || (command.options & optionBit(option.id));
+}
+
+int commandCount(const OptionInfo &option)
+{
+    int count = 0;
+    for (const CommandInfo &entry : commandTable())
+        count += takes(entry, option) ? 1 : 0;
+    return count;
+}
+
+// "read", "write and defaults": the commands an option goes with.
+QString commandNames(const OptionInfo &option)
+{
+    QStringList names;
+    for (const CommandInfo &entry : commandTable())
+        if (takes(entry, option))
+            names << QLatin1String(entry.name);
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+// "--backup DIR", "--json".
+QString optionWithValue(const OptionInfo &option)
+{
+    QString text = QLatin1String(option.name);
+    if (option.value)
+        text += QLatin1Char(' ') + QLatin1String(option.value);
+    return text;
+}
+
+QString optionList()
+{
+    QStringList names;
+    for (const OptionInfo &option : optionTable) {
+        QString text = optionWithValue(option);
+        if (option.shown)
+            text += QStringLiteral(" (%1)").arg(QLatin1String(option.shown));
+        else if (!option.help)
+            text += QStringLiteral(" (%1)").arg(commandNames(option));
+        names << text;
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QString optionHelpLines()
+{
+    QString text;
+    for (const OptionInfo &option : optionTable) {
+        if (!option.help)
+            continue;
+        QString label = optionWithValue(option);
+        if (option.shown)
+            label.prepend(QLatin1String(option.shown) + QStringLiteral(", "));
+        QString prefix = QStringLiteral("  ") + label.leftJustified(16);
+        for (const QString &line : QString::fromLatin1(option.help).split(QLatin1Char('\n'))) {
+            text += prefix + line + QLatin1Char('\n');
+            prefix = QString(18, QLatin1Char(' '));
+        }
+        if (option.example)
+            text += QStringLiteral("      e.g. %1\n").arg(QLatin1String(option.example));
+    }
+    return text;
 }
 
 QString allNames()
@@ -313,7 +393,7 @@ public:
         if (!scanArguments() || !pickCommand() || !checkOptionsFitCommand() || !takePositional())
             return m_result;
         // show reads files only: no port to name or check.
-        if (m_result.options.command != Command::Show && resolvePorts())
+        if (commandInfo(m_result.options.command).arguments != Arguments::Files && resolvePorts())
             checkFiles();
         return m_result;
     }
@@ -328,7 +408,7 @@ private:
 
     bool scanArguments();
     bool scanOption(int &at);
-    bool takeFlag(const QString &name);
+    bool given(const OptionInfo &option) const;
     bool pickCommand();
     bool checkOptionsFitCommand();
     bool takePositional();
@@ -344,11 +424,7 @@ private:
     QString m_command; // as typed
     QStringList m_positional;
     QStringList m_setTexts;
-    QStringList m_seen; // options that are given once
-    QString m_holdText;
-    bool m_setSeen = false;
-    bool m_holdSeen = false;
-    bool m_verifyOff = false;
+    QMap<Opt, QStringList> m_given; // each option given, with its values
     bool m_helpAsked = false;
 };
 
@@ -358,7 +434,7 @@ bool Parser::scanArguments()
     for (int at = 0; at < m_arguments.size(); ++at) {
         const QString &arg = m_arguments.at(at);
         if (onlyPositional || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
-            if (m_setSeen && arg.contains(QLatin1Char('=')) && !onlyPositional)
+            if (m_given.contains(Opt::Set) && arg.contains(QLatin1Char('=')) && !onlyPositional)
                 m_setTexts << arg;
             else
                 m_positional << arg;
@@ -374,28 +450,6 @@ bool Parser::scanArguments()
     return true;
 }
 
-// The options that take no value.
-bool Parser::takeFlag(const QString &name)
-{
-    Options &o = m_result.options;
-    const struct {
-        const char *name;
-        const char *shortName;
-        bool *flag;
-    } flags[] = {
-        {"--json", "-j", &o.json},          {"--quiet", "-q", &o.quiet},
-        {"--verbose", nullptr, &o.verbose}, {"--no-verify", nullptr, &m_verifyOff},
-        {"--dry-run", nullptr, &o.dryRun},
-    };
-    for (const auto &flag : flags) {
-        if (name == QLatin1String(flag.name) || (flag.shortName && name == QLatin1String(flag.shortName))) {
-            *flag.flag = true;
-            return true;
-        }
-    }
-    return false;
-}
-
 // The option at `at`; one that takes its value from the next argument moves
 // `at` past it.
 bool Parser::scanOption(int &at)
@@ -404,63 +458,50 @@ bool Parser::scanOption(int &at)
     const int equals = arg.indexOf(QLatin1Char('='));
     const bool hasInline = arg.startsWith(QLatin1String("--")) && equals > 0;
     const QString name = hasInline ? arg.left(equals) : arg;
-    if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+    const OptionInfo *option = findOption(name);
+    // --help and --version are taken with anything after an '='; a flag is not.
+    const bool always = option && (option->id == Opt::Help || option->id == Opt::Version);
+    if (!option || (hasInline && !option->value && !always))
+        return fail(QStringLiteral("unknown option '%1'; the options are %2").arg(arg, optionList()));
+    if (option->id == Opt::Help) {
         m_helpAsked = true;
         return true;
     }
-    if (name == QLatin1String("--version")) {
+    if (option->id == Opt::Version) {
         m_result.outcome = ParseResult::Outcome::Version;
         return false;
-    }
-    if (!hasInline && takeFlag(name))
-        return true;
-
-    Options &o = m_result.options;
-    QString *into = nullptr; // none: --set, which may be given again
-    const char *usage = nullptr;
-    QString canonical;
-    if (name == QLatin1String("--backup")) {
-        into = &o.backupDir;
-        usage = "--backup DIR, an existing folder";
-        canonical = QStringLiteral("--backup");
-    } else if (name == QLatin1String("-o") || name == QLatin1String("--output")) {
-        into = &o.outputFile;
-        usage = "-o FILE, the parameter file to save, or - for stdout";
-        canonical = QStringLiteral("-o");
-    } else if (name == QLatin1String("--hold")) {
-        into = &m_holdText;
-        usage = "--hold SECONDS";
-        canonical = QStringLiteral("--hold");
-    } else if (name == QLatin1String("--set")) {
-        usage = "--set NAME=VALUE";
-    } else {
-        return fail(QStringLiteral("unknown option '%1'; the options are --json (-j), --quiet (-q), "
-                                   "--verbose, --backup DIR, --no-verify, --dry-run, -o FILE (read), "
-                                   "--set NAME=VALUE (write), --hold SECONDS (test), --help, --version")
-                        .arg(arg));
     }
 
     // The value, from "--name=value" or the next argument.
     QString value;
-    if (hasInline)
-        value = arg.mid(equals + 1);
-    else if (at + 1 >= m_arguments.size())
-        return fail(QStringLiteral("%1 needs a value: %2").arg(name, QLatin1String(usage)));
-    else
-        value = m_arguments.at(++at);
-    if (!into) {
-        m_setSeen = true;
-        m_setTexts << value;
-        return true;
+    if (option->value) {
+        if (hasInline)
+            value = arg.mid(equals + 1);
+        else if (at + 1 >= m_arguments.size())
+            return fail(QStringLiteral("%1 needs a value: %2")
+                            .arg(name, optionWithValue(*option) + QLatin1String(option->valueNote)));
+        else
+            value = m_arguments.at(++at);
+        if (!option->repeatable && m_given.contains(option->id))
+            return fail(QStringLiteral("%1 is given twice; give it once").arg(QLatin1String(option->name)));
     }
-    // An option that holds one value may be given once.
-    if (m_seen.contains(canonical))
-        return fail(QStringLiteral("%1 is given twice; give it once").arg(canonical));
-    m_seen << canonical;
-    *into = value;
-    if (into == &m_holdText)
-        m_holdSeen = true;
+    Options &o = m_result.options;
+    if (option->flag)
+        o.*(option->flag) = true;
+    if (option->text)
+        o.*(option->text) = value;
+    if (option->id == Opt::Set)
+        m_setTexts << value;
+    m_given[option->id] << value;
     return true;
+}
+
+bool Parser::given(const OptionInfo &option) const
+{
+    if (!m_given.contains(option.id))
+        return false;
+    // An empty -o or --backup names no file and no folder.
+    return !option.text || !(m_result.options.*option.text).isEmpty();
 }
 
 bool Parser::pickCommand()
@@ -499,25 +540,26 @@ bool Parser::pickCommand()
 bool Parser::checkOptionsFitCommand()
 {
     Options &o = m_result.options;
-    auto onlyFor = [&](bool given, const char *option, const char *forCommands) -> bool {
-        if (!given)
-            return true;
-        return fail(QStringLiteral("%1 does not go with %2; it is for %3")
-                        .arg(QLatin1String(option), m_command, QLatin1String(forCommands)));
-    };
-    const bool writes = o.command == Command::Write || o.command == Command::Defaults;
-    if (!onlyFor(!o.outputFile.isEmpty() && o.command != Command::Read, "-o", "read") ||
-        !onlyFor(m_setSeen && o.command != Command::Write, "--set", "write") ||
-        !onlyFor(m_holdSeen && o.command != Command::Test, "--hold", "test") ||
-        !onlyFor(o.dryRun && o.command != Command::Write, "--dry-run", "write") ||
-        !onlyFor(!o.backupDir.isEmpty() && !writes, "--backup", "write and defaults") ||
-        !onlyFor(m_verifyOff && !writes, "--no-verify", "write and defaults"))
-        return false;
-    o.verify = !m_verifyOff;
-    if (o.dryRun && (!o.backupDir.isEmpty() || m_verifyOff))
+    // Of several misfits the narrowest is named: an option for fewer
+    // commands first, one told in its command's usage before a listed one.
+    QVector<const OptionInfo *> narrowFirst;
+    for (const OptionInfo &option : optionTable)
+        if (!option.everyCommand)
+            narrowFirst << &option;
+    std::stable_sort(narrowFirst.begin(), narrowFirst.end(), [](const OptionInfo *a, const OptionInfo *b) {
+        return std::make_pair(commandCount(*a), a->help != nullptr) <
+               std::make_pair(commandCount(*b), b->help != nullptr);
+    });
+    for (const OptionInfo *option : qAsConst(narrowFirst))
+        if (given(*option) && !takes(commandInfo(o.command), *option))
+            return fail(QStringLiteral("%1 does not go with %2; it is for %3")
+                            .arg(QLatin1String(option->name), m_command, commandNames(*option)));
+    const bool verifyOff = m_given.contains(Opt::NoVerify);
+    o.verify = !verifyOff;
+    if (o.dryRun && (!o.backupDir.isEmpty() || verifyOff))
         return fail(
             QStringLiteral("--dry-run writes nothing, so it takes no %1")
-                .arg(o.backupDir.isEmpty() ? QStringLiteral("--no-verify") : QStringLiteral("--backup")));
+                .arg(QLatin1String(optionInfo(o.backupDir.isEmpty() ? Opt::NoVerify : Opt::Backup).name)));
     return true;
 }
 
@@ -533,12 +575,12 @@ bool Parser::takeLast(const char *what, QString &into)
 bool Parser::takePositional()
 {
     Options &o = m_result.options;
-    switch (o.command) {
-    case Command::Ports:
+    switch (commandInfo(o.command).arguments) {
+    case Arguments::None:
         if (!m_positional.isEmpty())
             return fail(QStringLiteral("ports takes no argument, not '%1'").arg(m_positional.first()));
         return true;
-    case Command::Show:
+    case Arguments::Files:
         if (m_positional.isEmpty())
             return fail(QStringLiteral("show needs at least one parameter FILE"));
         o.showFiles = m_positional;
@@ -548,21 +590,19 @@ bool Parser::takePositional()
                 return fail(error);
         }
         return true;
-    case Command::Info:
-    case Command::Read:
-    case Command::Defaults:
+    case Arguments::Ports:
         o.ports = m_positional;
         return true;
-    case Command::Write:
+    case Arguments::PortsThenFileOrSet:
         return takeWrite();
-    case Command::Diff:
+    case Arguments::PortsThenFile:
         if (!takeLast("a parameter FILE", o.paramFile))
             return false;
         o.ports = m_positional;
         return true;
-    case Command::Test:
+    case Arguments::PortsThenWidth:
         return takeTest();
-    case Command::Upgrade:
+    case Arguments::PortThenFirmware:
         if (m_positional.isEmpty() || m_positional.size() > 2)
             return fail(QStringLiteral("upgrade takes one PORT and one firmware FILE (%1), got %2")
                             .arg(QLatin1String(FirmwareFileName),
@@ -577,7 +617,7 @@ bool Parser::takePositional()
 bool Parser::takeWrite()
 {
     Options &o = m_result.options;
-    if (!m_setSeen) {
+    if (!m_given.contains(Opt::Set)) {
         if (!takeLast("a parameter FILE (or --set NAME=VALUE)", o.paramFile))
             return false;
         o.ports = m_positional;
@@ -617,11 +657,12 @@ bool Parser::takeTest()
                         .arg(TestWidthMin)
                         .arg(TestWidthMax));
     o.width = quint16(width);
-    if (m_holdSeen) {
-        const double seconds = m_holdText.toDouble(&ok);
+    if (m_given.contains(Opt::Hold)) {
+        const QString holdText = m_given.value(Opt::Hold).value(0);
+        const double seconds = holdText.toDouble(&ok);
         if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > MaxHoldSeconds)
             return fail(QStringLiteral("--hold '%1': a number of seconds from 0 to %2")
-                            .arg(m_holdText)
+                            .arg(holdText)
                             .arg(MaxHoldSeconds));
         o.holdMs = int(std::lround(seconds * 1000));
     }
@@ -632,9 +673,10 @@ bool Parser::takeTest()
 bool Parser::resolvePorts()
 {
     Options &o = m_result.options;
-    if (o.command != Command::Ports && o.ports.isEmpty() && !m_context.defaultPort.trimmed().isEmpty())
+    const bool takesPorts = commandInfo(o.command).arguments != Arguments::None;
+    if (takesPorts && o.ports.isEmpty() && !m_context.defaultPort.trimmed().isEmpty())
         o.ports << m_context.defaultPort.trimmed();
-    if (o.command != Command::Ports && o.ports.isEmpty())
+    if (takesPorts && o.ports.isEmpty())
         return fail(
             QStringLiteral("%1 needs at least one PORT (or QUILLOMAR_PORT naming one)").arg(m_command));
     for (QString &port : o.ports) {
@@ -680,7 +722,7 @@ bool Parser::checkFiles()
         if (!error.isEmpty())
             return fail(error);
     }
-    if (o.command == Command::Upgrade) {
+    if (commandInfo(o.command).arguments == Arguments::PortThenFirmware) {
         if (o.ports.size() != 1)
             return fail(QStringLiteral("upgrade takes one PORT, not %1").arg(o.ports.size()));
         const QString error = loadFirmware(o.firmwarePath, o.firmwareImage);
@@ -725,7 +767,7 @@ QString helpText(const QString &command)
                        "QUILLOMAR_PORT names one.\n"
                        "\n"
                        "Commands:\n");
-    for (const CommandInfo &info : commands) {
+    for (const CommandInfo &info : commandTable()) {
         text += QStringLiteral("  %1\n").arg(QLatin1String(info.usage));
         text += QStringLiteral("      %1\n").arg(QLatin1String(info.summary));
         text += indent(info.details, "      ");
@@ -734,21 +776,8 @@ QString helpText(const QString &command)
     text += QStringLiteral("\n"
                            "Parameters (--set NAME=VALUE; max-power and the like are taken too):\n");
     text += paramRangeLines();
+    text += QStringLiteral("\nOptions:\n") + optionHelpLines();
     text += QStringLiteral("\n"
-                           "Options:\n"
-                           "  -j, --json      one JSON object a port on stdout, one a line\n"
-                           "      e.g. quillomar-cli read /dev/ttyUSB0 /dev/ttyUSB1 --json\n"
-                           "  -q, --quiet     no progress on stderr\n"
-                           "      e.g. quillomar-cli upgrade /dev/ttyUSB0 Quillomar.bin --quiet\n"
-                           "  --verbose       the library's warnings and debug lines on stderr\n"
-                           "  --backup DIR    before writing, save each servo's block in DIR (write,\n"
-                           "                  defaults); put one back with: quillomar-cli write PORT FILE\n"
-                           "      e.g. quillomar-cli defaults /dev/ttyUSB0 --backup ~/servo-backups\n"
-                           "  --no-verify     do not read the servo back after a write or defaults\n"
-                           "  --dry-run       write: read, print what would change, write nothing\n"
-                           "  --help          this text, or one command's with a COMMAND\n"
-                           "  --version       the program's version\n"
-                           "\n"
                            "Exit status: 0 every port succeeded, 1 a port failed (or diff found a\n"
                            "difference, or stdout could not be written), 2 usage or input error (nothing\n"
                            "sent), 130 interrupted (Ctrl-C), 143 terminated (SIGTERM).\n");

@@ -3,16 +3,15 @@
 // The command line of quillomar-cli: what to do, on which ports, with what.
 // Everything a user can get wrong is found here, before any port is opened.
 
-#include "servo/portlist.h"
+#include "cli/commands.h"
 #include "params/paramranges.h"
 #include "params/paramview.h"
+#include "servo/portlist.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
-enum class Command { Ports, Info, Read, Write, Defaults, Test, Upgrade, Show, Diff };
 
 // One --set NAME=VALUE, as the level the form would show.
 struct ParamSetting {

@@ -28,6 +28,7 @@ QString levelText(bool softStart, qint16 level)
         return level == 1 ? QStringLiteral("on") : QStringLiteral("off");
     return QString::number(level);
 }
+} // namespace
 
 QJsonObject changesJson(const QVector<ParamChange> &changes, const char *toKey)
 {
@@ -39,21 +40,15 @@ QJsonObject changesJson(const QVector<ParamChange> &changes, const char *toKey)
     return object;
 }
 
+namespace {
 QJsonObject jsonResult(const Options &options, const JobResult &r)
 {
     QJsonObject object;
-    object.insert(options.command == Command::Show ? QStringLiteral("file") : QStringLiteral("port"), r.port);
+    const CommandInfo &command = commandInfo(options.command);
+    object.insert(command.runs == Runs::Files ? QStringLiteral("file") : QStringLiteral("port"), r.port);
     object.insert(QStringLiteral("ok"), r.ok);
     if (!r.ok)
         object.insert(QStringLiteral("error"), r.error);
-    if (options.command == Command::Upgrade) {
-        object.insert(QStringLiteral("image_bytes"), r.imageBytes);
-        object.insert(QStringLiteral("words"), r.imageWords);
-        object.insert(QStringLiteral("crc32"), QStringLiteral("%1").arg(r.imageCrc, 8, 16, QLatin1Char('0')));
-        object.insert(QStringLiteral("seconds"), qRound(r.seconds * 1000) / 1000.0);
-        object.insert(QStringLiteral("resends"), r.resends);
-        return object;
-    }
     if (r.connected) {
         object.insert(QStringLiteral("family"), familyName(*r.family));
         object.insert(QStringLiteral("model_word"), r.modelWord);
@@ -61,8 +56,7 @@ QJsonObject jsonResult(const Options &options, const JobResult &r)
                       r.model.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(r.model));
         object.insert(QStringLiteral("version"), r.version);
     }
-    const bool showsParams = options.command == Command::Read || options.command == Command::Show;
-    if (showsParams && r.hasParams) {
+    if (command.form == ResultForm::ServoParams && r.hasParams) {
         QJsonObject params;
         for (const ParamName &param : paramNames())
             params.insert(QLatin1String(param.name),
@@ -71,26 +65,8 @@ QJsonObject jsonResult(const Options &options, const JobResult &r)
         if (!r.saved.isEmpty())
             object.insert(QStringLiteral("file"), r.saved);
     }
-    if (options.command == Command::Diff && r.compared) {
-        object.insert(QStringLiteral("same"), r.changes.isEmpty());
-        object.insert(QStringLiteral("differences"), changesJson(r.changes, "file"));
-    }
-    if (options.command == Command::Write && options.dryRun) {
-        object.insert(QStringLiteral("dry_run"), true);
-        if (r.compared)
-            object.insert(QStringLiteral("changes"), changesJson(r.changes, "write"));
-        return object;
-    }
-    if (options.command == Command::Write || options.command == Command::Defaults) {
-        object.insert(QStringLiteral("verified"), r.verified);
-        object.insert(QStringLiteral("backup"),
-                      r.backup.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(r.backup));
-    }
-    if (options.command == Command::Test) {
-        object.insert(QStringLiteral("width"), options.width);
-        object.insert(QStringLiteral("hold"), options.holdMs / 1000.0);
-        object.insert(QStringLiteral("released"), r.released);
-    }
+    if (command.jsonFields)
+        command.jsonFields(options, r, object);
     return object;
 }
 
@@ -114,7 +90,7 @@ QString blockText(const Options &options, const JobResult &r)
     line(QStringLiteral("model word"), QString::number(r.modelWord));
     line(QStringLiteral("model"), r.model.isEmpty() ? QStringLiteral("(unknown)") : r.model);
     line(QStringLiteral("version"), r.version);
-    if (options.command == Command::Info || !r.hasParams)
+    if (commandInfo(options.command).form == ResultForm::Servo || !r.hasParams)
         return text;
     for (const ParamName &param : paramNames())
         line(QLatin1String(param.name),
@@ -127,47 +103,10 @@ QString blockText(const Options &options, const JobResult &r)
 
 QString doneText(const Options &options, const JobResult &r)
 {
+    const CommandInfo &command = commandInfo(options.command);
     QStringList parts;
-    switch (options.command) {
-    case Command::Write:
-        if (options.dryRun) {
-            parts << (r.changes.isEmpty() ? QStringLiteral("dry run, nothing would change")
-                                          : QStringLiteral("dry run, would change %1")
-                                                .arg(counted(r.changes.size(), "parameter", "parameters")));
-            break;
-        }
-        Q_FALLTHROUGH();
-    case Command::Defaults:
-        parts << (options.command == Command::Write ? QStringLiteral("written")
-                                                    : QStringLiteral("defaults restored"));
-        parts << (r.verified ? QStringLiteral("verified") : QStringLiteral("not verified"));
-        if (!r.backup.isEmpty())
-            parts << QStringLiteral("backup %1").arg(r.backup);
-        break;
-    case Command::Diff:
-        parts << (r.changes.isEmpty()
-                      ? QStringLiteral("same as %1").arg(options.paramFile)
-                      : QStringLiteral("%1 from %2")
-                            .arg(counted(r.changes.size(), "parameter differs", "parameters differ"),
-                                 options.paramFile));
-        break;
-    case Command::Test:
-        parts << QStringLiteral("test position %1 us for %2 s, then released")
-                     .arg(options.width)
-                     .arg(options.holdMs / 1000.0);
-        break;
-    case Command::Upgrade:
-        parts << QStringLiteral("LCD card upgraded: %1 bytes, %2, CRC-32 %3, %4 s")
-                     .arg(r.imageBytes)
-                     .arg(counted(r.imageWords, "word", "words"))
-                     .arg(r.imageCrc, 8, 16, QLatin1Char('0'))
-                     .arg(r.seconds, 0, 'f', 1);
-        if (r.resends > 0) // a clean run's line stays as it was
-            parts << counted(r.resends, "resend", "resends");
-        break;
-    default:
-        break;
-    }
+    if (command.doneText)
+        parts = command.doneText(options, r);
     if (r.connected)
         parts.prepend(r.model.isEmpty() ? QStringLiteral("model word %1").arg(r.modelWord) : r.model);
     return parts.join(QStringLiteral(", "));
@@ -175,7 +114,7 @@ QString doneText(const Options &options, const JobResult &r)
 
 bool differs(const Options &options, const JobResult &r)
 {
-    return options.command == Command::Diff && r.ok && !r.changes.isEmpty();
+    return commandInfo(options.command).comparesFile && r.ok && !r.changes.isEmpty();
 }
 } // namespace
 
@@ -225,11 +164,11 @@ QByteArray resultOutput(const Options &options, const JobResult &r, int width)
     const QString port = r.port.leftJustified(width);
     if (!r.ok)
         return (port + QStringLiteral("  FAILED\n")).toUtf8();
-    if (options.command == Command::Info || options.command == Command::Read ||
-        options.command == Command::Show)
+    const CommandInfo &command = commandInfo(options.command);
+    if (command.form != ResultForm::Done)
         return blockText(options, r).toUtf8();
     QString status = QStringLiteral("ok    ");
-    if (options.command == Command::Diff)
+    if (command.comparesFile)
         status = r.changes.isEmpty() ? QStringLiteral("same  ") : QStringLiteral("differ");
     QString text = port + QStringLiteral("  ") + status + QStringLiteral("  ") + doneText(options, r) +
                    QLatin1Char('\n');
@@ -240,7 +179,8 @@ QByteArray resultOutput(const Options &options, const JobResult &r, int width)
 
 QByteArray summaryOutput(const Options &options, const QVector<JobResult> &results)
 {
-    if (options.json || results.size() < 2 || options.command == Command::Show)
+    const CommandInfo &command = commandInfo(options.command);
+    if (options.json || results.size() < 2 || command.runs == Runs::Files)
         return QByteArray();
     int failed = 0;
     int differ = 0;
@@ -249,7 +189,7 @@ QByteArray summaryOutput(const Options &options, const QVector<JobResult> &resul
         differ += differs(options, r) ? 1 : 0;
     }
     const int ok = int(results.size()) - failed - differ;
-    if (options.command == Command::Diff)
+    if (command.comparesFile)
         return QStringLiteral("%1 ports: %2 same, %3 differ, %4 failed\n")
             .arg(results.size())
             .arg(ok)

@@ -8,6 +8,7 @@
 #include "servo/portlist.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QVector>
 
 QByteArray portsOutput(const QVector<PortEntry> &ports, bool json);
@@ -17,3 +18,6 @@ QByteArray resultOutput(const Options &options, const JobResult &result, int wid
 
 // The last line of a text run over several ports; empty otherwise.
 QByteArray summaryOutput(const Options &options, const QVector<JobResult> &results);
+
+// The parameters that differ, as {name: {"servo": from, toKey: to}}.
+QJsonObject changesJson(const QVector<ParamChange> &changes, const char *toKey);

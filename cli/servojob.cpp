@@ -61,36 +61,16 @@ ServoJob::ServoJob(const Options &options, const QString &portName, QObject *par
         m_servo.receive(chunk);
     });
 
+    const CommandInfo &command = commandInfo(options.command);
     m_plan << Step::Connect;
-    const bool writes = options.command == Command::Write || options.command == Command::Defaults;
-    if (writes && !options.backupDir.isEmpty())
+    if (command.writes && !options.backupDir.isEmpty())
         m_plan << Step::Backup;
-    switch (options.command) {
-    case Command::Read:
-        m_plan << Step::Read;
-        break;
-    case Command::Diff:
+    // A dry run reads and compares with what the write would send.
+    if (options.dryRun)
         m_plan << Step::Read << Step::Compare;
-        break;
-    case Command::Write:
-        if (options.dryRun)
-            m_plan << Step::Read << Step::Compare;
-        else
-            m_plan << Step::Write;
-        break;
-    case Command::Defaults:
-        m_plan << Step::Default;
-        break;
-    case Command::Test:
-        m_plan << Step::Position << Step::Release;
-        break;
-    case Command::Info:
-    case Command::Ports:
-    case Command::Upgrade:
-    case Command::Show:
-        break;
-    }
-    if (writes && options.verify && !options.dryRun)
+    else
+        m_plan << command.work;
+    if (command.writes && options.verify && !options.dryRun)
         m_plan << Step::Verify;
     m_plan << Step::Disconnect;
 }
@@ -307,7 +287,7 @@ void ServoJob::saveOutput()
 void ServoJob::compare()
 {
     const ParamView held = formView(paramView);
-    if (m_options.command == Command::Diff) {
+    if (!m_options.dryRun) {
         JobResult file;
         QByteArray block;
         if (!viewParamFile(m_options.paramFile, file, block)) {

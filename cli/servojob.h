@@ -34,7 +34,7 @@ public:
     const JobResult &result() const override { return m_result; }
 
 private:
-    enum class Step { Connect, Backup, Read, Compare, Write, Default, Verify, Position, Release, Disconnect };
+    using Step = ServoStep;
 
     void tick();
     void apply(const ServoSession::Actions &actions);
