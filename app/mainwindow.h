@@ -92,6 +92,7 @@ class QSessionManager;
 class QFileSystemWatcher;
 class QTimer;
 class ServoLink;
+struct TestButton;
 
 // Lists the names of the candidate serial ports, in enumeration order.
 // The program uses the system's list; tests hand in their own.
@@ -182,6 +183,7 @@ private:
     void applyServoActions(const ServoSession::Actions &actions);
     void updateLineButtons(); // the card's run and a servo operation keep each other off the line
     void sendTestPosition(quint16 pulseWidth, bool broadBand);
+    void sendTestPosition(const TestButton &button);
     void showParamView();    // the block of the current family into the form
     qint16 showServoBlock(); // the same, and its version text; returns its model word
     void fillParamForm();
