@@ -14,6 +14,7 @@ set -euo pipefail
 root=${1:-"$(dirname "$0")/../.."}
 cd "$root"
 
+# shellcheck disable=SC2016 # the program is Python, not shell
 git ls-files -co --exclude-standard -- '*.md' | python3 -c '
 import os, re, sys, unicodedata
 
