@@ -17,8 +17,9 @@ class QIODevice;
 class ServoLink
 {
 public:
-    // `port` is the window's serial port (any QIODevice in tests); not owned,
-    // may be null (then nothing is sent). Both blocks start zero-filled,
+    // `port` is the shell's serial port, the window's or a quillomar-cli
+    // job's (any QIODevice in tests); not owned, may be null (then nothing
+    // is sent). Both blocks start zero-filled,
     // versionText empty, isVorServo false; the model maps are filled with
     //   42 "H4512V1" row 0, 43 "H4512V2" row 1, 44 "H4512P1" row 2,
     //   20 "N7730V1" row 3, 21 "N7730P1" row 4
