@@ -24,36 +24,47 @@
 //            (messages.h); the help: each parameter's tooltip (paramhelp),
 //            the whole log of the run (sessionlog) with Copy log and Save
 //            log, and what to check when Connect fails (mainwindow_help.cpp)
-//   ui/      the form (MainWindowForm), styling, resources, GaugeCircle;
+//   ui/      the form (MainWindowForm, mainwindowform), styling, resources
+//            (quillomar.qrc), GaugeCircle (gaugecircle);
 //            names, roles and Tab order for screen readers, and the texts
 //            said or logged beside the messages (accessibility);
 //            the window's keys and the keyboard's focus ring (keyboard);
 //            the mark of a value not written (changemark)
-//   servo/   servo frames, ServoLink, answers put together from pieces
-//            (answerassembly), one servo's session: the scheduler's state
-//            and what a start, a read, a tick, an answer and a lost port do
-//            to it (servosession), the gauge's angle for a test width
-//            (testposition), the serial line's fixed settings, the driver's
+//   servo/   servo frames (servoframes), ServoLink (servolink), the
+//            operation that waits for an answer (servoop), answers put
+//            together from pieces (answerassembly), one servo's session:
+//            the scheduler's state and what a start, a read, a tick, an
+//            answer and a lost port do to it (servosession), the test
+//            widths and the gauge's angle for each (testposition), the
+//            serial line's fixed settings, the driver's
 //            low-latency request and the port-loss watch (serialline), the
 //            servo's and the line's debug categories (logging), the system's
 //            ports with their adapters (portlist), why a port would not open
 //            and what to check (porterror)
-//   params/  block layouts, each servo family and model in one table
-//            (servofamily), decode/encode (paramcodec), the table of the
-//            eight parameters, their names and ranges (paramranges),
-//            default blocks, parameter files, the backups of blocks read
-//            (backupstore), the parameters' debug category (logging)
-//   lcd/     LCD-card frames and CRCs, LcdRequester, what the upgrade
+//   params/  block layouts (paramblock), each servo family and model in one
+//            table (servofamily), the values the Settings page shows
+//            (paramview), decode/encode (paramcodec), the table of the
+//            eight parameters, their names and ranges (paramranges), default
+//            blocks (defaultblocks), parameter files (paramfile), the backups
+//            of blocks read (backupstore), the parameters' debug category
+//            (logging)
+//   lcd/     LCD-card frames and CRCs (lcdframe), LcdRequester
+//            (lcdrequester), the upgrade's steps (lcdstate), what the upgrade
 //            sequence decides step by step (upgradesequence), one run's
 //            fields, engine, received bytes and image with its tick
-//            (upgraderun), firmware images, the card's debug category
-//            (logging)
-//   cli/     quillomar-cli, a console program on the same protocol library:
-//            arguments (options), one servo job a port (servojob), the
-//            upgrade job (upgradejob), output (report), Ctrl-C (interrupt)
+//            (upgraderun), firmware images (firmwareimage), the card's
+//            debug category (logging)
+//   cli/     quillomar-cli, a console program on the same protocol library
+//            (main): arguments (options), the work on one port and what it
+//            found (job, jobresult), one servo job a port (servojob), the
+//            upgrade job (upgradejob), a parameter file seen as a servo's
+//            answer (fileview), backup names (backupname), output (report),
+//            a checked stdout (output), progress and the hold's countdown
+//            (progressbar), Ctrl-C (interrupt)
 //   tools/   device emulator (servo and LCD card on a pseudo-terminal, with
 //            the delivery of USB adapters and a seeded misbehaving line,
-//            linechaos), soak program, CI scripts, artwork,
+//            linechaos), soak program, CI scripts, artwork, the README's
+//            screenshots (screenshots.sh), the Windows build (windows/),
 //            the window against the emulator without root (try-emulator.sh,
 //            with its connect check in trycheck/)
 // servo/, params/ and lcd/ are the protocol library: Qt Core and SerialPort
@@ -94,6 +105,7 @@ class QFileSystemWatcher;
 class QTimer;
 class ServoLink;
 struct FamilyRow;
+struct TestButton;
 
 // Lists the names of the candidate serial ports, in enumeration order.
 // The program uses the system's list; tests hand in their own.
@@ -184,6 +196,7 @@ private:
     void applyServoActions(const ServoSession::Actions &actions);
     void updateLineButtons(); // the card's run and a servo operation keep each other off the line
     void sendTestPosition(quint16 pulseWidth, bool broadBand);
+    void sendTestPosition(const TestButton &button);
     void showParamView();    // the block of the current family into the form
     qint16 showServoBlock(); // the same, and its version text; returns its model word
     void fillParamForm();

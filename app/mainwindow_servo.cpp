@@ -164,46 +164,51 @@ void MainWindow::sendTestPosition(quint16 pulseWidth, bool broadBand)
         Announcer::say(this, Speech::testPosition(pulseWidth, ui->gaugeCircle->value()));
 }
 
+void MainWindow::sendTestPosition(const TestButton &button)
+{
+    sendTestPosition(button.width, button.broadBand);
+}
+
 // A family may not take the two outermost broad-band buttons: 500 us then
 // stays on the narrow band's button, and widths above its largest are refused.
 void MainWindow::on_pushButton_p1_clicked()
 {
     if (!servoLink->family->outerBroadButtons)
         return;
-    sendTestPosition(500, true);
+    sendTestPosition(TestButtons[0]);
 }
 
 void MainWindow::on_pushButton_p2_clicked()
 {
-    sendTestPosition(900, true);
+    sendTestPosition(TestButtons[1]);
 }
 void MainWindow::on_pushButton_p3_clicked()
 {
-    sendTestPosition(1500, true);
+    sendTestPosition(TestButtons[2]);
 }
 void MainWindow::on_pushButton_p4_clicked()
 {
-    sendTestPosition(2100, true);
+    sendTestPosition(TestButtons[3]);
 }
 
 void MainWindow::on_pushButton_p5_clicked()
 {
     if (!testWidthAllowed(TestWidthMax, *servoLink->family))
         return;
-    sendTestPosition(TestWidthMax, true);
+    sendTestPosition(TestButtons[4]);
 }
 
 void MainWindow::on_pushButton_p6_clicked()
 {
-    sendTestPosition(500, false);
+    sendTestPosition(TestButtons[5]);
 }
 void MainWindow::on_pushButton_p7_clicked()
 {
-    sendTestPosition(750, false);
+    sendTestPosition(TestButtons[6]);
 }
 void MainWindow::on_pushButton_p8_clicked()
 {
-    sendTestPosition(1000, false);
+    sendTestPosition(TestButtons[7]);
 }
 
 void MainWindow::on_tabWidget_currentChanged(int index)

@@ -71,36 +71,27 @@ namespace Translations {
 
 QStringList available()
 {
-    return {QStringLiteral("zh_CN"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
-            QStringLiteral("ja")};
+    // From the build's one list of languages (cmake/translations.cmake).
+    return QString::fromLatin1(QUILLOMAR_LANGUAGES).split(QLatin1Char(','));
 }
 
 QString pick(const QStringList &uiLanguages)
 {
+    const QStringList offered = available();
     for (const QString &name : uiLanguages) {
         const QLocale locale(name.trimmed());
-        switch (locale.language()) {
-        case QLocale::C:
-            // C and POSIX, and what QLocale makes of a name it cannot read:
-            // LANGUAGE=xx:de lists "xx", "C", "de". A later choice may still be one.
+        // C and POSIX, and what QLocale makes of a name it cannot read:
+        // LANGUAGE=xx:de lists "xx", "C", "de". A later choice may still be one.
+        if (locale.language() == QLocale::C)
             continue;
-        case QLocale::English:
+        if (locale.language() == QLocale::English)
             return QString();
-        case QLocale::Chinese:
-            // Only the simplified script is translated; zh_TW reads the next choice.
-            if (locale.script() == QLocale::SimplifiedHanScript)
-                return QStringLiteral("zh_CN");
-            continue;
-        case QLocale::German:
-            return QStringLiteral("de");
-        case QLocale::Spanish:
-            return QStringLiteral("es");
-        case QLocale::French:
-            return QStringLiteral("fr");
-        case QLocale::Japanese:
-            return QStringLiteral("ja");
-        default:
-            continue;
+        // The script counts too: zh_CN is the simplified one, so zh_TW
+        // reads the next choice.
+        for (const QString &language : offered) {
+            const QLocale translation(language);
+            if (translation.language() == locale.language() && translation.script() == locale.script())
+                return language;
         }
     }
     return QString();

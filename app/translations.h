@@ -10,7 +10,8 @@
 
 namespace Translations {
 
-// The languages that have a translation, as named in the .qm files.
+// The languages that have a translation, as named in the .qm files, in the
+// order of the one list in cmake/translations.cmake.
 QStringList available();
 
 // The first of `uiLanguages` (most wanted first, as QLocale::uiLanguages

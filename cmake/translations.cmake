@@ -4,7 +4,21 @@
 # :/i18n. Only lrelease is needed to build; lupdate refreshes the .ts files
 # from the code on request:
 #   cmake --build build --target update_translations
+# The languages, in the order the program offers them: the one list. The
+# code gets it as QUILLOMAR_LANGUAGES, the scripts (tools/screenshots.sh,
+# tools/windows/build.sh) read it from the build's quillomar-languages.txt.
 set(QUILLOMAR_LANGUAGES zh_CN de es fr ja)
+foreach(language ${QUILLOMAR_LANGUAGES})
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/translations/quillomar_${language}.ts)
+        message(FATAL_ERROR "translations/quillomar_${language}.ts is missing for the language ${language}")
+    endif()
+endforeach()
+list(JOIN QUILLOMAR_LANGUAGES "\n" _languages_lines)
+file(WRITE ${PROJECT_BINARY_DIR}/quillomar-languages.txt.in "${_languages_lines}\n")
+configure_file(${PROJECT_BINARY_DIR}/quillomar-languages.txt.in ${PROJECT_BINARY_DIR}/quillomar-languages.txt COPYONLY)
+list(JOIN QUILLOMAR_LANGUAGES "," _languages_joined)
+set_source_files_properties(app/translations.cpp PROPERTIES
+                            COMPILE_DEFINITIONS QUILLOMAR_LANGUAGES="${_languages_joined}")
 
 if(QUILLOMAR_QT_VERSION STREQUAL "5")
     find_package(Qt5LinguistTools QUIET)

@@ -23,6 +23,6 @@ enum class FirmwareLoad {
 // of 4. `image` is only changed on Loaded.
 FirmwareLoad loadFirmwareImage(const QString &path, QByteArray &image);
 
-// Whether `image` can be sent: Loaded, Empty or TooLarge. The window turns
-// each result into its text.
+// Whether `image` can be sent: Loaded, Empty or TooLarge. The window and
+// quillomar-cli each turn a result into a text of their own.
 FirmwareLoad checkFirmwareImage(const QByteArray &image);

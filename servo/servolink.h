@@ -18,10 +18,11 @@ class QIODevice;
 class ServoLink
 {
 public:
-    // `port` is the serial port (any QIODevice in tests); not owned, may be
-    // null (then nothing is sent). Every family's block starts zero-filled,
-    // versionText empty, the family the table's first (standard). The
-    // families and models are the built-in tables unless a test passes its own.
+    // `port` is the shell's serial port, the window's or a quillomar-cli
+    // job's (any QIODevice in tests); not owned, may be null (then nothing
+    // is sent). Every family's block starts zero-filled, versionText empty,
+    // the family the table's first (standard). The families and models are
+    // the built-in tables unless a test passes its own.
     explicit ServoLink(QIODevice *port, FamilyTable families = builtInFamilies(),
                        ModelTable models = builtInModels());
 

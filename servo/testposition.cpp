@@ -3,17 +3,8 @@
 
 std::optional<int> gaugeAngle(quint16 pulseWidth, bool broadBand)
 {
-    struct Mark {
-        quint16 width;
-        int angle;
-    };
-    static constexpr Mark broadMarks[] = {{500, -90}, {900, -60}, {1500, 0}, {2100, 60}, {2500, 90}};
-    static constexpr Mark narrowMarks[] = {{500, -60}, {750, 0}, {1000, 60}};
-    const auto find = [pulseWidth](const auto &marks) -> std::optional<int> {
-        for (const Mark &mark : marks)
-            if (mark.width == pulseWidth)
-                return mark.angle;
-        return std::nullopt;
-    };
-    return broadBand ? find(broadMarks) : find(narrowMarks);
+    for (const TestButton &button : TestButtons)
+        if (button.width == pulseWidth && button.broadBand == broadBand)
+            return button.angle;
+    return std::nullopt;
 }

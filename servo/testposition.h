@@ -14,6 +14,20 @@ constexpr quint16 TestWidthMin = 500;
 constexpr quint16 TestWidthMax = 2500;
 constexpr quint16 ReleaseWidth = 0;
 
+// The test widths, one for each of the test tab's buttons: the broad
+// band's five (p1 to p5), then the narrow band's three (p6 to p8), each with
+// the angle the gauge shows for it. Button texts, clicks and the gauge read
+// this table.
+struct TestButton {
+    quint16 width;
+    bool broadBand;
+    int angle;
+};
+constexpr TestButton TestButtons[] = {
+    {TestWidthMin, true, -90}, {900, true, -60},  {1500, true, 0}, {2100, true, 60},
+    {TestWidthMax, true, 90},  {500, false, -60}, {750, false, 0}, {1000, false, 60},
+};
+
 // Whether a servo of `family` takes `pulseWidth` as a test position.
 inline bool testWidthAllowed(quint16 pulseWidth, const FamilyRow &family)
 {

@@ -14,7 +14,9 @@ check="$build/tests/app/launchcheck"
     echo "screenshots.sh: $check is missing; build first" >&2
     exit 1
 }
-for language in zh_CN de es fr ja; do
+# The program's languages, one a line, from cmake/translations.cmake.
+mapfile -t languages <"$build/quillomar-languages.txt"
+for language in "${languages[@]}"; do
     env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE="$language" \
         "$check" "$(command -v Xvfb)" "$build/quillomar" --dpi 96 --xrdb "$(command -v xrdb)" \
         --screenshot "$repo/docs/screenshot-$language.png"

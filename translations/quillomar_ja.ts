@@ -170,34 +170,6 @@
         <translation>ナローバンド</translation>
     </message>
     <message>
-        <source>500us</source>
-        <translation>500us</translation>
-    </message>
-    <message>
-        <source>900us</source>
-        <translation>900us</translation>
-    </message>
-    <message>
-        <source>1500us</source>
-        <translation>1500us</translation>
-    </message>
-    <message>
-        <source>2100us</source>
-        <translation>2100us</translation>
-    </message>
-    <message>
-        <source>2500us</source>
-        <translation>2500us</translation>
-    </message>
-    <message>
-        <source>750us</source>
-        <translation>750us</translation>
-    </message>
-    <message>
-        <source>1000us</source>
-        <translation>1000us</translation>
-    </message>
-    <message>
         <source>Load firmware</source>
         <translation>ファーム読込</translation>
     </message>

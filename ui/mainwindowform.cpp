@@ -4,6 +4,7 @@
 #include "ui/gaugecircle.h"
 
 #include "params/paramranges.h"
+#include "servo/testposition.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -22,6 +23,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
+
+#include <iterator>
 
 namespace {
 
@@ -240,14 +243,6 @@ void MainWindowForm::retranslateForm(QMainWindow *window)
         {pushButton_4, ""},
         {pushButton_5, QT_TRANSLATE_NOOP("MainWindow", "Narrow Band")},
         {pushButton_6, ""},
-        {pushButton_p1, QT_TRANSLATE_NOOP("MainWindow", "500us")},
-        {pushButton_p2, QT_TRANSLATE_NOOP("MainWindow", "900us")},
-        {pushButton_p3, QT_TRANSLATE_NOOP("MainWindow", "1500us")},
-        {pushButton_p4, QT_TRANSLATE_NOOP("MainWindow", "2100us")},
-        {pushButton_p5, QT_TRANSLATE_NOOP("MainWindow", "2500us")},
-        {pushButton_p7, QT_TRANSLATE_NOOP("MainWindow", "750us")},
-        {pushButton_p6, QT_TRANSLATE_NOOP("MainWindow", "500us")},
-        {pushButton_p8, QT_TRANSLATE_NOOP("MainWindow", "1000us")},
         {pushButton_lcdfirmware, QT_TRANSLATE_NOOP("MainWindow", "Load firmware")},
         {pushButton_lcdupgrade, QT_TRANSLATE_NOOP("MainWindow", " LCD Upgrade")},
         {pushButton_save, QT_TRANSLATE_NOOP("MainWindow", "save")},
@@ -259,6 +254,13 @@ void MainWindowForm::retranslateForm(QMainWindow *window)
     };
     for (const ButtonText &entry : buttonTexts)
         entry.button->setText(translated(entry.text));
+    // The test widths, "500us", from their table; like the levels they read
+    // the same in every language and have no entry in the .ts files.
+    QPushButton *const testButtons[] = {pushButton_p1, pushButton_p2, pushButton_p3, pushButton_p4,
+                                        pushButton_p5, pushButton_p6, pushButton_p7, pushButton_p8};
+    static_assert(std::size(testButtons) == std::size(TestButtons), "one button for each test position");
+    for (std::size_t i = 0; i < std::size(testButtons); ++i)
+        testButtons[i]->setText(translated((QByteArray::number(TestButtons[i].width) + "us").constData()));
 
     struct LabelText {
         QLabel *label;

@@ -53,6 +53,12 @@ cmake --build "$out/program" -j"$jobs" --target quillomar quillomar-cli
     read -r SOURCE_DATE_EPOCH
 } <"$out/program/quillomar-version.txt"
 export SOURCE_DATE_EPOCH
+# The program's languages, one a line, from cmake/translations.cmake.
+mapfile -t languages <"$out/program/quillomar-languages.txt"
+(( ${#languages[@]} > 0 )) || {
+    echo "build.sh: $out/program/quillomar-languages.txt names no language" >&2
+    exit 1
+}
 
 # The window is a GUI program; quillomar-cli must be a console one, or
 # Windows gives it no console and its output goes nowhere.
@@ -88,7 +94,7 @@ deploy() { # <folder> <exe>...
     # qtserialport has no French or Chinese.
     mkdir -p "$dir/translations"
     local language qm
-    for language in zh_CN de es fr ja; do
+    for language in "${languages[@]}"; do
         cp "/usr/share/qt5/translations/qtbase_$language.qm" "$dir/translations/"
         qm="/usr/share/qt5/translations/qtserialport_$language.qm"
         if [[ -f $qm ]]; then cp "$qm" "$dir/translations/"; fi
