@@ -55,7 +55,8 @@
 //            (upgraderun), firmware images (firmwareimage), the card's
 //            debug category (logging)
 //   cli/     quillomar-cli, a console program on the same protocol library
-//            (main): arguments (options), the work on one port and what it
+//            (main): arguments (options), each command described once
+//            (commands), the work on one port and what it
 //            found (job, jobresult), one servo job a port (servojob), the
 //            upgrade job (upgradejob), a parameter file seen as a servo's
 //            answer (fileview), backup names (backupname), output (report),
