@@ -32,8 +32,6 @@ static void initResources()
 
 namespace {
 constexpr int MessageLogSize = 4;
-constexpr int SystemTickMs = 1;
-constexpr int ServoTickMs = 10;
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
@@ -63,10 +61,10 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
     Announcer::speakValue(this, ui->comboBox_s8);
     installHelp();
 
-    serialPort = new LoggedSerialPort(sessionLog);
-    connect(serialPort, &QSerialPort::readyRead, this, &MainWindow::receieve_bytes_update);
-    portLoss = new PortLossWatch(
-        *serialPort, [this] { closeLostPort(); }, this);
+    serialLine = new SerialLine(std::make_unique<LoggedSerialPort>(sessionLog), this);
+    serialPort = &serialLine->port();
+    connect(serialLine, &SerialLine::received, this, &MainWindow::receieve_bytes_update);
+    connect(serialLine, &SerialLine::lost, this, &MainWindow::closeLostPort);
 
     startPortWatch();
     fillPortList(probePorts());
@@ -78,11 +76,11 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
     // window left alone wakes up once a second, not a thousand times.
     systemTimer = new QTimer(this);
     connect(systemTimer, &QTimer::timeout, this, &MainWindow::System_Ticks);
-    systemTimer->setInterval(SystemTickMs);
+    systemTimer->setInterval(SerialLine::UpgradeTickMs);
     systemTimerPause.start();
     lcdTimer = new QTimer(this);
     connect(lcdTimer, &QTimer::timeout, this, &MainWindow::lcd_Ticks);
-    lcdTimer->setInterval(ServoTickMs);
+    lcdTimer->setInterval(SerialLine::ServoTickMs);
     lcdTimerPause.start();
 
     servoLink = new ServoLink(serialPort);
@@ -105,15 +103,13 @@ MainWindow::~MainWindow()
         abandonUpgradeRun();
     delete ui;
     delete servoLink;
-    if (serialPort->isOpen())
+    if (serialLine->isOpen())
         closePort(); // nothing is sent at shutdown
-    delete serialPort;
+    delete serialLine;
 }
 
-void MainWindow::receieve_bytes_update()
+void MainWindow::receieve_bytes_update(const QByteArray &chunk)
 {
-    const QByteArray chunk = serialPort->readAll();
-    qCDebug(lcPorts) << "------" << chunk.size();
     if (!chunk.isEmpty())
         sessionLog.addFrame(SessionLog::Direction::Received, chunk);
     // Adapters cut answers into USB packets of any size, so a piece's length
@@ -191,8 +187,8 @@ bool MainWindow::formMatchesServo()
 
 bool MainWindow::openPortFromList()
 {
-    serialPort->setPortName(ui->comboBox_com->currentText());
-    if (!openLine(serialPort, savedSerialFlags)) {
+    serialLine->setPortName(ui->comboBox_com->currentText());
+    if (!serialLine->open()) {
         showPortOpenError();
         return false;
     }
@@ -204,7 +200,7 @@ bool MainWindow::openPortFromList()
 
 void MainWindow::closePort()
 {
-    closeLine(serialPort, savedSerialFlags);
+    serialLine->close();
 }
 
 void MainWindow::resumeTimer(QTimer *timer, QElapsedTimer &pause, quint64 &tick)
@@ -250,15 +246,15 @@ void MainWindow::updateLineButtons()
 
 void MainWindow::closeLostPort()
 {
-    if (!serialPort->isOpen()) {
-        portLoss->rearm();
+    if (!serialLine->isOpen()) {
+        serialLine->rearmLoss();
         return;
     }
     // Errors raised while closing belong to this loss, so the flag stays up
     // until the port is shut.
     closePort();
     serialPort->clearError();
-    portLoss->rearm();
+    serialLine->rearmLoss();
 
     // Whatever was pending on the servo side went with the port.
     const bool servoSideInUse = servoSession.losePort();

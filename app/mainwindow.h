@@ -36,8 +36,9 @@
 //            the scheduler's state and what a start, a read, a tick, an
 //            answer and a lost port do to it (servosession), the test
 //            widths and the gauge's angle for each (testposition), the
-//            serial line's fixed settings, the driver's
-//            low-latency request and the port-loss watch (serialline), the
+//            serial line's fixed settings, the driver's low-latency
+//            request, the port-loss watch, the tick lengths and the one
+//            line object holding them all (serialline), the
 //            servo's and the line's debug categories (logging), the system's
 //            ports with their adapters (portlist), why a port would not open
 //            and what to check (porterror)
@@ -97,7 +98,7 @@
 #include <memory>
 
 class MainWindowForm;
-class PortLossWatch;
+class SerialLine;
 class QCloseEvent;
 class QMessageBox;
 class QPushButton;
@@ -134,7 +135,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    void receieve_bytes_update(); // sic: the port's readyRead; lcdRx during an upgrade run, else servoRx
+    // sic: the line's bytes received; lcdRx during an upgrade run, else servoRx
+    void receieve_bytes_update(const QByteArray &chunk);
     void com_detect_timeout();
     void on_pushButton_open_clicked();
     void on_pushButton_connect_clicked();
@@ -166,7 +168,7 @@ private:
     void watchPortDirectory(const QString &portName);
 
     // An open port that reports ResourceError, ReadError or PermissionError
-    // is gone (portLoss): close it once and end whatever used it.
+    // is gone (the line's loss watch): close it once and end whatever used it.
     void closeLostPort();
 
     // Shared helpers of the servo and upgrade slots.
@@ -234,7 +236,8 @@ private:
     static QString backupFolder();
 
     MainWindowForm *ui;
-    QSerialPort *serialPort = nullptr;
+    SerialLine *serialLine = nullptr;  // the port, its settings, flags and loss watch
+    QSerialPort *serialPort = nullptr; // the line's port
     QStringList knownPorts;
     QTimer *comTimer = nullptr;
     QTimer *systemTimer = nullptr;
@@ -261,8 +264,6 @@ private:
     bool portChangesSeen = false;              // the system tells of port changes; else ask every second
     int portChecksDue = 1;                     // ticks that must ask the system for its ports
     bool portsLeftOut = false;                 // the last probe could not open a new port
-    PortLossWatch *portLoss = nullptr;         // queues one close for a port that went away
-    int savedSerialFlags = -1;                 // requestLowLatency's flags for the open port
 
     std::unique_ptr<SleepInhibitor> sleepInhibitor = SleepInhibitor::forThisSystem();
     bool sleepHeld = false;              // taken for the run under way

@@ -18,8 +18,6 @@
 #include <QFileInfo>
 
 namespace {
-constexpr int ServoTickMs = 10;
-
 QString boxReason(ServoSession::Notice notice)
 {
     using Notice = ServoSession::Notice;
@@ -46,20 +44,16 @@ QString boxReason(ServoSession::Notice notice)
 ServoJob::ServoJob(const Options &options, const QString &portName, QObject *parent)
     : Job(parent)
     , m_options(options)
-    , m_link(&m_port)
-    , m_loss(m_port, [this]() { closeLostPort(); })
+    , m_link(&m_line.port())
 {
     m_result.port = portName;
-    m_port.setPortName(portName);
-    m_timer.setInterval(ServoTickMs);
+    m_line.setPortName(portName);
+    m_timer.setInterval(SerialLine::ServoTickMs);
     m_holdTimer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &ServoJob::tick);
     connect(&m_holdTimer, &QTimer::timeout, this, &ServoJob::stepDone);
-    connect(&m_port, &QSerialPort::readyRead, this, [this]() {
-        const QByteArray chunk = m_port.readAll();
-        qCDebug(lcPorts) << "------" << chunk.size();
-        m_servo.receive(chunk);
-    });
+    connect(&m_line, &SerialLine::received, this, [this](const QByteArray &chunk) { m_servo.receive(chunk); });
+    connect(&m_line, &SerialLine::lost, this, &ServoJob::closeLostPort);
 
     const CommandInfo &command = commandInfo(options.command);
     m_plan << Step::Connect;
@@ -77,8 +71,8 @@ ServoJob::ServoJob(const Options &options, const QString &portName, QObject *par
 
 void ServoJob::start()
 {
-    if (!openLine(&m_port, m_savedFlags)) {
-        fail(openFailureText(m_port));
+    if (!m_line.open()) {
+        fail(openFailureText(m_line.port()));
         return;
     }
     m_timer.start();
@@ -93,7 +87,7 @@ void ServoJob::tick()
     // A step starts on the tick after the last one ended, as a quick user's
     // next click would: that idle tick still judges what followed the answer.
     const bool nextWasDue = m_nextDue;
-    m_servo.runTick(m_port.isOpen(), m_link,
+    m_servo.runTick(m_line.isOpen(), m_link,
                     [this](const ServoSession::Actions &actions) { apply(actions); });
     if (m_finished || !nextWasDue || !m_nextDue || m_servo.pending() != ServoOp::Idle)
         return;
@@ -107,8 +101,8 @@ void ServoJob::apply(const ServoSession::Actions &actions)
     using Notice = ServoSession::Notice;
     if (actions.showServoBlock)
         servoModelWord = m_link.takeBlock(paramView);
-    if (actions.closePort && m_port.isOpen())
-        closeLine(&m_port, m_savedFlags);
+    if (actions.closePort && m_line.isOpen())
+        m_line.close();
     switch (actions.logLine) {
     case Notice::ConnectSuccess:
         m_result.connected = true;
@@ -352,11 +346,11 @@ void ServoJob::fail(const QString &reason)
         m_result.ok = false;
         m_result.error = reason;
     }
-    if (m_positionSent && !m_result.released && m_port.isOpen() && !m_loss.pending())
+    if (m_positionSent && !m_result.released && m_line.isOpen() && !m_line.lossPending())
         sendRelease();
     // A servo that answered Connect is let go as the window's Disconnect does.
     const int disconnectAt = m_plan.indexOf(Step::Disconnect);
-    if (m_port.isOpen() && m_result.connected && !m_loss.pending() && m_at < disconnectAt) {
+    if (m_line.isOpen() && m_result.connected && !m_line.lossPending() && m_at < disconnectAt) {
         m_holdTimer.stop();
         m_at = disconnectAt - 1;
         m_nextDue = true;
@@ -371,8 +365,8 @@ void ServoJob::finish()
         return;
     m_timer.stop();
     m_holdTimer.stop();
-    if (m_port.isOpen())
-        closeLine(&m_port, m_savedFlags);
+    if (m_line.isOpen())
+        m_line.close();
     if (!m_output.isNull())
         saveOutput();
     // The backup went out before the write and holds what the servo held.
@@ -384,15 +378,15 @@ void ServoJob::finish()
 
 void ServoJob::closeLostPort()
 {
-    const QString why = m_loss.reason();
+    const QString why = m_line.lossReason();
     // Where the line still takes it, the servo is let go of its position.
-    if (m_positionSent && !m_result.released && m_port.isOpen()) {
+    if (m_positionSent && !m_result.released && m_line.isOpen()) {
         sendRelease();
-        m_port.waitForBytesWritten(100);
+        m_line.port().waitForBytesWritten(100);
     }
-    if (m_port.isOpen())
-        closeLine(&m_port, m_savedFlags);
-    m_port.clearError();
+    if (m_line.isOpen())
+        m_line.close();
+    m_line.port().clearError();
     m_servo.losePort();
     fail(QStringLiteral("port lost: %1").arg(why));
 }
@@ -443,7 +437,7 @@ bool ServoJob::interrupt()
         return false;
     // A servo held at a test position heats against its end stop: it is
     // released and let go as after the hold, and the run ends then.
-    if (m_positionSent && !m_result.released && m_port.isOpen() && !m_loss.pending()) {
+    if (m_positionSent && !m_result.released && m_line.isOpen() && !m_line.lossPending()) {
         m_holdTimer.stop();
         sendRelease();
         m_result.ok = false;
@@ -456,7 +450,7 @@ bool ServoJob::interrupt()
     m_result.ok = false;
     m_result.error = undone.isEmpty() ? QStringLiteral("interrupted")
                                       : QStringLiteral("interrupted; not done: %1").arg(undone);
-    m_loss.stop(); // nothing more goes out
+    m_line.stopLossReports(); // nothing more goes out
     finish();
     return false;
 }
@@ -469,6 +463,6 @@ void ServoJob::abort()
     m_result.error = m_result.error.isEmpty()
                          ? QStringLiteral("interrupted twice; not done: disconnect")
                          : m_result.error + QStringLiteral("; interrupted again, not done: disconnect");
-    m_loss.stop();
+    m_line.stopLossReports();
     finish();
 }

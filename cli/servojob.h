@@ -52,12 +52,10 @@ private:
     QString undoneText() const;
 
     const Options &m_options;
-    QSerialPort m_port;
+    SerialLine m_line;
     ServoLink m_link;
-    PortLossWatch m_loss;
     QTimer m_timer;
     QTimer m_holdTimer;
-    int m_savedFlags = -1;
 
     ServoSession m_servo;
     ParamView paramView;

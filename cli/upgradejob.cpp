@@ -8,8 +8,6 @@
 #include "servo/serialline.h"
 
 namespace {
-constexpr int SystemTickMs = 1;
-
 QString runFailure(UpgradeSequence::Notice notice)
 {
     return notice == UpgradeSequence::Notice::ConnectLcdFail
@@ -21,28 +19,24 @@ QString runFailure(UpgradeSequence::Notice notice)
 UpgradeJob::UpgradeJob(const Options &options, const QString &portName, QObject *parent)
     : Job(parent)
     , m_options(options)
-    , m_loss(m_port, [this]() { closeLostPort(); })
 {
     // As in a window that has been open a while, the first poll may go out at once.
     m_run.msTick = UpgradeSequence::PollPauseTicks + 1;
     m_result.port = portName;
-    m_port.setPortName(portName);
-    m_timer.setInterval(SystemTickMs);
+    m_line.setPortName(portName);
+    m_timer.setInterval(SerialLine::UpgradeTickMs);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &UpgradeJob::tick);
-    connect(&m_port, &QSerialPort::readyRead, this, [this]() {
-        const QByteArray chunk = m_port.readAll();
-        qCDebug(lcPorts) << "------" << chunk.size();
-        m_run.receive(chunk);
-    });
+    connect(&m_line, &SerialLine::received, this, [this](const QByteArray &chunk) { m_run.receive(chunk); });
+    connect(&m_line, &SerialLine::lost, this, &UpgradeJob::closeLostPort);
 }
 
 UpgradeJob::~UpgradeJob() = default;
 
 void UpgradeJob::start()
 {
-    if (!openLine(&m_port, m_savedFlags)) {
-        endRun(false, openFailureText(m_port));
+    if (!m_line.open()) {
+        endRun(false, openFailureText(m_line.port()));
         return;
     }
     m_progress = std::make_unique<ProgressBar>(m_options.quiet, m_options.firmwareImage.size() / 4);
@@ -53,7 +47,7 @@ void UpgradeJob::start()
 
 void UpgradeJob::tick()
 {
-    m_run.tick(&m_port, [this](const UpgradeSequence::Actions &actions) { apply(actions); });
+    m_run.tick(&m_line.port(), [this](const UpgradeSequence::Actions &actions) { apply(actions); });
 }
 
 void UpgradeJob::apply(const UpgradeSequence::Actions &actions)
@@ -75,9 +69,9 @@ void UpgradeJob::endRun(bool success, const QString &reason)
         return;
     m_timer.stop();
     m_run.end();
-    if (m_port.isOpen()) {
-        m_port.clear(QSerialPort::AllDirections);
-        closeLine(&m_port, m_savedFlags);
+    if (m_line.isOpen()) {
+        m_line.port().clear(QSerialPort::AllDirections);
+        m_line.close();
     }
     if (m_progress)
         m_progress->end();
@@ -94,7 +88,7 @@ void UpgradeJob::endRun(bool success, const QString &reason)
 
 void UpgradeJob::closeLostPort()
 {
-    const QString why = m_loss.reason();
+    const QString why = m_line.lossReason();
     endRun(false, QStringLiteral("port lost: %1; %2; the card is not upgraded, run it again")
                       .arg(why, runFailure(m_run.lostPortNotice())));
 }

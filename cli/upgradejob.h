@@ -40,10 +40,8 @@ private:
     void closeLostPort();
 
     const Options &m_options;
-    QSerialPort m_port;
-    PortLossWatch m_loss;
+    SerialLine m_line;
     QTimer m_timer;
-    int m_savedFlags = -1;
     std::unique_ptr<ProgressBar> m_progress;
     bool m_finished = false;
     JobResult m_result;

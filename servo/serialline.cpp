@@ -15,6 +15,39 @@
 #include <poll.h>
 #endif
 
+SerialLine::SerialLine(QObject *parent)
+    : SerialLine(std::make_unique<QSerialPort>(), parent)
+{
+}
+
+SerialLine::SerialLine(std::unique_ptr<QSerialPort> port, QObject *parent)
+    : QObject(parent)
+    , m_port(std::move(port))
+    , m_loss(*m_port, [this]() { emit lost(); })
+{
+    connect(m_port.get(), &QSerialPort::readyRead, this, [this]() {
+        const QByteArray chunk = m_port->readAll();
+        qCDebug(lcPorts) << "------" << chunk.size();
+        emit received(chunk);
+    });
+}
+
+SerialLine::~SerialLine()
+{
+    if (m_port->isOpen())
+        close();
+}
+
+bool SerialLine::open()
+{
+    return openLine(m_port.get(), m_savedFlags);
+}
+
+void SerialLine::close()
+{
+    closeLine(m_port.get(), m_savedFlags);
+}
+
 PortLossWatch::PortLossWatch(QSerialPort &port, std::function<void()> lost, QObject *parent)
     : QObject(parent)
     , m_port(port)

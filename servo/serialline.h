@@ -3,10 +3,13 @@
 // The one serial line the servo and the LCD card are reached over: its fixed
 // settings, and the driver's delivery while the port is open.
 
+#include <QByteArray>
 #include <QObject>
 #include <QSerialPort>
+#include <QString>
 
 #include <functional>
+#include <memory>
 
 // Opens `port` (its name set) for the servo or the card: the fixed settings,
 // read-write, whatever the line held before dropped (a card's late answer
@@ -71,3 +74,54 @@ int requestLowLatency(QSerialPort *port);
 
 // Gives the open `port` the flags requestLowLatency returned; -1 does nothing.
 void restoreLatency(QSerialPort *port, int savedFlags);
+
+// The line as the window and each CLI job hold it: the port with its fixed
+// settings, the driver's flags saved while it is open, the watch for a
+// device that goes, and the bytes received handed on as they come.
+class SerialLine : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Every timeout in the library is counted in one of these ticks: the
+    // servo's scheduler runs on the 10 ms one, the card's upgrade on the 1 ms one.
+    static constexpr int ServoTickMs = 10;
+    static constexpr int UpgradeTickMs = 1;
+
+    explicit SerialLine(QObject *parent = nullptr);
+    // With a port of the caller's own kind (one that logs its writes, say),
+    // the line's from then on.
+    explicit SerialLine(std::unique_ptr<QSerialPort> port, QObject *parent = nullptr);
+    // An open port gets its driver's setting back.
+    ~SerialLine() override;
+
+    // For what goes out, and what the line does not do itself.
+    QSerialPort &port() { return *m_port; }
+    const QSerialPort &port() const { return *m_port; }
+    bool isOpen() const { return m_port->isOpen(); }
+    QString portName() const { return m_port->portName(); }
+    void setPortName(const QString &name) { m_port->setPortName(name); }
+
+    // openLine on the port named last.
+    bool open();
+    // closeLine: the driver's setting back, then closed.
+    void close();
+
+    // The loss watch's: a loss is being handled, why the device went,
+    // nothing more reported, the next port's loss reported again.
+    bool lossPending() const { return m_loss.pending(); }
+    QString lossReason() const { return m_loss.reason(); }
+    void stopLossReports() { m_loss.stop(); }
+    void rearmLoss() { m_loss.rearm(); }
+
+signals:
+    // Whatever the driver delivered at once, in pieces of any size.
+    void received(const QByteArray &chunk);
+    // The open port's device has gone; once, after the error signal returned.
+    void lost();
+
+private:
+    std::unique_ptr<QSerialPort> m_port;
+    PortLossWatch m_loss;
+    int m_savedFlags = -1;
+};

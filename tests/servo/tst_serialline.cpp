@@ -7,8 +7,11 @@
 // which opening would reset. QUILLOMAR_TEST_REAL_PORT names another port
 // (one with nothing attached), or "none" to leave real ports alone.
 // A device that goes is said as an unplugged adapter, never by an errno
-// an earlier call left behind.
+// an earlier call left behind. The line object hands on every byte however
+// the adapter cuts it, writes through the port it was given, and reports a
+// loss once.
 
+#include "deliveryprofiles.h"
 #include "eventloop.h"
 #include "mainwindowtestaccess.h"
 #include "modalcatcher.h"
@@ -99,6 +102,22 @@ QString openRealPort(QSerialPort &port)
     return QString();
 }
 
+// A port of the caller's kind, as the window's logs its writes.
+class CountingPort : public QSerialPort
+{
+public:
+    QByteArray written;
+
+protected:
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const qint64 done = QSerialPort::writeData(data, size);
+        if (done > 0)
+            written.append(data, int(done));
+        return done;
+    }
+};
+
 } // namespace
 
 // Opens the real port into `port`, or skips the row and says why.
@@ -117,6 +136,9 @@ private slots:
     void initTestCase() { QuillomarTest::initApplication(); }
     void cleanup() { QVERIFY(QuillomarTest::noStrayWindows()); }
 
+    void lineHandsOnEveryByte_data();
+    void lineHandsOnEveryByte();
+    void lineUsesItsOwnPortAndReportsALossOnce();
     void pseudoTerminalRefusesQuietly();
     void lostDeviceIsAnUnpluggedAdapter();
     void driverGetsItsFlagBack_data();
@@ -124,6 +146,81 @@ private slots:
     void windowGivesTheFlagBack_data();
     void windowGivesTheFlagBack();
 };
+
+void TestSerialLine::lineHandsOnEveryByte_data()
+{
+    QTest::addColumn<QString>("profile");
+    for (const DeliveryProfile &profile : tableProfiles())
+        QTest::newRow(qPrintable(profile.name)) << profile.name;
+}
+
+// Bytes nobody asked for before the answer and a rest that comes late: all
+// of it handed on, in order, nothing twice.
+void TestSerialLine::lineHandsOnEveryByte()
+{
+    QFETCH(QString, profile);
+    DeviceEmulator emulator;
+    QVERIFY2(emulator.open(), qPrintable(emulator.errorString()));
+    QVERIFY(applyDeliveryProfile(emulator, profile));
+    SerialLine line;
+    line.setPortName(emulator.slavePath());
+    QVERIFY2(line.open(), qPrintable(line.port().errorString()));
+    QByteArray got;
+    connect(&line, &SerialLine::received, &line, [&got](const QByteArray &chunk) { got += chunk; });
+
+    QByteArray answer;
+    for (int i = 0; i < 200; ++i)
+        answer.append(char(i * 7));
+    const QByteArray stray("\x00\xff\x5a", 3);
+    const QByteArray rest("\xa5\x01", 2);
+    emulator.send(stray + answer);
+    emulator.send(rest, 60);
+    const QByteArray expected = stray + answer + rest;
+    QVERIFY2(EventLoop::runUntil([&]() { return got.size() >= expected.size(); }, 5000),
+             qPrintable(QStringLiteral("%1 of %2 bytes").arg(got.size()).arg(expected.size())));
+    EventLoop::runFor(50);
+    QCOMPARE(got, expected);
+    line.close();
+    QVERIFY(!line.isOpen());
+}
+
+void TestSerialLine::lineUsesItsOwnPortAndReportsALossOnce()
+{
+    auto owned = std::make_unique<CountingPort>();
+    CountingPort *port = owned.get();
+    SerialLine line(std::move(owned));
+    QCOMPARE(&line.port(), static_cast<QSerialPort *>(port));
+
+    line.setPortName(QStringLiteral("/nonexistent/quillomar-line"));
+    QVERIFY(!line.open());
+    QVERIFY(!line.isOpen());
+    QVERIFY(!line.port().errorString().isEmpty());
+
+    DeviceEmulator emulator;
+    QVERIFY2(emulator.open(), qPrintable(emulator.errorString()));
+    line.setPortName(emulator.slavePath());
+    QVERIFY2(line.open(), qPrintable(line.port().errorString()));
+    QCOMPARE(line.port().baudRate(), qint32(QSerialPort::Baud115200));
+    const QByteArray frame("\x5a\xa5\x01", 3);
+    QCOMPARE(line.port().write(frame), qint64(frame.size()));
+    QVERIFY(line.port().waitForBytesWritten(1000));
+    QCOMPARE(port->written, frame);
+
+    int losses = 0;
+    connect(&line, &SerialLine::lost, &line, [&]() {
+        ++losses;
+        QVERIFY(line.lossPending());
+    });
+    emulator.closeDevice();
+    QVERIFY(EventLoop::runUntil([&losses]() { return losses > 0; }, 5000));
+    EventLoop::runFor(50);
+    QCOMPARE(losses, 1);
+    QCOMPARE(line.lossReason(), QStringLiteral("the adapter was unplugged"));
+    line.close();
+    line.port().clearError();
+    line.rearmLoss();
+    QVERIFY(!line.lossPending());
+}
 
 void TestSerialLine::pseudoTerminalRefusesQuietly()
 {
