@@ -63,6 +63,7 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
 
     serialLine = new SerialLine(std::make_unique<LoggedSerialPort>(sessionLog), this);
     serialPort = &serialLine->port();
+    servo.link.port = serialPort;
     connect(serialLine, &SerialLine::received, this, &MainWindow::receieve_bytes_update);
     connect(serialLine, &SerialLine::lost, this, &MainWindow::closeLostPort);
 
@@ -83,8 +84,6 @@ MainWindow::MainWindow(QWidget *parent, PortEnumerator enumerator)
     lcdTimer->setInterval(SerialLine::ServoTickMs);
     lcdTimerPause.start();
 
-    servoLink = new ServoLink(serialPort);
-
     ui->listWidget->setVisible(false);
     showServoDisconnected();
     ui->progressBar->setValue(0);
@@ -102,7 +101,6 @@ MainWindow::~MainWindow()
     if (upgradeRun.underWay())
         abandonUpgradeRun();
     delete ui;
-    delete servoLink;
     if (serialLine->isOpen())
         closePort(); // nothing is sent at shutdown
     delete serialLine;
@@ -120,7 +118,7 @@ void MainWindow::receieve_bytes_update(const QByteArray &chunk)
         upgradeRun.receive(chunk);
         return;
     }
-    servoSession.receive(chunk);
+    servo.session.receive(chunk);
 }
 
 QString MainWindow::appendLog(const char *message)
@@ -156,12 +154,12 @@ void MainWindow::showError(const char *text)
 
 bool MainWindow::servoConnected() const
 {
-    return servoSession.connected();
+    return servo.connected();
 }
 
 void MainWindow::showServoDisconnected()
 {
-    servoSession.forgetServo();
+    servo.session.forgetServo();
     ui->pushButton_connect->setText(uiText(Messages::ConnectButton));
     forgetServoBlock();
     showParamHelpFor(false);
@@ -179,7 +177,7 @@ bool MainWindow::formMatchesServo()
 {
     // The form may hold another servo's parameters (a loaded file, a
     // reset-default of another model word): never send those.
-    if (viewMatchesServo(servoModelWord, paramView))
+    if (viewMatchesServo(servo.modelWord, servo.view))
         return true;
     postLog(Messages::DifferentServo);
     return false;
@@ -194,7 +192,7 @@ bool MainWindow::openPortFromList()
     }
     quint64 skipped = 0;
     resumeTimer(lcdTimer, lcdTimerPause, skipped);
-    servoSession.skipTicks(skipped);
+    servo.session.skipTicks(skipped);
     return true;
 }
 
@@ -221,7 +219,7 @@ void MainWindow::pauseTimer(QTimer *timer, QElapsedTimer &pause)
 
 void MainWindow::startServoOp(ServoOp op)
 {
-    servoSession.start(op);
+    servo.session.start(op);
     servoOpStarted();
     updateLineButtons();
 }
@@ -240,7 +238,7 @@ void MainWindow::updateLineButtons()
              ui->pushButton_p4, ui->pushButton_p5, ui->pushButton_p6, ui->pushButton_p7, ui->pushButton_p8,
              ui->pushButton_lcdfirmware, ui->lineEdit_lcdfirmware})
         setControlEnabled(control, !runUnderWay, runTip);
-    setControlEnabled(ui->pushButton_lcdupgrade, servoSession.pending() == ServoOp::Idle,
+    setControlEnabled(ui->pushButton_lcdupgrade, servo.session.pending() == ServoOp::Idle,
                       tr(Messages::AwaitingServoTip));
 }
 
@@ -257,7 +255,7 @@ void MainWindow::closeLostPort()
     serialLine->rearmLoss();
 
     // Whatever was pending on the servo side went with the port.
-    const bool servoSideInUse = servoSession.losePort();
+    const bool servoSideInUse = servo.session.losePort();
     showServoDisconnected();
 
     if (upgradeRun.underWay()) {

@@ -34,7 +34,9 @@
 //            operation that waits for an answer (servoop), answers put
 //            together from pieces (answerassembly), one servo's session:
 //            the scheduler's state and what a start, a read, a tick, an
-//            answer and a lost port do to it (servosession), the test
+//            answer and a lost port do to it (servosession), the
+//            connected servo as one piece: link, session, values and
+//            model word (connectedservo), the test
 //            widths and the gauge's angle for each (testposition), the
 //            serial line's fixed settings, the driver's low-latency
 //            request, the port-loss watch, the tick lengths and the one
@@ -83,6 +85,7 @@
 #include "lcd/firmwareimage.h"
 #include "lcd/upgraderun.h"
 #include "params/paramview.h"
+#include "servo/connectedservo.h"
 #include "servo/servoop.h"
 #include "servo/servosession.h"
 
@@ -105,7 +108,6 @@ class QPushButton;
 class QSessionManager;
 class QFileSystemWatcher;
 class QTimer;
-class ServoLink;
 struct FamilyRow;
 struct TestButton;
 
@@ -244,12 +246,9 @@ private:
     QTimer *lcdTimer = nullptr;
     QByteArray firmwareImage;
     UpgradeRun upgradeRun; // the card's upgrade: its fields, engine, lcdRx and image
-    ServoLink *servoLink = nullptr;
-    ServoSession servoSession;
-    ParamView paramView;
+    ConnectedServo servo;  // on the line's port: link, session, the values shown and the model word
     QStringList messageLog;
     SessionLog sessionLog; // every message and the last frames, for Copy log / Save log
-    qint16 servoModelWord = 0;
 
     // State that lives across ticks for the window's whole life.
     qint32 tabChangeCount = 0; // tab-change calls; the first comes from construction

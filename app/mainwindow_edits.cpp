@@ -76,7 +76,7 @@ void MainWindow::servoOpStarted()
 void MainWindow::recordWrite(WriteKind kind)
 {
     pendingWrite.kind = kind;
-    pendingWrite.block = servoLink->familyBlock();
+    pendingWrite.block = servo.link.familyBlock();
     pendingWrite.values = edits->formValues();
     pendingWrite.before = heldBlock;
     pendingWrite.beforeValues = edits->held().value_or(pendingWrite.values);
@@ -94,7 +94,7 @@ void MainWindow::servoOpOver(const ServoSession::Actions &actions)
     switch (actions.logLine) {
     case Notice::ConnectSuccess:
     case Notice::ReadSuccess: {
-        heldBlock = servoLink->familyBlock();
+        heldBlock = servo.link.familyBlock();
         edits->setHeld(edits->formValues());
         keepBackup();
         if (!undoReadBack.isEmpty()) {
@@ -114,13 +114,13 @@ void MainWindow::servoOpOver(const ServoSession::Actions &actions)
         if (written.kind == WriteKind::Undo) {
             // Read back what the servo keeps now.
             startServoOp(ServoOp::Read);
-            servoLink->sendRead();
+            servo.link.sendRead();
             undoReadBack = written.block;
             return;
         }
         if (!written.before.isEmpty()) {
             lastWrite = {true,          written.before,    written.beforeValues,
-                         written.block, servoLink->family, serialPort->portName()};
+                         written.block, servo.link.family, serialPort->portName()};
             showUndoButton();
         }
         if (closeAfterWrite) {
@@ -143,10 +143,10 @@ void MainWindow::servoOpOver(const ServoSession::Actions &actions)
 
 void MainWindow::keepBackup()
 {
-    const QString model = servoLink->modelName(servoModelWord);
+    const QString model = servo.link.modelName(servo.modelWord);
     BackupStore store(backupFolder());
     const BackupStore::Outcome outcome =
-        store.keep(heldBlock, model.isEmpty() ? QString::number(quint16(servoModelWord)) : model,
+        store.keep(heldBlock, model.isEmpty() ? QString::number(quint16(servo.modelWord)) : model,
                    QDateTime::currentDateTime());
     if (outcome != BackupStore::Outcome::Failed || backupFailureSaid)
         return;
@@ -170,13 +170,13 @@ void MainWindow::undoLastWrite()
     const char *refusal = nullptr;
     if (upgradeRun.underWay())
         refusal = EditTexts::UndoDuringRun;
-    else if (servoSession.pending() != ServoOp::Idle)
+    else if (servo.session.pending() != ServoOp::Idle)
         refusal = EditTexts::UndoPending;
     else if (!servoConnected())
         refusal = EditTexts::UndoNotConnected;
     else if (serialPort->portName() != lastWrite.port)
         refusal = EditTexts::UndoPortChanged;
-    else if (heldBlock != lastWrite.after || servoLink->family != lastWrite.family)
+    else if (heldBlock != lastWrite.after || servo.link.family != lastWrite.family)
         refusal = EditTexts::UndoOtherServo;
     if (refusal) {
         postText(editText(refusal));
@@ -186,9 +186,9 @@ void MainWindow::undoLastWrite()
     // One level: the undo itself is not undone.
     lastWrite.undoable = false;
     undoButton->hide();
-    servoLink->familyBlock() = lastWrite.before;
+    servo.link.familyBlock() = lastWrite.before;
     startServoOp(ServoOp::Write);
-    servoLink->sendFamilyWrite();
+    servo.link.sendFamilyWrite();
     recordWrite(WriteKind::Undo);
     pendingWrite.values = lastWrite.beforeValues;
 }

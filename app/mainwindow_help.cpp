@@ -128,11 +128,11 @@ void MainWindow::installHelp()
 
 void MainWindow::showParamHelpFor(bool connected)
 {
-    ServoDefaults servo;
-    servo.connected = connected;
+    ServoDefaults defaults;
+    defaults.connected = connected;
     if (connected)
-        servo.levels = servoLink->defaultLevels(servoModelWord);
-    showParamHelp(ui, servo);
+        defaults.levels = servo.link.defaultLevels(servo.modelWord);
+    showParamHelp(ui, defaults);
 }
 
 void MainWindow::showErrorWithChecks(const QString &text, const QStringList &checks)
@@ -173,12 +173,12 @@ QString MainWindow::logReport() const
     if (!servoConnected()) {
         header << QStringLiteral("Servo: not connected");
     } else {
-        const QString model = servoLink->modelName(servoModelWord);
+        const QString model = servo.link.modelName(servo.modelWord);
         header << QStringLiteral("Servo: %1 family, model %2 (model word %3), version %4")
-                      .arg(QString::fromLatin1(servoLink->family->name),
+                      .arg(QString::fromLatin1(servo.link.family->name),
                            model.isEmpty() ? QStringLiteral("unknown") : model)
-                      .arg(servoModelWord)
-                      .arg(servoLink->versionText);
+                      .arg(servo.modelWord)
+                      .arg(servo.link.versionText);
     }
     return sessionLog.report(header);
 }

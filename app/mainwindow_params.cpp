@@ -18,41 +18,41 @@
 
 void MainWindow::showParamView()
 {
-    servoLink->decodeBlock(paramView);
+    servo.link.decodeBlock(servo.view);
     fillParamForm();
 }
 
 qint16 MainWindow::showServoBlock()
 {
-    const qint16 modelWord = servoLink->takeBlock(paramView);
+    const qint16 modelWord = servo.link.takeBlock(servo.view);
     fillParamForm();
-    ui->lineEdit->setText(servoLink->versionText);
+    ui->lineEdit->setText(servo.link.versionText);
     return modelWord;
 }
 
 void MainWindow::fillParamForm()
 {
-    // setValue clamps into each control's range; paramView keeps the raw level.
-    ui->spinBox_1->setValue(paramView.maxPower);
-    ui->spinBox_2->setValue(paramView.turnBoost);
-    ui->spinBox_3->setValue(paramView.deadBand);
-    ui->spinBox_4->setValue(paramView.responseLevel);
-    ui->spinBox_5->setValue(paramView.maxTorque);
-    ui->spinBox_6->setValue(paramView.turnBrake);
-    ui->spinBox_7->setValue(paramView.centerAdjust);
-    ui->comboBox_s8->setCurrentIndex(paramView.softStart);
+    // setValue clamps into each control's range; servo.view keeps the raw level.
+    ui->spinBox_1->setValue(servo.view.maxPower);
+    ui->spinBox_2->setValue(servo.view.turnBoost);
+    ui->spinBox_3->setValue(servo.view.deadBand);
+    ui->spinBox_4->setValue(servo.view.responseLevel);
+    ui->spinBox_5->setValue(servo.view.maxTorque);
+    ui->spinBox_6->setValue(servo.view.turnBrake);
+    ui->spinBox_7->setValue(servo.view.centerAdjust);
+    ui->comboBox_s8->setCurrentIndex(servo.view.softStart);
 }
 
 void MainWindow::collectParamView()
 {
-    paramView.maxPower = qint16(ui->spinBox_1->value());
-    paramView.turnBoost = qint16(ui->spinBox_2->value());
-    paramView.deadBand = qint16(ui->spinBox_3->value());
-    paramView.responseLevel = qint16(ui->spinBox_4->value());
-    paramView.maxTorque = qint16(ui->spinBox_5->value());
-    paramView.turnBrake = qint16(ui->spinBox_6->value());
-    paramView.centerAdjust = qint16(ui->spinBox_7->value());
-    paramView.softStart = qint16(ui->comboBox_s8->currentIndex());
+    servo.view.maxPower = qint16(ui->spinBox_1->value());
+    servo.view.turnBoost = qint16(ui->spinBox_2->value());
+    servo.view.deadBand = qint16(ui->spinBox_3->value());
+    servo.view.responseLevel = qint16(ui->spinBox_4->value());
+    servo.view.maxTorque = qint16(ui->spinBox_5->value());
+    servo.view.turnBrake = qint16(ui->spinBox_6->value());
+    servo.view.centerAdjust = qint16(ui->spinBox_7->value());
+    servo.view.softStart = qint16(ui->comboBox_s8->currentIndex());
 }
 
 void MainWindow::on_pushButton_writeData_clicked()
@@ -60,9 +60,9 @@ void MainWindow::on_pushButton_writeData_clicked()
     if (!requireConnectedServo() || !formMatchesServo())
         return;
     collectParamView();
-    servoLink->encodeBlock(paramView);
+    servo.link.encodeBlock(servo.view);
     startServoOp(ServoOp::Write);
-    servoLink->sendFamilyWrite();
+    servo.link.sendFamilyWrite();
     recordWrite(WriteKind::Write);
 }
 
@@ -76,8 +76,8 @@ void MainWindow::on_pushButton_save_clicked()
         fileName.append(QLatin1String(".bat"));
 
     collectParamView();
-    servoLink->encodeBlock(paramView);
-    const QByteArray &block = servoLink->familyBlock();
+    servo.link.encodeBlock(servo.view);
+    const QByteArray &block = servo.link.familyBlock();
     if (!writeParamFile(fileName, block, block.size())) {
         qCDebug(lcServo) << "Can't open file for writing";
         postLog(Messages::SaveFileFail);
@@ -97,11 +97,11 @@ void MainWindow::on_pushButton_open_clicked()
 void MainWindow::openParamFileNamed(const QString &fileName)
 {
     QByteArray block;
-    if (openParamFile(fileName, *servoLink->family, block) != ParamFileOpen::Opened) {
+    if (openParamFile(fileName, *servo.link.family, block) != ParamFileOpen::Opened) {
         postLog(Messages::OpenFileFail);
         return;
     }
-    servoLink->familyBlock() = block; // the file's family is the servo's
+    servo.link.familyBlock() = block; // the file's family is the servo's
     showServoBlock();
     postLog(Messages::OpenFileSuccess);
 }

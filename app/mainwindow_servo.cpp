@@ -62,8 +62,8 @@ const char *noticeText(ServoSession::Notice notice)
 
 void MainWindow::lcd_Ticks()
 {
-    servoSession.runTick(serialPort->isOpen(), *servoLink,
-                         [this](const ServoSession::Actions &actions) { applyServoActions(actions); });
+    servo.runTick(serialPort->isOpen(),
+                  [this](const ServoSession::Actions &actions) { applyServoActions(actions); });
 }
 
 // Error boxes run a nested event loop in which lcd_Ticks runs again, so
@@ -74,12 +74,12 @@ void MainWindow::applyServoActions(const ServoSession::Actions &actions)
     using ButtonText = ServoSession::ButtonText;
     if (actions.progressLine != Notice::None) {
         // Only the words are translated, not the dots after them.
-        postText(uiText(noticeText(actions.progressLine)) + QString(servoSession.dots(), QLatin1Char('.')) +
+        postText(uiText(noticeText(actions.progressLine)) + QString(servo.session.dots(), QLatin1Char('.')) +
                  QStringLiteral("<br/>"));
     }
     if (actions.showServoBlock) {
-        servoModelWord = showServoBlock();
-        qCDebug(lcServo) << servoModelWord;
+        servo.modelWord = showServoBlock();
+        qCDebug(lcServo) << servo.modelWord;
         showParamHelpFor(true);
     }
     switch (actions.button) {
@@ -112,15 +112,15 @@ void MainWindow::on_pushButton_connect_clicked()
     if (servoConnected()) {
         // The port stays open until the servo answers; the scheduler closes it.
         startServoOp(ServoOp::Disconnect);
-        servoLink->sendDisconnect();
+        servo.link.sendDisconnect();
         return;
     }
 
     if (!openPortFromList())
         return;
     startServoOp(ServoOp::Connect);
-    servoLink->sendConnect();
-    qCDebug(lcServo) << "cmd_ticks_" << servoSession.servoOpStart;
+    servo.link.sendConnect();
+    qCDebug(lcServo) << "cmd_ticks_" << servo.session.servoOpStart;
 }
 
 void MainWindow::on_pushButton_readData_clicked()
@@ -128,7 +128,7 @@ void MainWindow::on_pushButton_readData_clicked()
     if (!requireConnectedServo())
         return;
     startServoOp(ServoOp::Read);
-    servoLink->sendRead();
+    servo.link.sendRead();
 }
 
 void MainWindow::on_pushButton_Default_clicked()
@@ -138,14 +138,14 @@ void MainWindow::on_pushButton_Default_clicked()
     if (!formMatchesServo())
         return;
 
-    if (!servoLink->loadDefaultBlock(servoModelWord)) {
+    if (!servo.link.loadDefaultBlock(servo.modelWord)) {
         showError(Messages::ServoNotSupported);
         return;
     }
     showParamView();
 
     startServoOp(ServoOp::Default);
-    servoLink->sendFamilyWrite();
+    servo.link.sendFamilyWrite();
     recordWrite(WriteKind::Default);
 }
 
@@ -159,7 +159,7 @@ void MainWindow::sendTestPosition(quint16 pulseWidth, bool broadBand)
     if (const std::optional<int> angle = gaugeAngle(pulseWidth, broadBand))
         ui->gaugeCircle->setValue(*angle);
 
-    servoLink->sendTestPosition(pulseWidth);
+    servo.link.sendTestPosition(pulseWidth);
     if (pulseWidth != ReleaseWidth)
         Announcer::say(this, Speech::testPosition(pulseWidth, ui->gaugeCircle->value()));
 }
@@ -173,7 +173,7 @@ void MainWindow::sendTestPosition(const TestButton &button)
 // stays on the narrow band's button, and widths above its largest are refused.
 void MainWindow::on_pushButton_p1_clicked()
 {
-    if (!servoLink->family->outerBroadButtons)
+    if (!servo.link.family->outerBroadButtons)
         return;
     sendTestPosition(TestButtons[0]);
 }
@@ -193,7 +193,7 @@ void MainWindow::on_pushButton_p4_clicked()
 
 void MainWindow::on_pushButton_p5_clicked()
 {
-    if (!testWidthAllowed(TestWidthMax, *servoLink->family))
+    if (!testWidthAllowed(TestWidthMax, *servo.link.family))
         return;
     sendTestPosition(TestButtons[4]);
 }

@@ -44,7 +44,7 @@ QString boxReason(ServoSession::Notice notice)
 ServoJob::ServoJob(const Options &options, const QString &portName, QObject *parent)
     : Job(parent)
     , m_options(options)
-    , m_link(&m_line.port())
+    , m_servo(&m_line.port())
 {
     m_result.port = portName;
     m_line.setPortName(portName);
@@ -52,7 +52,7 @@ ServoJob::ServoJob(const Options &options, const QString &portName, QObject *par
     m_holdTimer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &ServoJob::tick);
     connect(&m_holdTimer, &QTimer::timeout, this, &ServoJob::stepDone);
-    connect(&m_line, &SerialLine::received, this, [this](const QByteArray &chunk) { m_servo.receive(chunk); });
+    connect(&m_line, &SerialLine::received, this, [this](const QByteArray &chunk) { m_servo.session.receive(chunk); });
     connect(&m_line, &SerialLine::lost, this, &ServoJob::closeLostPort);
 
     const CommandInfo &command = commandInfo(options.command);
@@ -87,9 +87,8 @@ void ServoJob::tick()
     // A step starts on the tick after the last one ended, as a quick user's
     // next click would: that idle tick still judges what followed the answer.
     const bool nextWasDue = m_nextDue;
-    m_servo.runTick(m_line.isOpen(), m_link,
-                    [this](const ServoSession::Actions &actions) { apply(actions); });
-    if (m_finished || !nextWasDue || !m_nextDue || m_servo.pending() != ServoOp::Idle)
+    m_servo.runTick(m_line.isOpen(), [this](const ServoSession::Actions &actions) { apply(actions); });
+    if (m_finished || !nextWasDue || !m_nextDue || m_servo.session.pending() != ServoOp::Idle)
         return;
     m_nextDue = false;
     ++m_at;
@@ -100,17 +99,17 @@ void ServoJob::apply(const ServoSession::Actions &actions)
 {
     using Notice = ServoSession::Notice;
     if (actions.showServoBlock)
-        servoModelWord = m_link.takeBlock(paramView);
+        m_servo.takeBlock();
     if (actions.closePort && m_line.isOpen())
         m_line.close();
     switch (actions.logLine) {
     case Notice::ConnectSuccess:
         m_result.connected = true;
-        m_result.family = m_link.family;
-        m_result.modelWord = servoModelWord;
-        m_result.model = m_link.modelName(servoModelWord);
-        m_result.version = m_link.versionText;
-        m_connectBlock = m_link.familyBlock();
+        m_result.family = m_servo.link.family;
+        m_result.modelWord = m_servo.modelWord;
+        m_result.model = m_servo.link.modelName(m_servo.modelWord);
+        m_result.version = m_servo.link.versionText;
+        m_connectBlock = m_servo.link.familyBlock();
         stepDone();
         break;
     case Notice::ReadSuccess:
@@ -119,11 +118,11 @@ void ServoJob::apply(const ServoSession::Actions &actions)
             break;
         }
         m_result.hasParams = true;
-        m_result.params = formView(paramView);
+        m_result.params = formView(m_servo.view);
         // -o is written when the whole run has succeeded, the Disconnect
         // too: a run that fails leaves the file that was there.
         if (!m_options.outputFile.isEmpty())
-            m_output = m_link.familyBlock();
+            m_output = m_servo.link.familyBlock();
         stepDone();
         break;
     case Notice::WriteSuccess:
@@ -149,16 +148,16 @@ void ServoJob::runStep()
 {
     switch (m_plan.value(m_at)) {
     case Step::Connect:
-        m_servo.start(ServoOp::Connect);
-        m_link.sendConnect();
+        m_servo.session.start(ServoOp::Connect);
+        m_servo.link.sendConnect();
         return;
     case Step::Backup:
         saveBackup();
         return;
     case Step::Read:
     case Step::Verify:
-        m_servo.start(ServoOp::Read);
-        m_link.sendRead();
+        m_servo.session.start(ServoOp::Read);
+        m_servo.link.sendRead();
         return;
     case Step::Compare:
         compare();
@@ -166,31 +165,31 @@ void ServoJob::runStep()
     case Step::Write:
         if (!prepareWrite())
             return;
-        m_sentBlock = m_link.familyBlock();
-        m_servo.start(ServoOp::Write);
-        m_link.sendFamilyWrite();
+        m_sentBlock = m_servo.link.familyBlock();
+        m_servo.session.start(ServoOp::Write);
+        m_servo.link.sendFamilyWrite();
         return;
     case Step::Default:
-        if (!m_link.loadDefaultBlock(servoModelWord)) {
+        if (!m_servo.link.loadDefaultBlock(m_servo.modelWord)) {
             fail(
-                QStringLiteral("The servo not support! (model word %1 has no defaults)").arg(servoModelWord));
+                QStringLiteral("The servo not support! (model word %1 has no defaults)").arg(m_servo.modelWord));
             return;
         }
-        m_link.decodeBlock(paramView);
-        m_sentBlock = m_link.familyBlock();
-        m_servo.start(ServoOp::Default);
-        m_link.sendFamilyWrite();
+        m_servo.link.decodeBlock(m_servo.view);
+        m_sentBlock = m_servo.link.familyBlock();
+        m_servo.session.start(ServoOp::Default);
+        m_servo.link.sendFamilyWrite();
         return;
     case Step::Position:
-        if (!testWidthAllowed(m_options.width, *m_link.family)) {
+        if (!testWidthAllowed(m_options.width, *m_servo.link.family)) {
             fail(QStringLiteral("width %1 us is refused: a %2 servo takes %3 to %4 us")
                      .arg(m_options.width)
-                     .arg(familyName(*m_link.family))
+                     .arg(familyName(*m_servo.link.family))
                      .arg(TestWidthMin)
-                     .arg(m_link.family->testWidthMax));
+                     .arg(m_servo.link.family->testWidthMax));
             return;
         }
-        m_link.sendTestPosition(m_options.width);
+        m_servo.link.sendTestPosition(m_options.width);
         m_positionSent = true;
         m_holdTimer.start(m_options.holdMs);
         emit holdStarted(m_options.holdMs);
@@ -200,8 +199,8 @@ void ServoJob::runStep()
         stepDone();
         return;
     case Step::Disconnect:
-        m_servo.start(ServoOp::Disconnect);
-        m_link.sendDisconnect();
+        m_servo.session.start(ServoOp::Disconnect);
+        m_servo.link.sendDisconnect();
         return;
     }
 }
@@ -212,37 +211,37 @@ bool ServoJob::prepareWrite()
         // What Open does with the file, then what Upload Data does with the form.
         QByteArray block;
         const FamilyRow *fileFamily = nullptr;
-        switch (openParamFile(m_options.paramFile, *m_link.family, block, m_link.families, &fileFamily)) {
+        switch (openParamFile(m_options.paramFile, *m_servo.link.family, block, m_servo.link.families, &fileFamily)) {
         case ParamFileOpen::Opened:
             break;
         case ParamFileOpen::OtherFamily:
             fail(
                 QStringLiteral("parameter file '%1' is for a %2 servo, this one is %3")
-                    .arg(m_options.paramFile, familyName(*fileFamily), familyName(*m_link.family)));
+                    .arg(m_options.paramFile, familyName(*fileFamily), familyName(*m_servo.link.family)));
             return false;
         case ParamFileOpen::Unreadable:
             fail(QStringLiteral("parameter file '%1' cannot be read").arg(m_options.paramFile));
             return false;
         }
-        m_link.familyBlock() = block;
-        m_link.decodeBlock(paramView);
-        if (!viewMatchesServo(servoModelWord, paramView)) {
+        m_servo.link.familyBlock() = block;
+        m_servo.link.decodeBlock(m_servo.view);
+        if (!viewMatchesServo(m_servo.modelWord, m_servo.view)) {
             fail(QStringLiteral("Different kinds of servo! (the file is for model word %1, the servo has %2)")
-                     .arg(paramView.modelWord)
-                     .arg(servoModelWord));
+                     .arg(m_servo.view.modelWord)
+                     .arg(m_servo.modelWord));
             return false;
         }
     }
-    paramView = formView(paramView);
+    m_servo.view = formView(m_servo.view);
     for (const ParamSetting &setting : m_options.settings)
-        paramView.*setting.field = setting.level;
-    m_link.encodeBlock(paramView);
+        m_servo.view.*setting.field = setting.level;
+    m_servo.link.encodeBlock(m_servo.view);
     return true;
 }
 
 void ServoJob::sendRelease()
 {
-    m_link.sendTestPosition(ReleaseWidth);
+    m_servo.link.sendTestPosition(ReleaseWidth);
     m_result.released = true;
 }
 
@@ -280,7 +279,7 @@ void ServoJob::saveOutput()
 // or against what the write would send.
 void ServoJob::compare()
 {
-    const ParamView held = formView(paramView);
+    const ParamView held = formView(m_servo.view);
     if (!m_options.dryRun) {
         JobResult file;
         QByteArray block;
@@ -288,16 +287,16 @@ void ServoJob::compare()
             fail(QStringLiteral("parameter file '%1' cannot be read").arg(m_options.paramFile));
             return;
         }
-        if (file.family != m_link.family) {
+        if (file.family != m_servo.link.family) {
             fail(QStringLiteral("parameter file '%1' is for a %2 servo, this one is %3")
-                     .arg(m_options.paramFile, familyName(*file.family), familyName(*m_link.family)));
+                     .arg(m_options.paramFile, familyName(*file.family), familyName(*m_servo.link.family)));
             return;
         }
         m_result.changes = paramChanges(held, file.params);
     } else {
         if (!prepareWrite())
             return;
-        m_result.changes = paramChanges(held, paramView);
+        m_result.changes = paramChanges(held, m_servo.view);
     }
     m_result.compared = true;
     stepDone();
@@ -317,15 +316,15 @@ void ServoJob::saveBackup()
 
 void ServoJob::verifyReadBack()
 {
-    if (m_link.family != m_result.family) {
+    if (m_servo.link.family != m_result.family) {
         fail(QStringLiteral("verify failed: the servo read back as a %1 servo")
-                 .arg(familyName(*m_link.family)));
+                 .arg(familyName(*m_servo.link.family)));
         return;
     }
     ParamView sent;
     ParamView readBack;
     ParamCodec::decode(*m_result.family, m_sentBlock, sent);
-    ParamCodec::decode(*m_result.family, m_link.familyBlock(), readBack);
+    ParamCodec::decode(*m_result.family, m_servo.link.familyBlock(), readBack);
     QStringList differ;
     for (const ParamName &param : paramNames())
         if (sent.*param.field != readBack.*param.field)
@@ -387,7 +386,7 @@ void ServoJob::closeLostPort()
     if (m_line.isOpen())
         m_line.close();
     m_line.port().clearError();
-    m_servo.losePort();
+    m_servo.session.losePort();
     fail(QStringLiteral("port lost: %1").arg(why));
 }
 
@@ -410,7 +409,7 @@ QString ServoJob::undoneText() const
             break;
         case Step::Write:
         case Step::Default:
-            undone << (i == m_at && m_servo.pending() != ServoOp::Idle
+            undone << (i == m_at && m_servo.session.pending() != ServoOp::Idle
                            ? QStringLiteral("write (sent, not confirmed: check the servo with read)")
                            : QStringLiteral("write"));
             break;

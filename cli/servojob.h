@@ -10,6 +10,7 @@
 #include "cli/options.h"
 
 #include "params/paramview.h"
+#include "servo/connectedservo.h"
 #include "servo/serialline.h"
 #include "servo/servolink.h"
 #include "servo/servoop.h"
@@ -53,13 +54,9 @@ private:
 
     const Options &m_options;
     SerialLine m_line;
-    ServoLink m_link;
+    ConnectedServo m_servo; // on m_line's port
     QTimer m_timer;
     QTimer m_holdTimer;
-
-    ServoSession m_servo;
-    ParamView paramView;
-    qint16 servoModelWord = 0;
 
     QVector<Step> m_plan;
     int m_at = -1;

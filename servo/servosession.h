@@ -3,9 +3,9 @@
 // One servo on one line, as the 10 ms scheduler drives it: what a start, a
 // read of the port, a tick, an answer and a lost port mean for the operation
 // pending. The session owns the scheduler's state; a shell (the window, the
-// CLI's job) holds one, hands it the port's bytes and ticks, and applies the
-// Actions it gets back to its own form, port and timers. It alone knows the
-// texts.
+// CLI's job) holds one in its ConnectedServo (servo/connectedservo.h), hands
+// it the port's bytes and ticks, and applies the Actions it gets back to its
+// own form, port and timers. It alone knows the texts.
 
 #include "servo/answerassembly.h"
 #include "servo/servoop.h"

@@ -8,22 +8,22 @@
 struct MainWindowTestAccess {
     static MainWindowForm *form(MainWindow &w) { return w.ui; }
     static QSerialPort *port(MainWindow &w) { return w.serialPort; }
-    static ServoLink *servoLink(MainWindow &w) { return w.servoLink; }
+    static ServoLink *servoLink(MainWindow &w) { return &w.servo.link; }
     static UpgradeRun &upgradeRun(MainWindow &w) { return w.upgradeRun; }
     static QStringList &knownPorts(MainWindow &w) { return w.knownPorts; }
     static QTimer *comTimer(MainWindow &w) { return w.comTimer; }
     static QTimer *systemTimer(MainWindow &w) { return w.systemTimer; }
     static QTimer *lcdTimer(MainWindow &w) { return w.lcdTimer; }
-    static QByteArray &servoRx(MainWindow &w) { return w.servoSession.servoRx; }
+    static QByteArray &servoRx(MainWindow &w) { return w.servo.session.servoRx; }
     static QByteArray &lcdRx(MainWindow &w) { return w.upgradeRun.lcdRx; }
     static QByteArray &firmwareImage(MainWindow &w) { return w.firmwareImage; }
-    static ServoOp &servoOp(MainWindow &w) { return w.servoSession.servoOp; }
-    static quint64 &servoTick(MainWindow &w) { return w.servoSession.servoTick; }
-    static quint64 &servoOpStart(MainWindow &w) { return w.servoSession.servoOpStart; }
-    static quint64 &servoOpTimeout(MainWindow &w) { return w.servoSession.servoOpTimeout; }
-    static ParamView &paramView(MainWindow &w) { return w.paramView; }
-    static qint16 &servoModelWord(MainWindow &w) { return w.servoModelWord; }
-    static quint8 &progressDots(MainWindow &w) { return w.servoSession.progressDots; }
+    static ServoOp &servoOp(MainWindow &w) { return w.servo.session.servoOp; }
+    static quint64 &servoTick(MainWindow &w) { return w.servo.session.servoTick; }
+    static quint64 &servoOpStart(MainWindow &w) { return w.servo.session.servoOpStart; }
+    static quint64 &servoOpTimeout(MainWindow &w) { return w.servo.session.servoOpTimeout; }
+    static ParamView &paramView(MainWindow &w) { return w.servo.view; }
+    static qint16 &servoModelWord(MainWindow &w) { return w.servo.modelWord; }
+    static quint8 &progressDots(MainWindow &w) { return w.servo.session.progressDots; }
     static quint64 &msTick(MainWindow &w) { return w.upgradeRun.msTick; }
     static LcdState &lcdState(MainWindow &w) { return w.upgradeRun.lcdState; }
     static quint32 &programPos(MainWindow &w) { return w.upgradeRun.programPos; }
