@@ -10,6 +10,7 @@
 
 #include "params/backupstore.h"
 #include "servo/servolink.h"
+#include "ui/keyboard.h"
 #include "ui/mainwindowform.h"
 
 #include <QDateTime>
@@ -20,14 +21,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
-
-namespace {
-// Read as written here, whatever the language.
-QKeySequence keys(const char *text)
-{
-    return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
-}
-} // namespace
 
 void MainWindow::setUpEdits()
 {
@@ -47,14 +40,14 @@ void MainWindow::setUpEdits()
 
     // Inside a spin box Ctrl+Z is the box's own undo of its typing; Alt+Z
     // is the window's everywhere.
-    const QKeySequence undoKeys[] = {keys("Ctrl+Z"), keys("Alt+Z")};
+    const QKeySequence undoKeys[] = {portableKeys("Ctrl+Z"), portableKeys("Alt+Z")};
     for (const QKeySequence &sequence : undoKeys) {
         auto *shortcut = new QShortcut(sequence, this);
         shortcut->setAutoRepeat(false);
         connect(shortcut, &QShortcut::activated, this, &MainWindow::undoLastWrite);
     }
 
-    auto *backupKey = new QShortcut(keys("Ctrl+Shift+O"), this);
+    auto *backupKey = new QShortcut(portableKeys("Ctrl+Shift+O"), this);
     backupKey->setAutoRepeat(false);
     connect(backupKey, &QShortcut::activated, this, &MainWindow::openBackup);
 }
@@ -156,8 +149,8 @@ void MainWindow::keepBackup()
 
 void MainWindow::showUndoButton()
 {
-    const QString keyNames = QKeySequence(keys("Ctrl+Z")).toString(QKeySequence::NativeText) +
-                             QStringLiteral(", ") + keys("Alt+Z").toString(QKeySequence::NativeText);
+    const QString keyNames = portableKeys("Ctrl+Z").toString(QKeySequence::NativeText) +
+                             QStringLiteral(", ") + portableKeys("Alt+Z").toString(QKeySequence::NativeText);
     undoButton->setText(editText(EditTexts::UndoButton));
     undoButton->setToolTip(editText(EditTexts::UndoTip).arg(keyNames));
     undoButton->show();

@@ -12,6 +12,7 @@
 #include "servo/porterror.h"
 #include "servo/portlist.h"
 #include "servo/servolink.h"
+#include "ui/keyboard.h"
 #include "ui/mainwindowform.h"
 
 #include <QAbstractItemView>
@@ -39,8 +40,8 @@ QString help(const char *text)
     return QCoreApplication::translate(HelpContext, text);
 }
 
-// The log pane is display-only (disabled), so it gets no menu of its own;
-// its context-menu events still pass here first.
+// The log pane is read-only and has no menu of its own; its context-menu
+// events pass here first.
 class ContextMenuFilter : public QObject
 {
 public:
@@ -103,11 +104,11 @@ void MainWindow::installHelp()
 {
     auto *copyAction = new QAction(help(QT_TRANSLATE_NOOP("Help", "Copy log")), this);
     copyAction->setObjectName(QStringLiteral("actionCopyLog"));
-    copyAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C"), QKeySequence::PortableText));
+    copyAction->setShortcut(portableKeys("Ctrl+Shift+C"));
     connect(copyAction, &QAction::triggered, this, &MainWindow::copyLog);
     auto *saveAction = new QAction(help(QT_TRANSLATE_NOOP("Help", "Save log…")), this);
     saveAction->setObjectName(QStringLiteral("actionSaveLog"));
-    saveAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S"), QKeySequence::PortableText));
+    saveAction->setShortcut(portableKeys("Ctrl+Shift+S"));
     connect(saveAction, &QAction::triggered, this, &MainWindow::saveLog);
     // Added to the window, so their keys work wherever the focus is.
     addAction(copyAction);

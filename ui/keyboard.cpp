@@ -50,12 +50,6 @@ protected:
     }
 };
 
-// Read as written here, whatever the language.
-QKeySequence keys(const char *text)
-{
-    return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
-}
-
 // A key that presses `button` while it is on; off, the key does nothing
 // but say why, when the button's tooltip tells more than the key.
 void pressWith(QMainWindow *window, QPushButton *button, const QKeySequence &keys,
@@ -215,19 +209,24 @@ bool movesFocus(int key)
 
 } // namespace
 
+QKeySequence portableKeys(const char *text)
+{
+    return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
+}
+
 void installKeys(QMainWindow *window, MainWindowForm *ui,
                  const std::function<void(const QString &)> &sayWhyOff)
 {
-    pressWith(window, ui->pushButton_open, keys("Ctrl+O"), sayWhyOff);
-    pressWith(window, ui->pushButton_save, keys("Ctrl+S"), sayWhyOff);
-    pressWith(window, ui->pushButton_readData, keys("F5"), sayWhyOff);
+    pressWith(window, ui->pushButton_open, portableKeys("Ctrl+O"), sayWhyOff);
+    pressWith(window, ui->pushButton_save, portableKeys("Ctrl+S"), sayWhyOff);
+    pressWith(window, ui->pushButton_readData, portableKeys("F5"), sayWhyOff);
 
     // Qt's own Ctrl+Tab works only with the focus inside the tab widget.
-    switchTabWith(window, ui->tabWidget, keys("Ctrl+Tab"), 1);
-    switchTabWith(window, ui->tabWidget, keys("Ctrl+Shift+Backtab"), -1);
-    switchTabWith(window, ui->tabWidget, keys("Ctrl+Shift+Tab"), -1);
-    switchTabWith(window, ui->tabWidget, keys("Ctrl+PgDown"), 1);
-    switchTabWith(window, ui->tabWidget, keys("Ctrl+PgUp"), -1);
+    switchTabWith(window, ui->tabWidget, portableKeys("Ctrl+Tab"), 1);
+    switchTabWith(window, ui->tabWidget, portableKeys("Ctrl+Shift+Backtab"), -1);
+    switchTabWith(window, ui->tabWidget, portableKeys("Ctrl+Shift+Tab"), -1);
+    switchTabWith(window, ui->tabWidget, portableKeys("Ctrl+PgDown"), 1);
+    switchTabWith(window, ui->tabWidget, portableKeys("Ctrl+PgUp"), -1);
 
     auto *returnPresses = new ReturnPresses(window);
     const auto buttons = window->findChildren<QPushButton *>();

@@ -4,6 +4,7 @@
 // the tabs, Return on a focused button, and a focus ring drawn only while
 // the keyboard moves focus. A mouse user's window stays as it was.
 #include <QColor>
+#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -14,6 +15,9 @@ class MainWindowForm;
 class QMainWindow;
 class QRect;
 class QWidget;
+
+// A key as written here ("Ctrl+Shift+O"), whatever the language.
+QKeySequence portableKeys(const char *text);
 
 // Ctrl+O, Ctrl+S and F5 press open, save and Download Data as a click
 // would, and do nothing while their button is off but hand sayWhyOff the

@@ -3,6 +3,7 @@
 // values not written, the question a close asks about them, the undo of the
 // last write and the backups of every block read.
 #include "emulatedtestcase.h"
+#include "pixels.h"
 
 #include "app/translations.h"
 #include "servo/servoframes.h"
@@ -14,8 +15,6 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <QTabBar>
-
-#include <cmath>
 
 using namespace Fixture;
 
@@ -38,22 +37,6 @@ const QString BackupFailedStart =
 
 const QStringList FieldNames = {"spinBox_1", "spinBox_2", "spinBox_3", "spinBox_4",
                                 "spinBox_5", "spinBox_6", "spinBox_7", "comboBox_s8"};
-
-double luminance(QRgb rgb)
-{
-    auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QByteArray fileBytes(const QString &path)
 {
@@ -201,7 +184,7 @@ void TestEdits::marksWhatIsNotWritten()
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb plate = unmarked.pixel(x, y);
             QCOMPARE(QColor(plate), QColor(Qt::white));
-            if (contrast(marked.pixel(x, y), plate) >= 4.5)
+            if (Pixels::contrast(marked.pixel(x, y), plate) >= 4.5)
                 ++markPixels;
         }
     }
